@@ -1,0 +1,104 @@
+#pragma once
+
+#include "Surface.h"
+#include "Types.h"
+
+#include <cstdint>
+#include <span>
+
+// The raster operations of the pen (and of a solid brush).
+enum TPenMode : std::uint8_t {
+    pmNot,  // every covered pixel inverted; colours play no part
+    pmCopy, // covered pixels take the pen (outline) or brush (interior) colour
+    pmXor,  // covered pixels XOR-ed with the pen / brush colour
+};
+
+enum TBrushStyle : std::uint8_t { bsSolid, bsClear };
+
+inline constexpr TColor clWhite = 0x00FFFFFF;
+inline constexpr TColor clBlack = 0x00000000;
+
+struct TPen {
+    TPenMode Mode = pmCopy;
+    int Width = 1;
+    TColor Color = clBlack;
+};
+
+// The brush keeps the platform's two rules: giving it a colour makes a clear
+// brush solid, and making it clear resets its colour to white.
+class TBrush {
+  public:
+    [[nodiscard]] TBrushStyle Style() const { return StyleValue; }
+    [[nodiscard]] TColor Color() const { return ColorValue; }
+    void SetStyle(TBrushStyle s) {
+        StyleValue = s;
+        if (s == bsClear) {
+            ColorValue = clWhite;
+        }
+    }
+    void SetColor(TColor c) {
+        ColorValue = c;
+        StyleValue = bsSolid;
+    }
+
+  private:
+    TBrushStyle StyleValue = bsSolid;
+    TColor ColorValue = clWhite;
+};
+
+// The drawing surface of the form: shape calls with the platform's bounding
+// boxes, a pen and a brush that persist between calls, and a clip rectangle.
+// Every call changes each pixel it covers exactly once, so a call repeated in
+// pmNot or pmXor restores the surface. Nothing outside the surface or the clip
+// is ever read or written, whatever the arguments.
+class TCanvas {
+  public:
+    TCanvas() = default;
+    explicit TCanvas(TSurface s);
+
+    // Replaces the surface and resets the clip to all of it.
+    void SetSurface(TSurface s);
+    [[nodiscard]] const TSurface& Surface() const { return Target; }
+
+    // Drawing is confined to Clip ∩ surface (right and bottom exclusive).
+    void SetClip(TRect r);
+    void ResetClip();
+    [[nodiscard]] TRect Clip() const { return ClipRect; }
+
+    // Device pixels per logical pixel (1 … 4): every coordinate, size and
+    // pen width given to the calls below is multiplied by it.
+    void SetScale(int s);
+    [[nodiscard]] int Scale() const { return ScaleValue; }
+
+    TPen Pen;
+    TBrush Brush;
+
+    // Box (l, t, r, b), right and bottom exclusive. A 1-pixel pen draws inside
+    // the box; a wider pen is centred on the ideal outline, with round joins.
+    // A solid brush fills the interior in the pen's mode with the brush colour.
+    void Rectangle(int l, int t, int r, int b);
+    void RoundRect(int l, int t, int r, int b, int w, int h);
+    void Ellipse(int l, int t, int r, int b);
+    // Connected segments, round ends and joins; no brush.
+    void Polyline(std::span<const TPoint> points);
+
+    // Plain pixel write and read; the pen mode does not apply. Outside the
+    // surface (or, for the write, the clip) they do nothing / return clBlack.
+    void SetPixel(int x, int y, TColor c);
+    [[nodiscard]] TColor Pixel(int x, int y) const;
+
+    // Border fill: from (x, y), every 4-connected pixel not of colour
+    // `border` takes the brush colour. Returns false, filling nothing, when the
+    // start is outside the clip or on the border colour.
+    bool FloodFill(int x, int y, TColor border);
+
+    // Union of the device-pixel rectangles changed since the last call, then
+    // empties it; lets the window copy only what changed to the screen.
+    TRect TakeDirty();
+
+  private:
+    TSurface Target;
+    TRect ClipRect;
+    int ScaleValue = 1;
+    TRect Dirty;
+};

@@ -1,0 +1,15 @@
+#include "drawing/Palette.h"
+
+TTraceColors TraceColorsFor(int penIndex) {
+    switch (penIndex) {
+    case 1:
+    case 2:
+    case 3:
+    case 6:
+        return {8, 9};
+    case 4:
+        return {8, 13};
+    default:
+        return {9, 6};
+    }
+}

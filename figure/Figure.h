@@ -1,0 +1,83 @@
+#pragma once
+
+#include "canvas/Types.h"
+
+#include <cstdint>
+
+// The design on show.
+enum TDesign : std::uint8_t { dkBox = 0, dkHex = 1, dkTri2 = 2, dkBunch = 3 };
+
+// Room for the largest build of ComputeHexagons (N = 26: 27 hexagons, 54 radii),
+// so it always fits; readers stay below HexCount / HexRingCount.
+inline constexpr int HexPointsCapacity = 27 * 7;
+inline constexpr int HexRadiiCapacity = 54;
+
+// The state of the current design, its geometry and its step sequencers.
+// Every field starts at zero, as a freshly created form's do.
+struct TFigure {
+    // Window home rectangle (written and read only by window placement).
+    int HomeTop = 0;
+    int HomeLeft = 0;
+    int HomeWidth = 0;
+    int HomeHeight = 0;
+
+    TDesign Design = dkBox;
+    int LastStep = 0;
+
+    TRect PageRect;
+    TPoint Center;
+
+    TPoint PaletteOrigin;
+    bool Reversed = false;
+    int PenIndex = 0;
+    int SquareTraceIndex = 0;
+    int CircleTraceIndex = 0;
+    TPoint SwatchPos[14];
+
+    TRect SquareRect;
+    int SquareStep = 0;
+    int SquareCount = 0;
+    int SquareNext = 0;
+    int SquareDone = 0;
+
+    int CircleStep = 0;
+    int CircleCount = 0;
+    int CircleNext = 0;
+    int CircleFrom = 0;
+    int CircleTo = 0;
+    int CirclePhase = 0;
+
+    int HexCount = 0;
+    int HexNext = 0;
+    int HexFrom = 0;
+    int HexTo = 0;
+    int HexPhase = 0;
+    int HexRingCount = 0;
+    int HexRadii[HexRadiiCapacity] = {};
+    TPoint HexPoints[HexPointsCapacity];
+
+    int TriNext = 0;
+    int TriFrom = 0;
+    int TriTo = 0;
+    int TriPhase = 0;
+
+    // Geometry from Center.
+    static double RoundOff(double x);
+    void ComputeSquares();
+    void ComputeHexagons();
+
+    // Sequencers.
+    void ResetSequences();
+    void AdvanceCircles();
+    void AdvanceSquares();
+    void AdvanceHexagons();
+    void AdvanceTriangles();
+
+    // Trace colour indices from PenIndex.
+    void ChooseTraceColors();
+
+    // Whether hexagon j / ring k of the hexagon design was filled by the last
+    // ComputeHexagons; painters draw nothing for indices out of range.
+    [[nodiscard]] bool HexInRange(int j) const;
+    [[nodiscard]] bool HexRingInRange(int k) const;
+};

@@ -1,0 +1,14 @@
+#!/bin/sh
+# Installs what is missing, builds the plain and the sanitizer build, and runs
+# every test in both; exits non-zero when any test fails.
+set -eu
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+jobs=$(nproc 2>/dev/null || echo 2)
+status=0
+for preset in default asan; do
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$jobs"
+    ctest --preset "$preset" -j "$jobs" || status=1
+done
+exit $status
