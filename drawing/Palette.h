@@ -11,7 +11,9 @@ inline constexpr TColor Palette[16] = {
 inline constexpr int SwatchCount = 14;
 
 // The pen colour that goes with page colour c: seven rows on, round the 14.
-constexpr int PartnerOf(int c) { return (c + 7) % SwatchCount; }
+constexpr int PartnerOf(int c) {
+    return (c + 7) % SwatchCount;
+}
 
 struct TTraceColors {
     int SquareTraceIndex;

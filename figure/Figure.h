@@ -8,7 +8,7 @@
 enum TDesign : std::uint8_t { dkBox = 0, dkHex = 1, dkTri2 = 2, dkBunch = 3 };
 
 // Room for the largest build of ComputeHexagons (N = 26: 27 hexagons, 54 radii),
-// so it always fits; readers stay below HexCount / HexRingCount.
+// so it always fits; readers ask HexInRange / HexRingInRange before they read.
 inline constexpr int HexPointsCapacity = 27 * 7;
 inline constexpr int HexRadiiCapacity = 54;
 
@@ -78,6 +78,16 @@ struct TFigure {
 
     // Whether hexagon j / ring k of the hexagon design was filled by the last
     // ComputeHexagons; painters draw nothing for indices out of range.
+    // Hexagons 0 … N and radii 0 … 2N + 1 of the last build are in range;
+    // before the first build nothing is, and stale entries of an earlier,
+    // larger page never are.
     [[nodiscard]] bool HexInRange(int j) const;
     [[nodiscard]] bool HexRingInRange(int k) const;
+
+  private:
+    // Hexagons written by the last ComputeHexagons (N + 1), zero before it runs:
+    // HexCount alone cannot tell a fresh figure from a one-hexagon page.
+    int HexBuilt = 0;
+
+    void StoreHexagon(int i);
 };

@@ -8,7 +8,9 @@ constexpr int HexMaxN = 26;
 // 1/sqrt(3) to nine places; the rounding of the corners depends on exactly this value.
 constexpr double HexFactor = HexSpacing * 0.577350269;
 
-int Truncated(double x) { return static_cast<int>(x); }
+int Truncated(double x) {
+    return static_cast<int>(x);
+}
 
 } // namespace
 
@@ -63,6 +65,10 @@ void TFigure::ComputeHexagons() {
     HexRingCount = 2 * n - 1;
 }
 
-bool TFigure::HexInRange(int j) const { return j >= 0 && j < HexBuilt; }
+bool TFigure::HexInRange(int j) const {
+    return j >= 0 && j < HexBuilt;
+}
 
-bool TFigure::HexRingInRange(int k) const { return k >= 0 && k < 2 * HexBuilt; }
+bool TFigure::HexRingInRange(int k) const {
+    return k >= 0 && k < 2 * HexBuilt;
+}

@@ -1,4 +1,3 @@
-#include "drawing/Palette.h"
 #include "figure/Figure.h"
 
 void TFigure::ResetSequences() {
@@ -82,10 +81,4 @@ void TFigure::AdvanceTriangles() {
         TriFrom = TriNext;
         TriTo = t;
     }
-}
-
-void TFigure::ChooseTraceColors() {
-    const TTraceColors traces = TraceColorsFor(PenIndex);
-    SquareTraceIndex = traces.SquareTraceIndex;
-    CircleTraceIndex = traces.CircleTraceIndex;
 }
