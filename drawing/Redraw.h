@@ -1,0 +1,13 @@
+#pragma once
+
+#include "canvas/Canvas.h"
+#include "drawing/Page.h"
+#include "figure/Figure.h"
+
+// Rebuilds the page from the figure's state: a blank page, the shapes that the
+// sequencer windows of the design hold, the inversion of the page when
+// Reversed, and the chrome with the reverse-area block inverted.
+//
+// It does not start the design animation: the caller enables its timer right
+// after, so the animation draws the rest of the design over this page.
+void Redraw(TCanvas& canvas, const TFigure& figure, const TPageLayout& layout, TColor pageColor);
