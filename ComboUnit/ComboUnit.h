@@ -1,0 +1,94 @@
+#pragma once
+
+#include "drawing/Page.h"
+#include "drawing/Painters.h"
+#include "figure/Figure.h"
+#include "platform/Form.h"
+#include "platform/Timer.h"
+#include "ui_ComboUnit.h"
+
+// The main form: every control of the form resource, the figure state, and
+// the event handlers that the resource binds.
+class TJForm : public TForm, public TFigure, public Ui_TJForm {
+    Q_OBJECT
+  public:
+    explicit TJForm(QWidget* owner = nullptr);
+
+    TTimer* Timer1;
+    TTimer* Timer2;
+
+    // Placement and layout.
+    void PlaceWindow();
+    void HideToolPanels();
+    void ShowToolPanel();
+
+    // Shape painters, on the form's canvas.
+    void DrawCircle(int k);
+    void DrawSquare(int k);
+    void DrawTriangles(int k);
+    void DrawHexagon(int j, int width);
+
+    // Page, palette and colour.
+    void ClearPage();
+    void PickColor(int index);
+
+    // Repaint and commands.
+    void Redraw();
+    void CloseChooser();
+
+  public slots:
+    void FormResize();
+    void FormPaint();
+    void FormMouseDown(int button, int shift, int x, int y);
+
+    void blackLabelClick();
+    void redLabelClick();
+    void blueLabelClick();
+    void fuchsiaLabelClick();
+    void aquaLabelClick();
+    void yellowLabelClick();
+    void limeLabelClick();
+    void whiteLabelClick();
+    void tealLabelClick();
+    void oliveLabelClick();
+    void greenLabelClick();
+    void maroonLabelClick();
+    void navyLabelClick();
+    void purpleLabelClick();
+    void reverseLabelClick();
+
+    void QuitButtonClick();
+    void NewPageButtonClick();
+    void ChooseButtonClick();
+    void BoxCircClick();
+    void HexCircClick();
+    void CTri2ButtonClick();
+    void ChoosePanelClick();
+    void AboutButtonClick();
+    void OkLabelClick();
+
+    void BoxCircleButtonClick();
+    void BoxButtonClick();
+    void HexButtonClick();
+    void Tri2ButtonClick();
+
+    void StartCirclesButtonClick();
+    void BoxWowButtonClick();
+    void HexWowButtonClick();
+    void Tri2WowButtonClick();
+    void AllWowButtonClick();
+    void Timer1Tick();
+    void Timer2Timer();
+
+  private:
+    void ChooseDesign(TDesign design, QWidget* toolPanel, int lastStep);
+    [[nodiscard]] TPageLayout PageLayout() const;
+    [[nodiscard]] TPainters& Painters() { return Painter; }
+
+    TPainters Painter;
+};
+
+extern TJForm* JForm;
+
+// Tells the very first paint from all later ones, for the whole process.
+extern int FirstPaintDone;

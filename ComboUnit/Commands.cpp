@@ -1,0 +1,85 @@
+// The design chooser, the about panel, the button column and the step buttons.
+#include "ComboUnit.h"
+#include "platform/Application.h"
+
+namespace {
+
+// Hiding a panel that lay over the page uncovers it, and the platform repaints
+// what it uncovers.
+void HideOverPage(TJForm& form, QWidget* panel) {
+    if (panel->isVisible()) {
+        panel->setVisible(false);
+        form.Invalidate();
+    }
+}
+
+} // namespace
+
+void TJForm::ChooseButtonClick() {
+    HideToolPanels();
+    Reversed = false;
+    ClearPage();
+    SetCursor(crDefault);
+    ChoosePanel->setVisible(true);
+}
+
+void TJForm::ChooseDesign(TDesign design, QWidget* toolPanel, int lastStep) {
+    HideOverPage(*this, AboutPanel);
+    Design = design;
+    toolPanel->setVisible(true);
+    LastStep = lastStep;
+    CloseChooser();
+}
+
+void TJForm::BoxCircClick() {
+    ChooseDesign(dkBox, CBoxPanel, CircleCount - 2);
+    Reversed = false;
+}
+
+void TJForm::HexCircClick() { ChooseDesign(dkHex, CHexPanel, HexRingCount - 2); }
+void TJForm::CTri2ButtonClick() { ChooseDesign(dkTri2, CTri2Panel, CircleCount - 2); }
+void TJForm::ChoosePanelClick() { ChooseDesign(dkBunch, CAll1Panel, CircleCount - 2); }
+
+void TJForm::CloseChooser() {
+    HideOverPage(*this, ChoosePanel);
+    HideOverPage(*this, AboutPanel);
+    SetCursor(crHandPoint);
+    ResetSequences();
+    Invalidate();
+}
+
+void TJForm::AboutButtonClick() { AboutPanel->setVisible(true); }
+void TJForm::OkLabelClick() { HideOverPage(*this, AboutPanel); }
+
+void TJForm::NewPageButtonClick() {
+    ResetSequences();
+    ClearPage();
+}
+
+void TJForm::QuitButtonClick() {
+    if (TApplication* app = TApplication::Instance()) {
+        app->Terminate();
+    } else {
+        QCoreApplication::quit();
+    }
+}
+
+void TJForm::BoxCircleButtonClick() {
+    DrawCircle(CircleNext);
+    AdvanceCircles();
+}
+
+void TJForm::BoxButtonClick() {
+    DrawSquare(SquareNext);
+    AdvanceSquares();
+}
+
+void TJForm::HexButtonClick() {
+    DrawHexagon(HexNext, 10);
+    AdvanceHexagons();
+}
+
+void TJForm::Tri2ButtonClick() {
+    DrawTriangles(TriNext);
+    AdvanceTriangles();
+}

@@ -1,0 +1,28 @@
+// The paint handler: the first paint sets the start-up colours, every later
+// one rebuilds the page from the figure's state and starts the animation.
+#include "ComboUnit.h"
+#include "drawing/Page.h"
+#include "drawing/Palette.h"
+#include "drawing/Redraw.h"
+
+int FirstPaintDone = 0;
+
+TPageLayout TJForm::PageLayout() const {
+    return PageLayoutOf(*this, reverseLabel->height(), {palLabel->x(), palLabel->y()});
+}
+
+void TJForm::FormPaint() {
+    if (FirstPaintDone != 0) {
+        Redraw();
+        return;
+    }
+    FirstPaintDone = FirstPaintDone + 1;
+    InvertPageRect(Canvas, PageRect, Color());
+    SetColor(Palette[0]);
+    PenIndex = 7;
+}
+
+void TJForm::Redraw() {
+    ::Redraw(Canvas, *this, PageLayout(), Color());
+    Timer2->SetEnabled(true);
+}

@@ -1,0 +1,43 @@
+#include "Application.h"
+
+#include "Form.h"
+
+#include <QMessageBox>
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+TApplication* TApplication::Instance() { return qobject_cast<TApplication*>(qApp); }
+
+void TApplication::Initialize() { setQuitOnLastWindowClosed(true); }
+
+QString TApplication::Title() const {
+    return Main != nullptr ? Main->windowTitle() : applicationName();
+}
+
+int TApplication::Run() {
+    if (Main != nullptr) {
+        Main->setWindowState(Qt::WindowMaximized);
+        Main->show();
+    }
+    return exec();
+}
+
+void TApplication::Terminate() { quit(); }
+
+void TApplication::ShowException(const std::exception& e) {
+    QMessageBox::critical(Main, Title(), QString::fromLocal8Bit(e.what()));
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    bool handled = false;
+    try {
+        handled = QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        ShowException(e);
+    }
+    // Drawing done by the handler reaches the screen now, and only what changed.
+    if (Main != nullptr) {
+        Main->FlushToScreen();
+    }
+    return handled;
+}

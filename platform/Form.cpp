@@ -1,0 +1,260 @@
+#include "Form.h"
+
+#include "Colors.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+const QEvent::Type PaintCycleEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+// How long a size request of ours may hold back painting before we give up
+// waiting for the window manager.
+constexpr int PlacementTimeoutMs = 300;
+
+constexpr Qt::WindowFlags BaseFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                      Qt::WindowCloseButtonHint;
+
+} // namespace
+
+TForm::TForm(QWidget* parent) : QWidget(parent) {
+    setWindowFlags(BaseFlags);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    PlacementTimeout.setSingleShot(true);
+    connect(&PlacementTimeout, &QTimer::timeout, this, &TForm::EndPlacement);
+}
+
+void TForm::SetColor(TColor c) {
+    if (c == PageColor) {
+        return;
+    }
+    PageColor = c;
+    Canvas.Brush.SetColor(c);
+    Invalidate();
+}
+
+void TForm::SetColorName(const QString& name) { SetColor(FromQColor(ColorByName(name))); }
+
+void TForm::SetCursor(TCursor c) {
+    CursorValue = c;
+    if (c == crHandPoint) {
+        setCursor(Qt::PointingHandCursor);
+    } else {
+        setCursor(Qt::ArrowCursor);
+    }
+}
+
+TWindowState TForm::WindowState() const {
+    const Qt::WindowStates s = windowState();
+    if (s.testFlag(Qt::WindowMinimized)) {
+        return wsMinimized;
+    }
+    if (s.testFlag(Qt::WindowMaximized) || s.testFlag(Qt::WindowFullScreen)) {
+        return wsMaximized;
+    }
+    return wsNormal;
+}
+
+QSize TForm::FrameExtra() const {
+    const QRect frame = frameGeometry();
+    return {std::max(0, frame.width() - width()), std::max(0, frame.height() - height())};
+}
+
+int TForm::Left() const { return frameGeometry().x(); }
+int TForm::Top() const { return frameGeometry().y(); }
+int TForm::Width() const { return frameGeometry().width(); }
+int TForm::Height() const { return frameGeometry().height(); }
+
+void TForm::SetLeft(int x) {
+    if (x != Left()) {
+        move(x, Top());
+    }
+}
+
+void TForm::SetTop(int y) {
+    if (y != Top()) {
+        move(Left(), y);
+    }
+}
+
+void TForm::SetWidth(int w) { RequestOuterSize(QSize(w, Height())); }
+void TForm::SetHeight(int h) { RequestOuterSize(QSize(Width(), h)); }
+
+void TForm::RequestOuterSize(QSize outer) {
+    if (outer == QSize(Width(), Height()) || outer == LastRequest) {
+        return;
+    }
+    LastRequest = outer;
+    const QSize extra = FrameExtra();
+    const QSize client(std::max(1, outer.width() - extra.width()),
+                       std::max(1, outer.height() - extra.height()));
+    Placing = isVisible();
+    RequestedOuter = outer;
+    if (Placing) {
+        PlacementTimeout.start(PlacementTimeoutMs);
+    }
+    resize(client);
+}
+
+void TForm::EndPlacement() {
+    if (!Placing) {
+        return;
+    }
+    Placing = false;
+    PlacementTimeout.stop();
+    if (Pending) {
+        Posted = false;
+        Invalidate();
+    }
+}
+
+int TForm::ScreenWidth() const {
+    const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    return s != nullptr ? s->geometry().width() : 0;
+}
+
+int TForm::ScreenHeight() const {
+    const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    return s != nullptr ? s->geometry().height() : 0;
+}
+
+bool TForm::HasMaximizeButton() const {
+    return windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
+}
+
+void TForm::AddMaximizeButton() {
+    if (HasMaximizeButton()) {
+        return;
+    }
+    const bool visible = isVisible();
+    const Qt::WindowStates state = windowState();
+    // Changing the flags of a visible window hides it; show it again as it was.
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    if (visible) {
+        setWindowState(state);
+        show();
+    }
+}
+
+void TForm::Invalidate() {
+    Pending = true;
+    if (!Posted) {
+        Posted = true;
+        QCoreApplication::postEvent(this, new QEvent(PaintCycleEvent));
+    }
+}
+
+void TForm::ProcessPendingPaint() {
+    // The first paint waits for the first size notification, so the layout
+    // always runs before it; our own size requests hold painting back too.
+    if (!Pending || !SizeKnown || Placing) {
+        return;
+    }
+    Pending = false;
+    ErasePage();
+    Canvas.ResetClip();
+    Canvas.TakeDirty();
+    emit painted();
+    Canvas.TakeDirty();
+    update();
+}
+
+void TForm::FlushToScreen() {
+    const TRect d = Canvas.TakeDirty();
+    if (d.Left >= d.Right || d.Top >= d.Bottom) {
+        return;
+    }
+    const int scale = Canvas.Scale();
+    const int left = d.Left / scale;
+    const int top = d.Top / scale;
+    const int right = (d.Right + scale - 1) / scale;
+    const int bottom = (d.Bottom + scale - 1) / scale;
+    update(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+}
+
+bool TForm::event(QEvent* e) {
+    if (e->type() == PaintCycleEvent) {
+        Posted = false;
+        ProcessPendingPaint();
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+void TForm::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    if (Page.isNull()) {
+        p.fillRect(event->rect(), ToQColor(PageColor));
+        return;
+    }
+    p.drawImage(event->rect(), Page, event->rect());
+}
+
+void TForm::RebuildPage() {
+    const QSize client = size();
+    if (client.isEmpty()) {
+        Page = QImage();
+    } else if (Page.size() != client) {
+        Page = QImage(client, QImage::Format_RGB32);
+    }
+    TSurface surface;
+    if (!Page.isNull()) {
+        surface.Bits = reinterpret_cast<std::uint32_t*>(Page.bits());
+        surface.Width = Page.width();
+        surface.Height = Page.height();
+        surface.Stride = static_cast<int>(Page.bytesPerLine() / 4);
+    }
+    Canvas.SetSurface(surface);
+    ErasePage();
+}
+
+// Through the canvas's own view of the buffer: QImage::fill could detach a
+// shared image and leave the canvas pointing at the old pixels.
+void TForm::ErasePage() {
+    const TSurface& s = Canvas.Surface();
+    if (s.Empty()) {
+        return;
+    }
+    const std::uint32_t pixel = ToPixel(PageColor);
+    for (int y = 0; y < s.Height; ++y) {
+        std::fill_n(s.Row(y), s.Width, pixel);
+    }
+}
+
+void TForm::resizeEvent(QResizeEvent* /*event*/) {
+    RebuildPage();
+    SizeKnown = true;
+    if (Placing && QSize(Width(), Height()) == RequestedOuter) {
+        EndPlacement();
+    }
+    emit resized();
+}
+
+void TForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        // A new state may take a new size: allow one request for it.
+        LastRequest = QSize();
+        // Minimizing sends no resize, yet the layout runs on every change of state.
+        if (SizeKnown) {
+            emit resized();
+        }
+    }
+}
+
+void TForm::mousePressEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    emit mouseDown(static_cast<int>(event->button()), static_cast<int>(event->modifiers()), pos.x(),
+                   pos.y());
+}
+
+void TForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Invalidate();
+}

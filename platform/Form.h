@@ -1,0 +1,106 @@
+#pragma once
+
+#include "canvas/Canvas.h"
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+enum TCursor : unsigned char { crDefault, crHandPoint };
+enum TWindowState : unsigned char { wsNormal, wsMinimized, wsMaximized };
+
+// The main window as the class library gives it: a page image that stands for
+// the window's pixels and that the form's canvas draws into, the form's colour
+// and cursor, its outer geometry and window state, and the paint cycle.
+//
+// The paint cycle: Invalidate() asks for a repaint; once the current handler
+// has returned (and before any timer tick), the page is erased to Color and
+// painted() runs. Qt's own paintEvent only copies the image to the screen, so
+// exposing or grabbing the window never runs the paint handler. Drawing done
+// outside a paint reaches the screen as soon as the handler returns, copying
+// only the changed rectangle.
+class TForm : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString colorName READ ColorName WRITE SetColorName)
+
+  public:
+    explicit TForm(QWidget* parent = nullptr);
+
+    TCanvas Canvas;
+
+    // The page colour. Changing it also gives the canvas brush that colour and
+    // invalidates the window; setting the colour it has does nothing.
+    [[nodiscard]] TColor Color() const { return PageColor; }
+    void SetColor(TColor c);
+
+    [[nodiscard]] TCursor Cursor() const { return CursorValue; }
+    void SetCursor(TCursor c);
+
+    // Read afresh from the window each time.
+    [[nodiscard]] TWindowState WindowState() const;
+
+    // Outer (frame) geometry in screen pixels. The setters are requests to the
+    // window system; a size request is made at most once per window state, so
+    // a window manager that refuses it cannot start a resize loop.
+    [[nodiscard]] int Left() const;
+    [[nodiscard]] int Top() const;
+    [[nodiscard]] int Width() const;
+    [[nodiscard]] int Height() const;
+    void SetLeft(int x);
+    void SetTop(int y);
+    void SetWidth(int w);
+    void SetHeight(int h);
+    [[nodiscard]] int ClientWidth() const { return width(); }
+    [[nodiscard]] int ClientHeight() const { return height(); }
+    [[nodiscard]] int ScreenWidth() const;
+    [[nodiscard]] int ScreenHeight() const;
+
+    [[nodiscard]] bool HasMaximizeButton() const;
+    void AddMaximizeButton();
+
+    void Invalidate();
+    [[nodiscard]] bool PaintPending() const { return Pending; }
+    // Runs the pending paint now, as the message loop does before a tick.
+    void ProcessPendingPaint();
+    // Copies what the canvas changed since the last call to the screen.
+    void FlushToScreen();
+
+    // The window's pixels; copy() it to keep a picture that later drawing
+    // does not change.
+    [[nodiscard]] const QImage& PageImage() const { return Page; }
+
+  signals:
+    void resized();
+    void painted();
+    void mouseDown(int button, int shift, int x, int y);
+
+  protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    [[nodiscard]] QString ColorName() const { return {}; }
+    void SetColorName(const QString& name);
+    void RebuildPage();
+    void ErasePage();
+    void RequestOuterSize(QSize outer);
+    void EndPlacement();
+    [[nodiscard]] QSize FrameExtra() const;
+
+    QImage Page;
+    TColor PageColor = 0xFF0000;
+    TCursor CursorValue = crDefault;
+    bool Pending = false;
+    bool Posted = false;
+    bool SizeKnown = false;
+    // A size request of ours that the window system has not answered yet:
+    // painting waits for it, so an intermediate size never starts a paint.
+    bool Placing = false;
+    QSize RequestedOuter;
+    QSize LastRequest;
+    QTimer PlacementTimeout;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QLabel>
+
+// A label that owns the clicks on it: they never reach the form underneath,
+// also where the label has no click handler.
+class TLabel : public QLabel {
+    Q_OBJECT
+  public:
+    explicit TLabel(QWidget* parent = nullptr);
+
+  signals:
+    void clicked();
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
