@@ -39,7 +39,9 @@ void TFigure::StoreHexagon(int i) {
     const int b = Truncated(RoundOff((i + 1) * (2.0 * HexFactor)));
     const int x = Center.X;
     const int y = Center.Y;
-    TPoint* p = &HexPoints[7 * i];
+    const int first = 7 * i;
+    const int ring = 2 * i;
+    TPoint* p = &HexPoints[first];
     p[0] = {x + b, y};
     p[1] = {x + a, y + r};
     p[2] = {x - a, y + r};
@@ -47,8 +49,8 @@ void TFigure::StoreHexagon(int i) {
     p[4] = {x - a, y - r};
     p[5] = {x + a, y - r};
     p[6] = {x + b, y};
-    HexRadii[2 * i] = r - HexHalfSpacing - 1;
-    HexRadii[2 * i + 1] = r - 1;
+    HexRadii[ring] = r - HexHalfSpacing - 1;
+    HexRadii[ring + 1] = r - 1;
 }
 
 void TFigure::ComputeHexagons() {

@@ -75,11 +75,13 @@ TEST(ComputeHexagons, CornerOffsetsOfEveryHexagonAtTheCap) {
                        {-a, 702 - r},
                        {a, 702 - r},
                        {b, 702}});
-        EXPECT_EQ(f.HexRadii[2 * i], 26 * i + 12);
-        EXPECT_EQ(f.HexRadii[2 * i + 1], 26 * i + 25);
+        const int ring = 2 * i;
+        EXPECT_EQ(f.HexRadii[ring], 26 * i + 12);
+        EXPECT_EQ(f.HexRadii[ring + 1], 26 * i + 25);
     }
-    EXPECT_EQ(f.HexPoints[7 * 22].X, 691);
-    EXPECT_EQ(f.HexPoints[7 * 22 + 1].X, 345);
+    const int hexagon22 = 7 * 22;
+    EXPECT_EQ(f.HexPoints[hexagon22].X, 691);
+    EXPECT_EQ(f.HexPoints[hexagon22 + 1].X, 345);
 }
 
 // One row per page size: the counts, the square and the hexagons built.
@@ -136,11 +138,12 @@ TEST(ComputeHexagons, TinyPageStillBuildsHexagonZero) {
 // A smaller page rewrites only what it builds; the rest keeps the old page's values.
 TEST(ComputeHexagons, SmallerPageLeavesOuterEntriesAlone) {
     TFigure f = FigureAt({100, 400});
-    const TPoint outer = f.HexPoints[7 * 15];
+    const int hexagon15 = 7 * 15;
+    const TPoint outer = f.HexPoints[hexagon15];
     f.Center = {50, 60};
     f.ComputeHexagons();
     EXPECT_EQ(f.HexPoints[0], (TPoint{80, 60}));
-    EXPECT_EQ(f.HexPoints[7 * 15], outer);
+    EXPECT_EQ(f.HexPoints[hexagon15], outer);
     EXPECT_EQ(f.HexRadii[31], 26 * 15 + 25);
 }
 
