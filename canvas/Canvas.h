@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Spans.h"
 #include "Surface.h"
 #include "Types.h"
 
@@ -96,9 +97,26 @@ class TCanvas {
     // empties it; lets the window copy only what changed to the screen.
     TRect TakeDirty();
 
+    // For measuring the rasterizer apart from the painting: between these two
+    // calls the shape calls append the spans they cover to `out` instead of
+    // painting them. ApplySpans paints such spans later with the pen and brush
+    // in force, through the same span routine the shape calls use.
+    void BeginRecording(TSpanList& out);
+    void EndRecording();
+    void ApplySpans(std::span<const TSpan> spans);
+
   private:
+    struct TDeviceBox {
+        std::int64_t L, T, R, B;
+    };
+    [[nodiscard]] TDeviceBox DeviceBox(int l, int t, int r, int b) const;
+    void DrawBox(const TDeviceBox& box, std::int64_t cornerW, std::int64_t cornerH);
+    [[nodiscard]] bool CanDraw() const;
+    void AddDirty(TRect r);
+
     TSurface Target;
     TRect ClipRect;
     int ScaleValue = 1;
     TRect Dirty;
+    TSpanList* Recording = nullptr;
 };

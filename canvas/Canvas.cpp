@@ -1,0 +1,312 @@
+#include "Canvas.h"
+
+#include "FloodFill.h"
+#include "Raster.h"
+#include "Rasterize.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+// Coordinates. Pixel (x, y) is the unit square with centre (x + 1/2, y + 1/2).
+// A box (l, t, r, b) covers the pixels l <= x < r, t <= y < b; a box given
+// inverted (l > r or t > b) is put in order first, as the platform does, and
+// an empty one draws nothing. A 1-pixel pen paints the border of the shape
+// inscribed in the box (for an ellipse: the ellipse through the box's edges).
+// A wider pen is centred on the ideal outline, which runs through the centres
+// of the 1-pixel outline (half a pixel inside the box): it covers the pixels
+// whose centres lie within w/2 of it, outer edge inclusive, inner edge
+// exclusive, so a stroke is exactly w pixels across on straight parts and
+// the interior (the brush's part) is what lies inside the inner edge. For an
+// ellipse that is not a circle the edges are taken as ellipses too. Polyline
+// points are pixel centres.
+//
+// Arguments far off are clamped to +-2^25 device pixels (beyond any surface),
+// widths to 2^14 pixels, so that no arithmetic can overflow.
+
+namespace {
+
+constexpr std::int64_t kCoordLimit = std::int64_t{1} << 25;
+constexpr int kMaxPenWidth = 1 << 14;
+
+std::int64_t Device(int v, int scale) {
+    return std::clamp<std::int64_t>(std::int64_t{v} * scale, -kCoordLimit, kCoordLimit);
+}
+
+TRect Intersect(TRect a, TRect b) {
+    const TRect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+                  std::min(a.Bottom, b.Bottom)};
+    return r.Left < r.Right && r.Top < r.Bottom ? r : TRect{};
+}
+
+TRect Unite(TRect a, TRect b) {
+    if (a.Left >= a.Right) {
+        return b;
+    }
+    if (b.Left >= b.Right) {
+        return a;
+    }
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+            std::max(a.Bottom, b.Bottom)};
+}
+
+// Paints what the rasterizer covers and keeps its bounding box.
+class TPaintSink final : public TRowSink {
+  public:
+    TPaintSink(const TSurface& surface, TRasterOp pen, TRasterOp brush, bool interior)
+        : Surface(surface), Pen(pen), Brush(brush), PaintInterior(interior) {}
+
+    void Row(std::int32_t y, std::span<const TInterval> outline,
+             std::span<const TInterval> interior) override {
+        std::uint32_t* row = Surface.Row(y);
+        for (const TInterval& r : outline) {
+            Paint(row, y, r, Pen);
+        }
+        if (PaintInterior) {
+            for (const TInterval& r : interior) {
+                Paint(row, y, r, Brush);
+            }
+        }
+    }
+
+    TRect Changed;
+
+  private:
+    void Paint(std::uint32_t* row, std::int32_t y, TInterval r, TRasterOp op) {
+        ApplyRun(row + r.X0, static_cast<std::size_t>(r.X1 - r.X0), op);
+        Changed = Unite(Changed, {r.X0, y, r.X1, y + 1});
+    }
+
+    TSurface Surface;
+    TRasterOp Pen;
+    TRasterOp Brush;
+    bool PaintInterior;
+};
+
+class TRecordSink final : public TRowSink {
+  public:
+    TRecordSink(TSpanList& out, bool interior) : Out(out), RecordInterior(interior) {}
+
+    void Row(std::int32_t y, std::span<const TInterval> outline,
+             std::span<const TInterval> interior) override {
+        for (const TInterval& r : outline) {
+            Out.push_back({y, r.X0, r.X1, spOutline});
+        }
+        if (RecordInterior) {
+            for (const TInterval& r : interior) {
+                Out.push_back({y, r.X0, r.X1, spInterior});
+            }
+        }
+    }
+
+  private:
+    TSpanList& Out;
+    bool RecordInterior;
+};
+
+// Runs a rasterizer into the recording, or onto the surface.
+template <typename Raster>
+TRect Draw(const TSurface& surface, TSpanList* recording, const TPen& pen, const TBrush& brush,
+           Raster&& raster) {
+    const bool interior = brush.Style() == bsSolid;
+    if (recording != nullptr) {
+        TRecordSink sink(*recording, interior);
+        raster(sink);
+        return {};
+    }
+    TPaintSink sink(surface, MakeRasterOp(pen.Mode, pen.Color),
+                    MakeRasterOp(pen.Mode, brush.Color()), interior);
+    raster(sink);
+    return sink.Changed;
+}
+
+} // namespace
+
+TCanvas::TCanvas(TSurface s) {
+    SetSurface(s);
+}
+
+void TCanvas::SetSurface(TSurface s) {
+    Target = s;
+    ResetClip();
+}
+
+void TCanvas::SetClip(TRect r) {
+    ResetClip();
+    ClipRect = Intersect(ClipRect, r);
+}
+
+void TCanvas::ResetClip() {
+    const bool valid = !Target.Empty() && Target.Stride >= Target.Width;
+    ClipRect = valid ? TRect{0, 0, Target.Width, Target.Height} : TRect{};
+}
+
+void TCanvas::SetScale(int s) {
+    ScaleValue = std::clamp(s, 1, 4);
+}
+
+bool TCanvas::CanDraw() const {
+    return ClipRect.Left < ClipRect.Right;
+}
+
+void TCanvas::AddDirty(TRect r) {
+    Dirty = Unite(Dirty, r);
+}
+
+TCanvas::TDeviceBox TCanvas::DeviceBox(int l, int t, int r, int b) const {
+    const std::int64_t x0 = Device(l, ScaleValue);
+    const std::int64_t y0 = Device(t, ScaleValue);
+    const std::int64_t x1 = Device(r, ScaleValue);
+    const std::int64_t y1 = Device(b, ScaleValue);
+    return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+}
+
+// Everything is in doubled units (see Rasterize.h): the box's edges are 2L,
+// 2R; the ideal outline of a wide pen runs through 2L + 1 and 2R - 1.
+void TCanvas::DrawBox(const TDeviceBox& box, std::int64_t cornerW, std::int64_t cornerH) {
+    if (!CanDraw() || box.L >= box.R || box.T >= box.B) {
+        return;
+    }
+    const int width = std::clamp(Pen.Width, 1, kMaxPenWidth);
+    const TRect clip = ClipRect;
+    TRect changed;
+    if (width == 1) {
+        const TRoundBox fill{2 * box.L, 2 * box.T, 2 * box.R, 2 * box.B, cornerW, cornerH};
+        changed = Draw(Target, Recording, Pen, Brush,
+                       [&](TRowSink& sink) { RasterInside(fill, ScaleValue, clip, sink); });
+    } else {
+        const std::int64_t w = std::int64_t{width} * ScaleValue;
+        const TRoundBox ideal{2 * box.L + 1,
+                              2 * box.T + 1,
+                              2 * box.R - 1,
+                              2 * box.B - 1,
+                              std::max<std::int64_t>(cornerW - 1, 0),
+                              std::max<std::int64_t>(cornerH - 1, 0)};
+        const TRoundBox outer{ideal.X0 - w, ideal.Y0 - w, ideal.X1 + w,
+                              ideal.Y1 + w, ideal.Ca + w, ideal.Cb + w};
+        const TRoundBox hole{ideal.X0 + w,
+                             ideal.Y0 + w,
+                             ideal.X1 - w,
+                             ideal.Y1 - w,
+                             std::max<std::int64_t>(ideal.Ca - w, 0),
+                             std::max<std::int64_t>(ideal.Cb - w, 0)};
+        changed = Draw(Target, Recording, Pen, Brush,
+                       [&](TRowSink& sink) { RasterStroke(outer, hole, clip, sink); });
+    }
+    AddDirty(changed);
+}
+
+void TCanvas::Rectangle(int l, int t, int r, int b) {
+    DrawBox(DeviceBox(l, t, r, b), 0, 0);
+}
+
+void TCanvas::RoundRect(int l, int t, int r, int b, int w, int h) {
+    const TDeviceBox box = DeviceBox(l, t, r, b);
+    DrawBox(box, std::clamp<std::int64_t>(std::int64_t{w} * ScaleValue, 0, box.R - box.L),
+            std::clamp<std::int64_t>(std::int64_t{h} * ScaleValue, 0, box.B - box.T));
+}
+
+void TCanvas::Ellipse(int l, int t, int r, int b) {
+    const TDeviceBox box = DeviceBox(l, t, r, b);
+    DrawBox(box, box.R - box.L, box.B - box.T);
+}
+
+// A logical pixel centre x lies at device centre s x + (s - 1) / 2.
+void TCanvas::Polyline(std::span<const TPoint> points) {
+    if (!CanDraw() || points.size() < 2) {
+        return;
+    }
+    const double s = ScaleValue;
+    const double offset = (s - 1.0) / 2.0;
+    std::vector<TPointF> device;
+    device.reserve(points.size());
+    for (const TPoint& p : points) {
+        device.push_back({p.X * s + offset, p.Y * s + offset});
+    }
+    const double radius = std::clamp(Pen.Width, 1, kMaxPenWidth) * s / 2.0;
+    const TRect clip = ClipRect;
+    TBrush noBrush;
+    noBrush.SetStyle(bsClear);
+    AddDirty(Draw(Target, Recording, Pen, noBrush,
+                  [&](TRowSink& sink) { RasterPolyline(device, radius, clip, sink); }));
+}
+
+void TCanvas::SetPixel(int x, int y, TColor c) {
+    if (!CanDraw()) {
+        return;
+    }
+    const std::int64_t x0 = std::max<std::int64_t>(std::int64_t{x} * ScaleValue, ClipRect.Left);
+    const std::int64_t y0 = std::max<std::int64_t>(std::int64_t{y} * ScaleValue, ClipRect.Top);
+    const std::int64_t x1 =
+        std::min<std::int64_t>((std::int64_t{x} + 1) * ScaleValue, ClipRect.Right);
+    const std::int64_t y1 =
+        std::min<std::int64_t>((std::int64_t{y} + 1) * ScaleValue, ClipRect.Bottom);
+    if (x0 >= x1 || y0 >= y1) {
+        return;
+    }
+    const TRect block{static_cast<std::int32_t>(x0), static_cast<std::int32_t>(y0),
+                      static_cast<std::int32_t>(x1), static_cast<std::int32_t>(y1)};
+    for (std::int32_t row = block.Top; row < block.Bottom; ++row) {
+        ApplyRun(Target.Row(row) + block.Left, static_cast<std::size_t>(block.Right - block.Left),
+                 {0u, ToPixel(c)});
+    }
+    AddDirty(block);
+}
+
+// Reads the top-left device pixel of the logical pixel.
+TColor TCanvas::Pixel(int x, int y) const {
+    const std::int64_t dx = std::int64_t{x} * ScaleValue;
+    const std::int64_t dy = std::int64_t{y} * ScaleValue;
+    if (Target.Empty() || dx < 0 || dy < 0 || dx >= Target.Width || dy >= Target.Height) {
+        return clBlack;
+    }
+    return FromPixel(Target.Row(static_cast<int>(dy))[dx]);
+}
+
+bool TCanvas::FloodFill(int x, int y, TColor border) {
+    if (!CanDraw()) {
+        return false;
+    }
+    const TRect changed = BorderFill(Target, ClipRect, std::int64_t{x} * ScaleValue,
+                                     std::int64_t{y} * ScaleValue, border, Brush.Color());
+    AddDirty(changed);
+    return changed.Left < changed.Right;
+}
+
+TRect TCanvas::TakeDirty() {
+    const TRect r = Dirty;
+    Dirty = {};
+    return r;
+}
+
+void TCanvas::BeginRecording(TSpanList& out) {
+    Recording = &out;
+}
+
+void TCanvas::EndRecording() {
+    Recording = nullptr;
+}
+
+// Spans outside the clip (recorded under another clip) are cut to it.
+void TCanvas::ApplySpans(std::span<const TSpan> spans) {
+    if (!CanDraw()) {
+        return;
+    }
+    const TRasterOp pen = MakeRasterOp(Pen.Mode, Pen.Color);
+    const TRasterOp brush = MakeRasterOp(Pen.Mode, Brush.Color());
+    const bool interior = Brush.Style() == bsSolid;
+    TRect changed;
+    for (const TSpan& s : spans) {
+        if (s.Y < ClipRect.Top || s.Y >= ClipRect.Bottom || (s.Part == spInterior && !interior)) {
+            continue;
+        }
+        const std::int32_t x0 = std::max(s.X0, ClipRect.Left);
+        const std::int32_t x1 = std::min(s.X1, ClipRect.Right);
+        if (x0 < x1) {
+            ApplyRun(Target.Row(s.Y) + x0, static_cast<std::size_t>(x1 - x0),
+                     s.Part == spOutline ? pen : brush);
+            changed = Unite(changed, {x0, s.Y, x1, s.Y + 1});
+        }
+    }
+    AddDirty(changed);
+}

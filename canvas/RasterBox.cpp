@@ -1,0 +1,149 @@
+#include "Rasterize.h"
+#include "RowParts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace {
+
+// Products of four coordinates (up to 2^27 each) need more than 64 bits.
+__extension__ typedef __int128 TWide;
+
+// The first pixel whose doubled centre 2x+1 is >= v, and one past the last
+// whose centre is <= v.
+std::int64_t FirstPixelFrom(std::int64_t v) {
+    return -((1 - v) >> 1);
+}
+std::int64_t EndPixelUpTo(std::int64_t v) {
+    return ((v - 1) >> 1) + 1;
+}
+
+// The largest m >= 0 with m^2 cb^2 + dy^2 ca^2 <= ca^2 cb^2 (0 < dy <= cb):
+// how far a corner ellipse reaches sideways dy above its centre. A double
+// guess, then made exact.
+std::int64_t CornerReach(std::int64_t ca, std::int64_t cb, std::int64_t dy) {
+    if (ca <= 0) {
+        return 0;
+    }
+    const TWide cb2 = static_cast<TWide>(cb) * cb;
+    const TWide limit = static_cast<TWide>(ca) * ca * (cb2 - static_cast<TWide>(dy) * dy);
+    const double guess = static_cast<double>(ca) *
+                         std::sqrt(static_cast<double>(cb - dy) * static_cast<double>(cb + dy)) /
+                         static_cast<double>(cb);
+    std::int64_t m = std::clamp<std::int64_t>(static_cast<std::int64_t>(guess), 0, ca);
+    while (m < ca && static_cast<TWide>(m + 1) * (m + 1) * cb2 <= limit) {
+        ++m;
+    }
+    while (m > 0 && static_cast<TWide>(m) * m * cb2 > limit) {
+        --m;
+    }
+    return m;
+}
+
+// The pixels of row y whose centres lie in the box.
+TRun RowRun(const TRoundBox& box, std::int64_t y) {
+    const std::int64_t cy = 2 * y + 1;
+    if (box.X0 > box.X1 || cy < box.Y0 || cy > box.Y1) {
+        return {};
+    }
+    std::int64_t dy = 0;
+    if (cy < box.Y0 + box.Cb) {
+        dy = box.Y0 + box.Cb - cy;
+    } else if (cy > box.Y1 - box.Cb) {
+        dy = cy - (box.Y1 - box.Cb);
+    }
+    const std::int64_t inset = dy > 0 ? box.Ca - CornerReach(box.Ca, box.Cb, dy) : 0;
+    return {FirstPixelFrom(box.X0 + inset), EndPixelUpTo(box.X1 - inset)};
+}
+
+// Rows of the box that lie in the clip: [first, end).
+TRun RowRange(const TRoundBox& box, TRect clip) {
+    if (box.X0 > box.X1 || box.Y0 > box.Y1) {
+        return {};
+    }
+    return {std::max<std::int64_t>(FirstPixelFrom(box.Y0), clip.Top),
+            std::min<std::int64_t>(EndPixelUpTo(box.Y1), clip.Bottom)};
+}
+
+// The rows of a box for y - k ... y + k, each computed once while y advances.
+class TRowWindow {
+  public:
+    TRowWindow(const TRoundBox& box, int k)
+        : Box(box), Runs(static_cast<std::size_t>(2 * k + 1)),
+          Keys(Runs.size(), std::numeric_limits<std::int64_t>::min()) {}
+
+    TRun Get(std::int64_t y) {
+        const auto n = static_cast<std::int64_t>(Runs.size());
+        const auto i = static_cast<std::size_t>(((y % n) + n) % n);
+        if (Keys[i] != y) {
+            Keys[i] = y;
+            Runs[i] = RowRun(Box, y);
+        }
+        return Runs[i];
+    }
+
+  private:
+    TRoundBox Box;
+    std::vector<TRun> Runs;
+    std::vector<std::int64_t> Keys;
+};
+
+} // namespace
+
+void RasterStroke(const TRoundBox& outer, const TRoundBox& hole, TRect clip, TRowSink& sink) {
+    const TRun rows = RowRange(outer, clip);
+    for (std::int64_t y = rows.X0; y < rows.X1; ++y) {
+        const TRun o = RowRun(outer, y);
+        if (o.Empty()) {
+            continue;
+        }
+        TRun h = RowRun(hole, y);
+        h = {std::max(h.X0, o.X0), std::min(h.X1, o.X1)};
+        TRowParts parts(clip);
+        if (h.Empty()) {
+            parts.Outline(o);
+        } else {
+            parts.Outline({o.X0, h.X0});
+            parts.Outline({h.X1, o.X1});
+            parts.Interior(h);
+        }
+        parts.Emit(y, sink);
+    }
+}
+
+// The interior is the fill eroded by a cross of arm `thickness`: what stays
+// when each row loses `thickness` pixels at both ends and is cut to the rows
+// within `thickness` above and below. For thickness 1 the outline is the thin
+// 8-connected border of the fill.
+void RasterInside(const TRoundBox& fill, int thickness, TRect clip, TRowSink& sink) {
+    const TRun rows = RowRange(fill, clip);
+    TRowWindow window(fill, thickness);
+    for (std::int64_t y = rows.X0; y < rows.X1; ++y) {
+        const TRun f = window.Get(y);
+        if (f.Empty()) {
+            continue;
+        }
+        TRun inner{f.X0 + thickness, f.X1 - thickness};
+        for (int k = 1; k <= thickness && !inner.Empty(); ++k) {
+            const TRun up = window.Get(y - k);
+            const TRun down = window.Get(y + k);
+            inner.X0 = std::max({inner.X0, up.X0, down.X0});
+            inner.X1 = std::min({inner.X1, up.X1, down.X1});
+            if (up.Empty() || down.Empty()) {
+                inner = {};
+            }
+        }
+        TRowParts parts(clip);
+        if (inner.Empty()) {
+            parts.Outline(f);
+        } else {
+            parts.Outline({f.X0, inner.X0});
+            parts.Outline({inner.X1, f.X1});
+            parts.Interior(inner);
+        }
+        parts.Emit(y, sink);
+    }
+}

@@ -1,0 +1,188 @@
+#include "Rasterize.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace {
+
+struct TSegment {
+    TPointF A;
+    TPointF B;
+    std::int64_t RowFirst = 0; // rows [RowFirst, RowEnd) that the capsule covers
+    std::int64_t RowEnd = 0;
+};
+
+struct TBounds {
+    double Left, Top, Right, Bottom;
+};
+
+// Liang-Barsky: cuts the segment to the box, keeping unclipped ends exact.
+bool ClipSegment(TPointF& a, TPointF& b, const TBounds& box) {
+    const double dx = b.X - a.X;
+    const double dy = b.Y - a.Y;
+    double t0 = 0.0;
+    double t1 = 1.0;
+    auto edge = [&](double p, double q) {
+        if (p == 0.0) {
+            return q >= 0.0;
+        }
+        const double r = q / p;
+        if (p < 0.0) {
+            t0 = std::max(t0, r);
+        } else {
+            t1 = std::min(t1, r);
+        }
+        return t0 <= t1;
+    };
+    if (!edge(-dx, a.X - box.Left) || !edge(dx, box.Right - a.X) || !edge(-dy, a.Y - box.Top) ||
+        !edge(dy, box.Bottom - a.Y)) {
+        return false;
+    }
+    const TPointF start = a;
+    if (t1 < 1.0) {
+        b = {start.X + t1 * dx, start.Y + t1 * dy};
+    }
+    if (t0 > 0.0) {
+        a = {start.X + t0 * dx, start.Y + t0 * dy};
+    }
+    return true;
+}
+
+// The centre-line extent [lo, hi] of the capsule on the horizontal line y:
+// the union of the two end discs and the swept rectangle, which is one
+// interval because a capsule is convex.
+bool CapsuleRow(const TSegment& s, double radius, double y, double& lo, double& hi) {
+    lo = std::numeric_limits<double>::infinity();
+    hi = -lo;
+    const auto disc = [&](TPointF p) {
+        const double dy = y - p.Y;
+        const double q = radius * radius - dy * dy;
+        if (q >= 0.0) {
+            const double h = std::sqrt(q);
+            lo = std::min(lo, p.X - h);
+            hi = std::max(hi, p.X + h);
+        }
+    };
+    disc(s.A);
+    disc(s.B);
+    const double dx = s.B.X - s.A.X;
+    const double dy = s.B.Y - s.A.Y;
+    const double len2 = dx * dx + dy * dy;
+    if (len2 > 0.0) {
+        const double ry = y - s.A.Y;
+        double a = -std::numeric_limits<double>::infinity();
+        double b = -a;
+        bool inside = true;
+        if (dy == 0.0) {
+            inside = std::abs(ry) <= radius;
+        } else {
+            const double reach = radius * std::sqrt(len2);
+            const double c1 = s.A.X + (ry * dx - reach) / dy;
+            const double c2 = s.A.X + (ry * dx + reach) / dy;
+            a = std::min(c1, c2);
+            b = std::max(c1, c2);
+        }
+        if (dx == 0.0) {
+            const double along = ry * dy;
+            inside = inside && along >= 0.0 && along <= len2;
+        } else {
+            const double c1 = s.A.X - ry * dy / dx;
+            const double c2 = s.A.X + (len2 - ry * dy) / dx;
+            a = std::max(a, std::min(c1, c2));
+            b = std::min(b, std::max(c1, c2));
+        }
+        if (inside && a <= b) {
+            lo = std::min(lo, a);
+            hi = std::max(hi, b);
+        }
+    }
+    return lo <= hi;
+}
+
+std::vector<TSegment> MakeSegments(std::span<const TPointF> points, double radius, TRect clip) {
+    const double margin = radius + 2.0;
+    const TBounds box{clip.Left - margin, clip.Top - margin, clip.Right + margin,
+                      clip.Bottom + margin};
+    std::vector<TSegment> segments;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        TSegment s{points[i - 1], points[i]};
+        if (!ClipSegment(s.A, s.B, box)) {
+            continue;
+        }
+        const double top = std::ceil(std::min(s.A.Y, s.B.Y) - radius);
+        const double end = std::ceil(std::max(s.A.Y, s.B.Y) + radius);
+        s.RowFirst = std::max<std::int64_t>(static_cast<std::int64_t>(top), clip.Top);
+        s.RowEnd = std::min<std::int64_t>(static_cast<std::int64_t>(end), clip.Bottom);
+        if (s.RowFirst < s.RowEnd) {
+            segments.push_back(s);
+        }
+    }
+    std::sort(segments.begin(), segments.end(),
+              [](const TSegment& p, const TSegment& q) { return p.RowFirst < q.RowFirst; });
+    return segments;
+}
+
+// Sorts and merges the row's intervals, overlapping or touching, so that each
+// pixel where two capsules meet is painted once.
+void MergeRuns(std::vector<TInterval>& runs) {
+    std::sort(runs.begin(), runs.end(),
+              [](const TInterval& p, const TInterval& q) { return p.X0 < q.X0; });
+    std::size_t out = 0;
+    for (const TInterval& r : runs) {
+        if (out > 0 && r.X0 <= runs[out - 1].X1) {
+            runs[out - 1].X1 = std::max(runs[out - 1].X1, r.X1);
+        } else {
+            runs[out++] = r;
+        }
+    }
+    runs.resize(out);
+}
+
+} // namespace
+
+// A pixel x of the row is covered when lo <= x < hi... in the half-open sense
+// [ceil(lo), ceil(hi)), the same rule as for the rows.
+void RasterPolyline(std::span<const TPointF> points, double radius, TRect clip, TRowSink& sink) {
+    if (clip.Left >= clip.Right || clip.Top >= clip.Bottom) {
+        return;
+    }
+    const std::vector<TSegment> segments = MakeSegments(points, radius, clip);
+    if (segments.empty()) {
+        return;
+    }
+    std::int64_t rowEnd = 0;
+    for (const TSegment& s : segments) {
+        rowEnd = std::max(rowEnd, s.RowEnd);
+    }
+    std::vector<const TSegment*> active;
+    std::vector<TInterval> runs;
+    std::size_t next = 0;
+    const double left = clip.Left;
+    const double right = clip.Right;
+    for (std::int64_t y = segments.front().RowFirst; y < rowEnd; ++y) {
+        while (next < segments.size() && segments[next].RowFirst <= y) {
+            active.push_back(&segments[next++]);
+        }
+        std::erase_if(active, [y](const TSegment* s) { return s->RowEnd <= y; });
+        runs.clear();
+        for (const TSegment* s : active) {
+            double lo = 0;
+            double hi = 0;
+            if (!CapsuleRow(*s, radius, static_cast<double>(y), lo, hi)) {
+                continue;
+            }
+            const double x0 = std::ceil(std::clamp(lo, left, right));
+            const double x1 = std::ceil(std::clamp(hi, left, right));
+            if (x0 < x1) {
+                runs.push_back({static_cast<std::int32_t>(x0), static_cast<std::int32_t>(x1)});
+            }
+        }
+        if (!runs.empty()) {
+            MergeRuns(runs);
+            sink.Row(static_cast<std::int32_t>(y), runs, {});
+        }
+    }
+}
