@@ -39,7 +39,7 @@ void ApplyBackground(QWidget* w) {
 }
 
 void ApplySizing(QWidget* w) {
-    if (w->property("autoSize").toBool()) {
+    if (w->property("autoSize").toBool() && !w->inherits("TImage")) {
         if (auto* label = qobject_cast<QLabel*>(w)) {
             label->adjustSize();
         }

@@ -1,0 +1,62 @@
+#include "FormFixture.h"
+
+#include "platform/Application.h"
+
+#include <QTest>
+#include <QWindow>
+
+void FormTest::SetUp() {
+    FirstPaintDone = 0;
+    Form = std::make_unique<TJForm>();
+    JForm = Form.get();
+    Form->setWindowState(Qt::WindowMaximized);
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    Settle();
+}
+
+void FormTest::TearDown() {
+    JForm = nullptr;
+    Form.reset();
+}
+
+void FormTest::Settle() {
+    for (int i = 0; i < 200; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (!Form->PaintPending()) {
+            QCoreApplication::processEvents();
+            if (!Form->PaintPending()) {
+                return;
+            }
+        }
+        QTest::qWait(2);
+    }
+}
+
+void FormTest::StopTimers() {
+    Form->Timer1->SetEnabled(false);
+    Form->Timer2->SetEnabled(false);
+    Form->Timer2->Tag = 0;
+}
+
+void FormTest::ClickAt(QPoint clientPos) {
+    QTest::mouseClick(Form->windowHandle(), Qt::LeftButton, Qt::NoModifier, clientPos);
+    Settle();
+}
+
+void FormTest::Click(QWidget* control) {
+    ClickAt(control->mapTo(Form.get(), control->rect().center()));
+}
+
+TColor FormTest::PixelAt(int x, int y) const {
+    return FromPixel(Form->PageImage().pixel(x, y));
+}
+
+QSize TestScreenSize() {
+    const QByteArray spec = qgetenv("LUMIGRAM_TEST_SCREEN");
+    const QList<QByteArray> parts = spec.split('x');
+    if (parts.size() == 2) {
+        return {parts[0].toInt(), parts[1].toInt()};
+    }
+    return {1024, 768};
+}
