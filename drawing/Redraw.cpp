@@ -2,6 +2,8 @@
 
 #include "drawing/Painters.h"
 
+#include <algorithm>
+
 namespace {
 
 void DrawSquareWindow(TPainters& p, const TFigure& f) {
@@ -59,4 +61,26 @@ void Redraw(TCanvas& canvas, const TFigure& figure, const TPageLayout& layout, T
         InvertPageRect(canvas, layout.PageRect, pageColor);
     }
     DrawChrome(canvas, layout, pageColor, raInvert);
+}
+
+void RedrawInBands(TCanvas& canvas, const TFigure& figure, const TPageLayout& layout,
+                   TColor pageColor, int bandRows) {
+    const TRect clip = canvas.Clip();
+    const int rows = std::max(bandRows, 1);
+    if (clip.Top >= clip.Bottom) {
+        // Nothing to draw, but the canvas is left as the repaint leaves it.
+        Redraw(canvas, figure, layout, pageColor);
+        return;
+    }
+    const TPen pen = canvas.Pen;
+    const TBrush brush = canvas.Brush;
+    for (int top = clip.Top; top < clip.Bottom;) {
+        const int height = std::min(rows, clip.Bottom - top);
+        canvas.SetClip({clip.Left, top, clip.Right, top + height});
+        canvas.Pen = pen;
+        canvas.Brush = brush;
+        Redraw(canvas, figure, layout, pageColor);
+        top += height;
+    }
+    canvas.SetClip(clip);
 }

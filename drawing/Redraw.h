@@ -11,3 +11,11 @@
 // It does not start the design animation: the caller enables its timer right
 // after, so the animation draws the rest of the design over this page.
 void Redraw(TCanvas& canvas, const TFigure& figure, const TPageLayout& layout, TColor pageColor);
+
+// The same repaint, to the pixel and to the pen and brush it leaves, drawn
+// band by band: every call of the repaint is replayed, in the same order, into
+// one band of `bandRows` device rows of the clip at a time. A band stays in
+// the cache while every shape crosses it, where drawing shape after shape
+// streams the whole page through the cache for each large shape.
+void RedrawInBands(TCanvas& canvas, const TFigure& figure, const TPageLayout& layout,
+                   TColor pageColor, int bandRows);
