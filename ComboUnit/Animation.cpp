@@ -7,10 +7,18 @@ void TJForm::StartCirclesButtonClick() {
     Timer1->Tag = 0;
 }
 
-void TJForm::BoxWowButtonClick() { Timer2->SetEnabled(true); }
-void TJForm::HexWowButtonClick() { Timer2->SetEnabled(true); }
-void TJForm::Tri2WowButtonClick() { Timer2->SetEnabled(true); }
-void TJForm::AllWowButtonClick() { Timer2->SetEnabled(true); }
+void TJForm::BoxWowButtonClick() {
+    Timer2->SetEnabled(true);
+}
+void TJForm::HexWowButtonClick() {
+    Timer2->SetEnabled(true);
+}
+void TJForm::Tri2WowButtonClick() {
+    Timer2->SetEnabled(true);
+}
+void TJForm::AllWowButtonClick() {
+    Timer2->SetEnabled(true);
+}
 
 void TJForm::Timer1Tick() {
     Timer1->Tag = Timer1->Tag + 1;

@@ -3,12 +3,22 @@
 #include "drawing/Page.h"
 #include "drawing/Palette.h"
 
-void TJForm::DrawCircle(int k) { Painter.DrawCircle(k); }
-void TJForm::DrawSquare(int k) { Painter.DrawSquare(k); }
-void TJForm::DrawTriangles(int k) { Painter.DrawTriangles(k); }
-void TJForm::DrawHexagon(int j, int width) { Painter.DrawHexagon(j, width); }
+void TJForm::DrawCircle(int k) {
+    Painter.DrawCircle(k);
+}
+void TJForm::DrawSquare(int k) {
+    Painter.DrawSquare(k);
+}
+void TJForm::DrawTriangles(int k) {
+    Painter.DrawTriangles(k);
+}
+void TJForm::DrawHexagon(int j, int width) {
+    Painter.DrawHexagon(j, width);
+}
 
-void TJForm::ClearPage() { ::ClearPage(Canvas, PageRect, Color()); }
+void TJForm::ClearPage() {
+    ::ClearPage(Canvas, PageRect, Color());
+}
 
 void TJForm::PickColor(int index) {
     const int p = PartnerOf(index);
@@ -23,22 +33,52 @@ void TJForm::PickColor(int index) {
     SetColor(Palette[index]);
 }
 
-void TJForm::blackLabelClick() { PickColor(0); }
-void TJForm::redLabelClick() { PickColor(1); }
-void TJForm::blueLabelClick() { PickColor(2); }
-void TJForm::fuchsiaLabelClick() { PickColor(3); }
-void TJForm::aquaLabelClick() { PickColor(4); }
-void TJForm::yellowLabelClick() { PickColor(5); }
-void TJForm::limeLabelClick() { PickColor(6); }
-void TJForm::whiteLabelClick() { PickColor(7); }
-void TJForm::tealLabelClick() { PickColor(8); }
-void TJForm::oliveLabelClick() { PickColor(9); }
-void TJForm::greenLabelClick() { PickColor(10); }
-void TJForm::maroonLabelClick() { PickColor(11); }
-void TJForm::navyLabelClick() { PickColor(12); }
-void TJForm::purpleLabelClick() { PickColor(13); }
+void TJForm::blackLabelClick() {
+    PickColor(0);
+}
+void TJForm::redLabelClick() {
+    PickColor(1);
+}
+void TJForm::blueLabelClick() {
+    PickColor(2);
+}
+void TJForm::fuchsiaLabelClick() {
+    PickColor(3);
+}
+void TJForm::aquaLabelClick() {
+    PickColor(4);
+}
+void TJForm::yellowLabelClick() {
+    PickColor(5);
+}
+void TJForm::limeLabelClick() {
+    PickColor(6);
+}
+void TJForm::whiteLabelClick() {
+    PickColor(7);
+}
+void TJForm::tealLabelClick() {
+    PickColor(8);
+}
+void TJForm::oliveLabelClick() {
+    PickColor(9);
+}
+void TJForm::greenLabelClick() {
+    PickColor(10);
+}
+void TJForm::maroonLabelClick() {
+    PickColor(11);
+}
+void TJForm::navyLabelClick() {
+    PickColor(12);
+}
+void TJForm::purpleLabelClick() {
+    PickColor(13);
+}
 
-void TJForm::reverseLabelClick() { ReverseColors(Canvas, *this, PageLayout(), Color()); }
+void TJForm::reverseLabelClick() {
+    ReverseColors(Canvas, *this, PageLayout(), Color());
+}
 
 void TJForm::FormMouseDown(int /*button*/, int /*shift*/, int x, int y) {
     FloodErase(Canvas, PageLayout(), Color(), {x, y});

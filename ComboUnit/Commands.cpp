@@ -36,9 +36,15 @@ void TJForm::BoxCircClick() {
     Reversed = false;
 }
 
-void TJForm::HexCircClick() { ChooseDesign(dkHex, CHexPanel, HexRingCount - 2); }
-void TJForm::CTri2ButtonClick() { ChooseDesign(dkTri2, CTri2Panel, CircleCount - 2); }
-void TJForm::ChoosePanelClick() { ChooseDesign(dkBunch, CAll1Panel, CircleCount - 2); }
+void TJForm::HexCircClick() {
+    ChooseDesign(dkHex, CHexPanel, HexRingCount - 2);
+}
+void TJForm::CTri2ButtonClick() {
+    ChooseDesign(dkTri2, CTri2Panel, CircleCount - 2);
+}
+void TJForm::ChoosePanelClick() {
+    ChooseDesign(dkBunch, CAll1Panel, CircleCount - 2);
+}
 
 void TJForm::CloseChooser() {
     HideOverPage(*this, ChoosePanel);
@@ -48,8 +54,12 @@ void TJForm::CloseChooser() {
     Invalidate();
 }
 
-void TJForm::AboutButtonClick() { AboutPanel->setVisible(true); }
-void TJForm::OkLabelClick() { HideOverPage(*this, AboutPanel); }
+void TJForm::AboutButtonClick() {
+    AboutPanel->setVisible(true);
+}
+void TJForm::OkLabelClick() {
+    HideOverPage(*this, AboutPanel);
+}
 
 void TJForm::NewPageButtonClick() {
     ResetSequences();

@@ -24,8 +24,12 @@ constexpr TSwatchCell SwatchGrid[] = {
     {&TJForm::blackLabel, 0, 33, 93},   {&TJForm::whiteLabel, 7, 63, 93},
 };
 
-void MoveLeft(QWidget* w, int left) { w->move(left, w->y()); }
-void MoveTop(QWidget* w, int top) { w->move(w->x(), top); }
+void MoveLeft(QWidget* w, int left) {
+    w->move(left, w->y());
+}
+void MoveTop(QWidget* w, int top) {
+    w->move(w->x(), top);
+}
 
 } // namespace
 

@@ -6,9 +6,13 @@
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
-TApplication* TApplication::Instance() { return qobject_cast<TApplication*>(qApp); }
+TApplication* TApplication::Instance() {
+    return qobject_cast<TApplication*>(qApp);
+}
 
-void TApplication::Initialize() { setQuitOnLastWindowClosed(true); }
+void TApplication::Initialize() {
+    setQuitOnLastWindowClosed(true);
+}
 
 QString TApplication::Title() const {
     return Main != nullptr ? Main->windowTitle() : applicationName();
@@ -22,7 +26,9 @@ int TApplication::Run() {
     return exec();
 }
 
-void TApplication::Terminate() { quit(); }
+void TApplication::Terminate() {
+    quit();
+}
 
 void TApplication::ShowException(const std::exception& e) {
     QMessageBox::critical(Main, Title(), QString::fromLocal8Bit(e.what()));

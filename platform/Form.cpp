@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-
 #include <algorithm>
 
 namespace {
@@ -39,7 +38,9 @@ void TForm::SetColor(TColor c) {
     Invalidate();
 }
 
-void TForm::SetColorName(const QString& name) { SetColor(FromQColor(ColorByName(name))); }
+void TForm::SetColorName(const QString& name) {
+    SetColor(FromQColor(ColorByName(name)));
+}
 
 void TForm::SetCursor(TCursor c) {
     CursorValue = c;
@@ -66,10 +67,18 @@ QSize TForm::FrameExtra() const {
     return {std::max(0, frame.width() - width()), std::max(0, frame.height() - height())};
 }
 
-int TForm::Left() const { return frameGeometry().x(); }
-int TForm::Top() const { return frameGeometry().y(); }
-int TForm::Width() const { return frameGeometry().width(); }
-int TForm::Height() const { return frameGeometry().height(); }
+int TForm::Left() const {
+    return frameGeometry().x();
+}
+int TForm::Top() const {
+    return frameGeometry().y();
+}
+int TForm::Width() const {
+    return frameGeometry().width();
+}
+int TForm::Height() const {
+    return frameGeometry().height();
+}
 
 void TForm::SetLeft(int x) {
     if (x != Left()) {
@@ -83,8 +92,12 @@ void TForm::SetTop(int y) {
     }
 }
 
-void TForm::SetWidth(int w) { RequestOuterSize(QSize(w, Height())); }
-void TForm::SetHeight(int h) { RequestOuterSize(QSize(Width(), h)); }
+void TForm::SetWidth(int w) {
+    RequestOuterSize(QSize(w, Height()));
+}
+void TForm::SetHeight(int h) {
+    RequestOuterSize(QSize(Width(), h));
+}
 
 void TForm::RequestOuterSize(QSize outer) {
     if (outer == QSize(Width(), Height()) || outer == LastRequest) {

@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
-
 #include <cmath>
 
 QPixmap GlyphPixmap(const QString& resource, QSize size, qreal devicePixelRatio) {
@@ -11,8 +10,11 @@ QPixmap GlyphPixmap(const QString& resource, QSize size, qreal devicePixelRatio)
         return {};
     }
     static QHash<QString, QPixmap> cache;
-    const QString key =
-        QStringLiteral("%1@%2x%3@%4").arg(resource).arg(size.width()).arg(size.height()).arg(devicePixelRatio);
+    const QString key = QStringLiteral("%1@%2x%3@%4")
+                            .arg(resource)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(devicePixelRatio);
     if (auto it = cache.constFind(key); it != cache.constEnd()) {
         return *it;
     }

@@ -7,7 +7,9 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
     setCursor(Qt::ArrowCursor);
 }
 
-void TLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void TLabel::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();

@@ -22,7 +22,9 @@ void TPanel::paintEvent(QPaintEvent* /*event*/) {
     DrawBevelEdge(p, r, inner.isEmpty() ? bvNone : BevelCutByName(inner), width);
 }
 
-void TPanel::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void TPanel::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
 
 void TPanel::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();

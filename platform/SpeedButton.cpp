@@ -1,7 +1,7 @@
 #include "SpeedButton.h"
 
-#include "BitBtn.h"
 #include "Bevels.h"
+#include "BitBtn.h"
 #include "Glyphs.h"
 
 #include <QPainter>
@@ -31,9 +31,9 @@ void PlaceContent(QRect area, QSize glyph, QSize text, TGlyphLayout layout, int 
                   QRect& glyphRect, QRect& textRect) {
     const bool horizontal = layout == blGlyphLeft || layout == blGlyphRight;
     const int gap = glyph.isEmpty() || text.isEmpty() ? 0 : Spacing;
-    const QSize block = horizontal
-                            ? QSize(glyph.width() + gap + text.width(), qMax(glyph.height(), text.height()))
-                            : QSize(qMax(glyph.width(), text.width()), glyph.height() + gap + text.height());
+    const QSize block =
+        horizontal ? QSize(glyph.width() + gap + text.width(), qMax(glyph.height(), text.height()))
+                   : QSize(qMax(glyph.width(), text.width()), glyph.height() + gap + text.height());
     QPoint origin(area.left() + (area.width() - block.width()) / 2,
                   area.top() + (area.height() - block.height()) / 2);
     if (margin >= 0) {
@@ -49,19 +49,23 @@ void PlaceContent(QRect area, QSize glyph, QSize text, TGlyphLayout layout, int 
     switch (layout) {
     case blGlyphLeft:
         glyphRect = QRect(QPoint(b.left(), b.center().y() - glyph.height() / 2), glyph);
-        textRect = QRect(QPoint(b.left() + glyph.width() + gap, b.top()), QSize(text.width(), b.height()));
+        textRect =
+            QRect(QPoint(b.left() + glyph.width() + gap, b.top()), QSize(text.width(), b.height()));
         break;
     case blGlyphRight:
         textRect = QRect(b.topLeft(), QSize(text.width(), b.height()));
-        glyphRect = QRect(QPoint(b.left() + text.width() + gap, b.center().y() - glyph.height() / 2), glyph);
+        glyphRect = QRect(
+            QPoint(b.left() + text.width() + gap, b.center().y() - glyph.height() / 2), glyph);
         break;
     case blGlyphTop:
         glyphRect = QRect(QPoint(b.center().x() - glyph.width() / 2, b.top()), glyph);
-        textRect = QRect(QPoint(b.left(), b.top() + glyph.height() + gap), QSize(b.width(), text.height()));
+        textRect = QRect(QPoint(b.left(), b.top() + glyph.height() + gap),
+                         QSize(b.width(), text.height()));
         break;
     case blGlyphBottom:
         textRect = QRect(b.topLeft(), QSize(b.width(), text.height()));
-        glyphRect = QRect(QPoint(b.center().x() - glyph.width() / 2, b.top() + text.height() + gap), glyph);
+        glyphRect =
+            QRect(QPoint(b.center().x() - glyph.width() / 2, b.top() + text.height() + gap), glyph);
         break;
     }
 }
@@ -98,7 +102,8 @@ void TSpeedButton::paintEvent(QPaintEvent* /*event*/) {
     }
     const QSize glyphSize = property("glyphSize").toSize();
     const QString caption = text();
-    const QSize textSize = caption.isEmpty() ? QSize() : fontMetrics().size(Qt::TextSingleLine, caption);
+    const QSize textSize =
+        caption.isEmpty() ? QSize() : fontMetrics().size(Qt::TextSingleLine, caption);
     const QVariant marginValue = property("margin");
     const int margin = marginValue.isValid() ? marginValue.toInt() : -1;
     QRect glyphRect;
@@ -120,7 +125,9 @@ void TSpeedButton::paintEvent(QPaintEvent* /*event*/) {
     PaintFocus(p);
 }
 
-TBitBtn::TBitBtn(QWidget* parent) : TSpeedButton(parent) { setFocusPolicy(Qt::StrongFocus); }
+TBitBtn::TBitBtn(QWidget* parent) : TSpeedButton(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+}
 
 void TBitBtn::PaintFocus(QPainter& p) {
     if (hasFocus()) {

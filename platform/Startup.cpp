@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -25,7 +24,9 @@ void StartupHandler(QtMsgType type, const QMessageLogContext& /*context*/, const
 
 } // namespace
 
-void BeginStartupGuard() { qInstallMessageHandler(StartupHandler); }
+void BeginStartupGuard() {
+    qInstallMessageHandler(StartupHandler);
+}
 
 void EndStartupGuard() {
     qInstallMessageHandler(nullptr);

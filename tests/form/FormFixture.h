@@ -4,9 +4,7 @@
 
 #include <QImage>
 #include <QPoint>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 // The real main form, shown on the offscreen platform and laid out, with the

@@ -42,10 +42,12 @@ class LayoutTest : public FormTest {
             int Dy;
         };
         const Cell grid[] = {
-            {Form->redLabel, 1, 3, 3},       {Form->tealLabel, 8, 33, 3},    {Form->maroonLabel, 11, 63, 3},
-            {Form->aquaLabel, 4, 93, 3},     {Form->blueLabel, 2, 3, 33},    {Form->oliveLabel, 9, 33, 33},
-            {Form->navyLabel, 12, 63, 33},   {Form->yellowLabel, 5, 93, 33}, {Form->fuchsiaLabel, 3, 3, 63},
-            {Form->greenLabel, 10, 33, 63},  {Form->purpleLabel, 13, 63, 63}, {Form->limeLabel, 6, 93, 63},
+            {Form->redLabel, 1, 3, 3},       {Form->tealLabel, 8, 33, 3},
+            {Form->maroonLabel, 11, 63, 3},  {Form->aquaLabel, 4, 93, 3},
+            {Form->blueLabel, 2, 3, 33},     {Form->oliveLabel, 9, 33, 33},
+            {Form->navyLabel, 12, 63, 33},   {Form->yellowLabel, 5, 93, 33},
+            {Form->fuchsiaLabel, 3, 3, 63},  {Form->greenLabel, 10, 33, 63},
+            {Form->purpleLabel, 13, 63, 63}, {Form->limeLabel, 6, 93, 63},
             {Form->blackLabel, 0, 33, 93},   {Form->whiteLabel, 7, 63, 93},
         };
         for (const Cell& c : grid) {
@@ -56,7 +58,8 @@ class LayoutTest : public FormTest {
         }
         EXPECT_EQ(Form->ChoosePanel->pos(), QPoint(center.X - 189, center.Y - 132));
         EXPECT_EQ(Form->AboutPanel->pos(), QPoint(center.X - 173, center.Y - 106));
-        for (QWidget* panel : {Form->CBoxPanel, Form->CHexPanel, Form->CAll1Panel, Form->CTri2Panel}) {
+        for (QWidget* panel :
+             {Form->CBoxPanel, Form->CHexPanel, Form->CAll1Panel, Form->CTri2Panel}) {
             EXPECT_EQ(panel->pos(), QPoint(panelLeft + 7, 100));
         }
     }
@@ -97,7 +100,8 @@ TEST_F(LayoutTest, RestoredWindowIs800By600CentredWithMaximizeButton) {
     ExpectLayoutForCurrentSize();
 
     Form->showMaximized();
-    ASSERT_TRUE(WaitFor([this] { return Form->WindowState() == wsMaximized && Form->Width() != 800; }));
+    ASSERT_TRUE(
+        WaitFor([this] { return Form->WindowState() == wsMaximized && Form->Width() != 800; }));
     Settle();
     EXPECT_TRUE(Form->HasMaximizeButton());
     ExpectLayoutForCurrentSize();

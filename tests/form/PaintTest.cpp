@@ -1,13 +1,11 @@
 // The paint cycle of the real form: start-up, colour pairs, colour reverse
 // and the flood erase, driven by clicks through the window.
 #include "FormFixture.h"
-
 #include "drawing/Palette.h"
 #include "platform/Application.h"
 
 #include <QSignalSpy>
 #include <QTest>
-
 #include <vector>
 
 namespace {
@@ -18,7 +16,9 @@ constexpr TColor Black = 0x000000;
 
 // The page pixel one ring width inside the top-left corner of the page, far
 // from every shape of the start page.
-QPoint QuietPagePoint() { return {4, 4}; }
+QPoint QuietPagePoint() {
+    return {4, 4};
+}
 
 } // namespace
 
@@ -114,8 +114,9 @@ TEST_F(PaintTest, ColourReverseInvertsThePageAndTwiceRestoresIt) {
     const QImage once = Snapshot();
     EXPECT_NE(Form->Reversed, reversed);
     const TRect p = Form->PageRect;
-    for (const QPoint at : {QPoint(p.Left + 3, p.Top + 3), QPoint(Form->Center.X, Form->Center.Y + 40),
-                            QPoint(p.Right - 4, p.Bottom - 4)}) {
+    for (const QPoint at :
+         {QPoint(p.Left + 3, p.Top + 3), QPoint(Form->Center.X, Form->Center.Y + 40),
+          QPoint(p.Right - 4, p.Bottom - 4)}) {
         EXPECT_EQ(once.pixel(at) ^ 0x00FFFFFFu, before.pixel(at));
     }
     // The block right of the colour-reverse label shows what it showed.

@@ -1,13 +1,11 @@
 // Runs the form tests in one application on the offscreen platform, with the
 // screen size that LUMIGRAM_TEST_SCREEN gives (1024x768 by default).
 #include "FormFixture.h"
-
 #include "platform/Application.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
@@ -19,11 +17,12 @@ int main(int argc, char** argv) {
     if (!file.open(QIODevice::WriteOnly)) {
         return 2;
     }
-    file.write(QStringLiteral(R"({"windowFrameMargins":true,"screens":[{"name":"S0","x":0,"y":0,)"
-                              R"("width":%1,"height":%2,"logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})")
-                   .arg(screen.width())
-                   .arg(screen.height())
-                   .toUtf8());
+    file.write(
+        QStringLiteral(R"({"windowFrameMargins":true,"screens":[{"name":"S0","x":0,"y":0,)"
+                       R"("width":%1,"height":%2,"logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})")
+            .arg(screen.width())
+            .arg(screen.height())
+            .toUtf8());
     file.close();
     qputenv("QT_QPA_PLATFORM", QStringLiteral("offscreen:configfile=%1").arg(config).toUtf8());
     TApplication app(argc, argv);
