@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -206,15 +207,27 @@ void TForm::paintEvent(QPaintEvent* event) {
         p.fillRect(event->rect(), ToQColor(PageColor));
         return;
     }
-    p.drawImage(event->rect(), Page, event->rect());
+    // Device pixels map to whole screen pixels at integer ratios; at a
+    // fractional ratio the page is scaled without smoothing, so strokes stay
+    // crisp instead of blurred.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QRect r = event->rect();
+    const int s = ScaleFactor;
+    p.drawImage(QRectF(r), Page, QRectF(r.x() * s, r.y() * s, r.width() * s, r.height() * s));
+}
+
+int TForm::DeviceScale() const {
+    const qreal ratio = devicePixelRatioF();
+    return std::clamp(static_cast<int>(std::ceil(ratio - 1e-9)), 1, 4);
 }
 
 void TForm::RebuildPage() {
-    const QSize client = size();
-    if (client.isEmpty()) {
+    ScaleFactor = DeviceScale();
+    const QSize device = size() * ScaleFactor;
+    if (device.isEmpty()) {
         Page = QImage();
-    } else if (Page.size() != client) {
-        Page = QImage(client, QImage::Format_RGB32);
+    } else if (Page.size() != device) {
+        Page = QImage(device, QImage::Format_RGB32);
     }
     TSurface surface;
     if (!Page.isNull()) {
@@ -224,6 +237,7 @@ void TForm::RebuildPage() {
         surface.Stride = static_cast<int>(Page.bytesPerLine() / 4);
     }
     Canvas.SetSurface(surface);
+    Canvas.SetScale(ScaleFactor);
     ErasePage();
 }
 

@@ -65,9 +65,10 @@ class TForm : public QWidget {
     // Copies what the canvas changed since the last call to the screen.
     void FlushToScreen();
 
-    // The window's pixels; copy() it to keep a picture that later drawing
-    // does not change.
+    // The window's pixels, at PageScale() device pixels per client pixel;
+    // copy() it to keep a picture that later drawing does not change.
     [[nodiscard]] const QImage& PageImage() const { return Page; }
+    [[nodiscard]] int PageScale() const { return ScaleFactor; }
 
   signals:
     void resized();
@@ -91,7 +92,11 @@ class TForm : public QWidget {
     void EndPlacement();
     [[nodiscard]] QSize FrameExtra() const;
 
+    // The nearest whole device pixel ratio at or above the screen's.
+    [[nodiscard]] int DeviceScale() const;
+
     QImage Page;
+    int ScaleFactor = 1;
     TColor PageColor = 0xFF0000;
     TCursor CursorValue = crDefault;
     bool Pending = false;

@@ -49,7 +49,14 @@ void FormTest::Click(QWidget* control) {
 }
 
 TColor FormTest::PixelAt(int x, int y) const {
-    return FromPixel(Form->PageImage().pixel(x, y));
+    const int s = Form->PageScale();
+    return FromPixel(Form->PageImage().pixel(x * s, y * s));
+}
+
+double TestDevicePixelRatio() {
+    bool ok = false;
+    const double dpr = qEnvironmentVariable("LUMIGRAM_TEST_DPR").toDouble(&ok);
+    return ok && dpr > 0 ? dpr : 1.0;
 }
 
 QSize TestScreenSize() {

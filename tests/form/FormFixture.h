@@ -30,3 +30,5 @@ class FormTest : public ::testing::Test {
 
 // Screen size the offscreen platform was started with (LUMIGRAM_TEST_SCREEN).
 QSize TestScreenSize();
+// Device pixel ratio of that screen (LUMIGRAM_TEST_DPR, 1 by default).
+double TestDevicePixelRatio();
