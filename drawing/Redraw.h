@@ -17,5 +17,8 @@ void Redraw(TCanvas& canvas, const TFigure& figure, const TPageLayout& layout, T
 // one band of `bandRows` device rows of the clip at a time. A band stays in
 // the cache while every shape crosses it, where drawing shape after shape
 // streams the whole page through the cache for each large shape.
+// Rows per band that measured best at 3840 x 2160 (about 1 MB of page a band).
+inline constexpr int RepaintBandRows = 64;
+
 void RedrawInBands(TCanvas& canvas, const TFigure& figure, const TPageLayout& layout,
                    TColor pageColor, int bandRows);
