@@ -7,7 +7,7 @@ PACKAGES="cmake ninja-build g++ pkg-config
 qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 fonts-comic-neue fonts-liberation2 fonts-dejavu-core
-xvfb xauth openbox xdotool x11-utils imagemagick"
+xvfb xauth openbox xdotool x11-utils imagemagick python3"
 
 if [ "${1:-}" = "--list" ]; then
     echo $PACKAGES

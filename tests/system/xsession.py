@@ -1,0 +1,130 @@
+"""A private X display with a window manager, and the few X queries the
+real-window tests need. Standard library only; drives Xvfb, openbox,
+xdotool, xprop, xwininfo and ImageMagick's import."""
+
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+
+OPENBOX_RC = """<?xml version="1.0"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew></focus>
+  <placement><policy>Smart</policy></placement>
+  <desktops><number>1</number></desktops>
+</openbox_config>
+"""
+
+
+def poll(predicate, timeout, step=0.05):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            return value
+        time.sleep(step)
+
+
+def free_display():
+    for n in range(90, 200):
+        if not os.path.exists(f"/tmp/.X{n}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{n}"):
+            return f":{n}"
+    raise RuntimeError("no free X display number")
+
+
+class XSession:
+    def __init__(self, width=1280, height=800):
+        self.size = (width, height)
+        self.procs = []
+        self.display = None
+        self.env = None
+
+    def __enter__(self):
+        for tool in ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import"):
+            if shutil.which(tool) is None:
+                raise RuntimeError(f"{tool} is not installed")
+        self.display = free_display()
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.tmp = tempfile.TemporaryDirectory()
+        w, h = self.size
+        self.procs.append(subprocess.Popen(
+            ["Xvfb", self.display, "-screen", "0", f"{w}x{h}x24", "-nolisten", "tcp"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        if not poll(lambda: self.run(["xprop", "-root"], check=False).returncode == 0, 10):
+            raise RuntimeError("Xvfb did not start")
+        rc = os.path.join(self.tmp.name, "rc.xml")
+        with open(rc, "w") as f:
+            f.write(OPENBOX_RC)
+        self.procs.append(subprocess.Popen(
+            ["openbox", "--sm-disable", "--config-file", rc], env=self.env,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        if not poll(lambda: "window id" in self.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False).stdout, 10):
+            raise RuntimeError("openbox did not start")
+        return self
+
+    def __exit__(self, *exc):
+        for p in reversed(self.procs):
+            if p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+        self.tmp.cleanup()
+
+    def run(self, args, check=True):
+        return subprocess.run(args, env=self.env, capture_output=True, text=True, check=check)
+
+    def start(self, args, **kw):
+        p = subprocess.Popen(args, env=self.env, **kw)
+        self.procs.append(p)
+        return p
+
+    def find_window(self, name_regex, timeout=20):
+        def search():
+            r = self.run(["xdotool", "search", "--onlyvisible", "--name", name_regex], check=False)
+            ids = r.stdout.split()
+            return ids[0] if ids else None
+        return poll(search, timeout)
+
+    def window_name(self, wid):
+        return self.run(["xdotool", "getwindowname", wid]).stdout.rstrip("\n")
+
+    def net_wm_state(self, wid):
+        return self.run(["xprop", "-id", wid, "_NET_WM_STATE"], check=False).stdout
+
+    def frame_extents(self, wid):
+        out = self.run(["xprop", "-id", wid, "_NET_FRAME_EXTENTS"], check=False).stdout
+        nums = [int(n) for n in re.findall(r"-?\d+", out.split("=", 1)[-1])] if "=" in out else []
+        return tuple(nums) if len(nums) == 4 else (0, 0, 0, 0)
+
+    def geometry(self, wid):
+        """Client area: (x, y, width, height) in screen pixels."""
+        out = self.run(["xwininfo", "-id", wid]).stdout
+        def field(label):
+            return int(re.search(label + r":\s+(-?\d+)", out).group(1))
+        return (field("Absolute upper-left X"), field("Absolute upper-left Y"),
+                field("Width"), field("Height"))
+
+    def click(self, wid, x, y):
+        """A left click at client position (x, y) of the window."""
+        gx, gy, _, _ = self.geometry(wid)
+        self.run(["xdotool", "mousemove", "--sync", str(gx + x), str(gy + y), "click", "1"])
+
+    def screenshot(self, path):
+        self.run(["import", "-window", "root", "-depth", "8", path])
+
+    def pixel(self, wid, x, y):
+        """The colour at client position (x, y), as (r, g, b)."""
+        gx, gy, _, _ = self.geometry(wid)
+        out = self.run(["import", "-window", "root", "-crop", f"1x1+{gx + x}+{gy + y}",
+                        "-depth", "8", "txt:-"]).stdout
+        m = re.search(r"\((\d+),(\d+),(\d+)", out.splitlines()[-1])
+        return tuple(int(v) for v in m.groups())
