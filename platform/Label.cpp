@@ -1,5 +1,7 @@
 #include "Label.h"
 
+#include "Clicks.h"
+
 #include <QMouseEvent>
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
@@ -12,8 +14,7 @@ void TLabel::mousePressEvent(QMouseEvent* event) {
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    if (IsClickRelease(*this, *event)) {
         emit clicked();
     }
 }

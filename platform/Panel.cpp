@@ -2,6 +2,8 @@
 
 #include "Bevels.h"
 
+#include "Clicks.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -27,8 +29,7 @@ void TPanel::mousePressEvent(QMouseEvent* event) {
 }
 
 void TPanel::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    if (IsClickRelease(*this, *event)) {
         emit clicked();
     }
 }
