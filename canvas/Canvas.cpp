@@ -5,6 +5,7 @@
 #include "Rasterize.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -59,23 +60,43 @@ class TPaintSink final : public TRowSink {
     void Row(std::int32_t y, std::span<const TInterval> outline,
              std::span<const TInterval> interior) override {
         std::uint32_t* row = Surface.Row(y);
+        // Shapes move little from row to row: fetch the next rows' pixels
+        // while this one is painted, since rows a page stride apart compete
+        // for the same cache sets.
+        const std::ptrdiff_t ahead = 2 * static_cast<std::ptrdiff_t>(Surface.Stride);
         for (const TInterval& r : outline) {
-            Paint(row, y, r, Pen);
-        }
-        if (PaintInterior) {
-            for (const TInterval& r : interior) {
-                Paint(row, y, r, Brush);
+            if (y + 2 < Surface.Height) {
+                __builtin_prefetch(row + ahead + r.X0, 1);
+                __builtin_prefetch(row + ahead + r.X1 - 1, 1);
             }
+            ApplyRun(row + r.X0, static_cast<std::size_t>(r.X1 - r.X0), Pen);
+        }
+        std::int32_t x0 = outline.empty() ? INT32_MAX : outline.front().X0;
+        std::int32_t x1 = outline.empty() ? INT32_MIN : outline.back().X1;
+        if (PaintInterior && !interior.empty()) {
+            for (const TInterval& r : interior) {
+                ApplyRun(row + r.X0, static_cast<std::size_t>(r.X1 - r.X0), Brush);
+            }
+            x0 = std::min(x0, interior.front().X0);
+            x1 = std::max(x1, interior.back().X1);
+        }
+        if (x0 < x1) {
+            Left = std::min(Left, x0);
+            Right = std::max(Right, x1);
+            Top = std::min(Top, y);
+            Bottom = std::max(Bottom, y + 1);
         }
     }
 
-    TRect Changed;
+    [[nodiscard]] TRect Changed() const {
+        return Left < Right ? TRect{Left, Top, Right, Bottom} : TRect{};
+    }
 
   private:
-    void Paint(std::uint32_t* row, std::int32_t y, TInterval r, TRasterOp op) {
-        ApplyRun(row + r.X0, static_cast<std::size_t>(r.X1 - r.X0), op);
-        Changed = Unite(Changed, {r.X0, y, r.X1, y + 1});
-    }
+    std::int32_t Left = INT32_MAX;
+    std::int32_t Top = INT32_MAX;
+    std::int32_t Right = INT32_MIN;
+    std::int32_t Bottom = INT32_MIN;
 
     TSurface Surface;
     TRasterOp Pen;
@@ -117,7 +138,7 @@ TRect Draw(const TSurface& surface, TSpanList* recording, const TPen& pen, const
     TPaintSink sink(surface, MakeRasterOp(pen.Mode, pen.Color),
                     MakeRasterOp(pen.Mode, brush.Color()), interior);
     raster(sink);
-    return sink.Changed;
+    return sink.Changed();
 }
 
 } // namespace
@@ -295,7 +316,7 @@ void TCanvas::ApplySpans(std::span<const TSpan> spans) {
     const TRasterOp pen = MakeRasterOp(Pen.Mode, Pen.Color);
     const TRasterOp brush = MakeRasterOp(Pen.Mode, Brush.Color());
     const bool interior = Brush.Style() == bsSolid;
-    TRect changed;
+    TRect c{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
     for (const TSpan& s : spans) {
         if (s.Y < ClipRect.Top || s.Y >= ClipRect.Bottom || (s.Part == spInterior && !interior)) {
             continue;
@@ -305,8 +326,11 @@ void TCanvas::ApplySpans(std::span<const TSpan> spans) {
         if (x0 < x1) {
             ApplyRun(Target.Row(s.Y) + x0, static_cast<std::size_t>(x1 - x0),
                      s.Part == spOutline ? pen : brush);
-            changed = Unite(changed, {x0, s.Y, x1, s.Y + 1});
+            c = {std::min(c.Left, x0), std::min(c.Top, s.Y), std::max(c.Right, x1),
+                 std::max(c.Bottom, s.Y + 1)};
         }
     }
-    AddDirty(changed);
+    if (c.Left < c.Right) {
+        AddDirty(c);
+    }
 }

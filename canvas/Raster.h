@@ -16,4 +16,14 @@ struct TRasterOp {
 TRasterOp MakeRasterOp(TPenMode mode, TColor color);
 
 // Applies op to the n pixels from p on: the routine every drawing call ends in.
-void ApplyRun(std::uint32_t* p, std::size_t n, TRasterOp op);
+// Short runs (the sides of thin strokes) stay inline; long ones go to SSE2.
+void ApplyLongRun(std::uint32_t* p, std::size_t n, TRasterOp op);
+inline void ApplyRun(std::uint32_t* p, std::size_t n, TRasterOp op) {
+    if (n >= 8) {
+        ApplyLongRun(p, n, op);
+        return;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        p[i] = (p[i] & op.And) ^ op.Xor;
+    }
+}

@@ -2,6 +2,7 @@
 #include "RowParts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -21,12 +22,28 @@ std::int64_t EndPixelUpTo(std::int64_t v) {
     return ((v - 1) >> 1) + 1;
 }
 
+// The largest m >= 0 with m^2 + dy^2 <= r^2 (0 < dy <= r < 2^31), in 64 bits.
+std::int64_t CircleReach(std::int64_t r, std::int64_t dy) {
+    const std::int64_t limit = (r - dy) * (r + dy);
+    auto m = static_cast<std::int64_t>(std::sqrt(static_cast<double>(limit)));
+    while (m * m > limit) {
+        --m;
+    }
+    while ((m + 1) * (m + 1) <= limit) {
+        ++m;
+    }
+    return m;
+}
+
 // The largest m >= 0 with m^2 cb^2 + dy^2 ca^2 <= ca^2 cb^2 (0 < dy <= cb):
 // how far a corner ellipse reaches sideways dy above its centre. A double
 // guess, then made exact.
 std::int64_t CornerReach(std::int64_t ca, std::int64_t cb, std::int64_t dy) {
     if (ca <= 0) {
         return 0;
+    }
+    if (ca == cb && ca < (std::int64_t{1} << 31)) {
+        return CircleReach(ca, dy);
     }
     const TWide cb2 = static_cast<TWide>(cb) * cb;
     const TWide limit = static_cast<TWide>(ca) * ca * (cb2 - static_cast<TWide>(dy) * dy);
@@ -68,27 +85,34 @@ TRun RowRange(const TRoundBox& box, TRect clip) {
             std::min<std::int64_t>(EndPixelUpTo(box.Y1), clip.Bottom)};
 }
 
-// The rows of a box for y - k ... y + k, each computed once while y advances.
+// The rows of a box for y - k ... y + k, each computed once while y advances
+// by one row at a time.
 class TRowWindow {
   public:
-    TRowWindow(const TRoundBox& box, int k)
-        : Box(box), Runs(static_cast<std::size_t>(2 * k + 1)),
-          Keys(Runs.size(), std::numeric_limits<std::int64_t>::min()) {}
+    static constexpr int kMaxReach = 8;
 
-    TRun Get(std::int64_t y) {
-        const auto n = static_cast<std::int64_t>(Runs.size());
-        const auto i = static_cast<std::size_t>(((y % n) + n) % n);
-        if (Keys[i] != y) {
-            Keys[i] = y;
-            Runs[i] = RowRun(Box, y);
+    TRowWindow(const TRoundBox& box, int k, std::int64_t y) : Box(box), Reach(k), Centre(y) {
+        for (int i = -k; i <= k; ++i) {
+            Runs[static_cast<std::size_t>(i + k)] = RowRun(Box, y + i);
         }
-        return Runs[i];
+    }
+
+    // Row y + i of the current centre y, for |i| <= k.
+    [[nodiscard]] TRun At(int i) const { return Runs[static_cast<std::size_t>(i + Reach)]; }
+
+    void Advance() {
+        const auto n = static_cast<std::size_t>(2 * Reach);
+        std::copy(Runs.begin() + 1, Runs.begin() + static_cast<std::ptrdiff_t>(n) + 1,
+                  Runs.begin());
+        ++Centre;
+        Runs[n] = RowRun(Box, Centre + Reach);
     }
 
   private:
     TRoundBox Box;
-    std::vector<TRun> Runs;
-    std::vector<std::int64_t> Keys;
+    int Reach;
+    std::int64_t Centre;
+    std::array<TRun, 2 * kMaxReach + 1> Runs{};
 };
 
 } // namespace
@@ -120,16 +144,20 @@ void RasterStroke(const TRoundBox& outer, const TRoundBox& hole, TRect clip, TRo
 // 8-connected border of the fill.
 void RasterInside(const TRoundBox& fill, int thickness, TRect clip, TRowSink& sink) {
     const TRun rows = RowRange(fill, clip);
-    TRowWindow window(fill, thickness);
-    for (std::int64_t y = rows.X0; y < rows.X1; ++y) {
-        const TRun f = window.Get(y);
+    if (rows.Empty()) {
+        return;
+    }
+    thickness = std::clamp(thickness, 1, TRowWindow::kMaxReach);
+    TRowWindow window(fill, thickness, rows.X0);
+    for (std::int64_t y = rows.X0; y < rows.X1; ++y, window.Advance()) {
+        const TRun f = window.At(0);
         if (f.Empty()) {
             continue;
         }
         TRun inner{f.X0 + thickness, f.X1 - thickness};
         for (int k = 1; k <= thickness && !inner.Empty(); ++k) {
-            const TRun up = window.Get(y - k);
-            const TRun down = window.Get(y + k);
+            const TRun up = window.At(-k);
+            const TRun down = window.At(k);
             inner.X0 = std::max({inner.X0, up.X0, down.X0});
             inner.X1 = std::min({inner.X1, up.X1, down.X1});
             if (up.Empty() || down.Empty()) {

@@ -8,11 +8,21 @@
 
 namespace {
 
+// A segment with what its capsule's rows need worked out once: each bound of
+// the swept rectangle on row y is linear in y.
 struct TSegment {
     TPointF A;
     TPointF B;
     std::int64_t RowFirst = 0; // rows [RowFirst, RowEnd) that the capsule covers
     std::int64_t RowEnd = 0;
+    bool Horizontal = false; // dy == 0: the strip bounds rows, not x
+    bool Vertical = false;   // dx == 0: the slab bounds rows, not x
+    double StripSlope = 0;   // strip: x = A.X + (y - A.Y) StripSlope -+ StripHalf
+    double StripHalf = 0;
+    double SlabSlope = 0; // slab: x = A.X - (y - A.Y) SlabSlope (+ SlabWidth)
+    double SlabWidth = 0;
+    double SlabTop = 0; // for a vertical segment: the rows of the slab
+    double SlabBottom = 0;
 };
 
 struct TBounds {
@@ -51,6 +61,24 @@ bool ClipSegment(TPointF& a, TPointF& b, const TBounds& box) {
     return true;
 }
 
+void Prepare(TSegment& s, double radius) {
+    const double dx = s.B.X - s.A.X;
+    const double dy = s.B.Y - s.A.Y;
+    const double len2 = dx * dx + dy * dy;
+    s.Horizontal = dy == 0.0;
+    s.Vertical = dx == 0.0;
+    if (!s.Horizontal) {
+        s.StripSlope = dx / dy;
+        s.StripHalf = std::abs(radius * std::sqrt(len2) / dy);
+    }
+    if (!s.Vertical) {
+        s.SlabSlope = dy / dx;
+        s.SlabWidth = len2 / dx;
+    }
+    s.SlabTop = std::min(s.A.Y, s.B.Y);
+    s.SlabBottom = std::max(s.A.Y, s.B.Y);
+}
+
 // The centre-line extent [lo, hi] of the capsule on the horizontal line y:
 // the union of the two end discs and the swept rectangle, which is one
 // interval because a capsule is convex.
@@ -68,36 +96,31 @@ bool CapsuleRow(const TSegment& s, double radius, double y, double& lo, double& 
     };
     disc(s.A);
     disc(s.B);
-    const double dx = s.B.X - s.A.X;
-    const double dy = s.B.Y - s.A.Y;
-    const double len2 = dx * dx + dy * dy;
-    if (len2 > 0.0) {
-        const double ry = y - s.A.Y;
-        double a = -std::numeric_limits<double>::infinity();
-        double b = -a;
-        bool inside = true;
-        if (dy == 0.0) {
-            inside = std::abs(ry) <= radius;
-        } else {
-            const double reach = radius * std::sqrt(len2);
-            const double c1 = s.A.X + (ry * dx - reach) / dy;
-            const double c2 = s.A.X + (ry * dx + reach) / dy;
-            a = std::min(c1, c2);
-            b = std::max(c1, c2);
-        }
-        if (dx == 0.0) {
-            const double along = ry * dy;
-            inside = inside && along >= 0.0 && along <= len2;
-        } else {
-            const double c1 = s.A.X - ry * dy / dx;
-            const double c2 = s.A.X + (len2 - ry * dy) / dx;
-            a = std::max(a, std::min(c1, c2));
-            b = std::min(b, std::max(c1, c2));
-        }
-        if (inside && a <= b) {
-            lo = std::min(lo, a);
-            hi = std::max(hi, b);
-        }
+    if (s.Horizontal && s.Vertical) {
+        return lo <= hi;
+    }
+    const double ry = y - s.A.Y;
+    double a = -std::numeric_limits<double>::infinity();
+    double b = -a;
+    bool inside = true;
+    if (s.Horizontal) {
+        inside = std::abs(ry) <= radius;
+    } else {
+        const double mid = s.A.X + ry * s.StripSlope;
+        a = mid - s.StripHalf;
+        b = mid + s.StripHalf;
+    }
+    if (s.Vertical) {
+        inside = inside && y >= s.SlabTop && y <= s.SlabBottom;
+    } else {
+        const double c1 = s.A.X - ry * s.SlabSlope;
+        const double c2 = c1 + s.SlabWidth;
+        a = std::max(a, std::min(c1, c2));
+        b = std::min(b, std::max(c1, c2));
+    }
+    if (inside && a <= b) {
+        lo = std::min(lo, a);
+        hi = std::max(hi, b);
     }
     return lo <= hi;
 }
@@ -112,6 +135,7 @@ std::vector<TSegment> MakeSegments(std::span<const TPointF> points, double radiu
         if (!ClipSegment(s.A, s.B, box)) {
             continue;
         }
+        Prepare(s, radius);
         const double top = std::ceil(std::min(s.A.Y, s.B.Y) - radius);
         const double end = std::ceil(std::max(s.A.Y, s.B.Y) + radius);
         s.RowFirst = std::max<std::int64_t>(static_cast<std::int64_t>(top), clip.Top);
@@ -128,8 +152,11 @@ std::vector<TSegment> MakeSegments(std::span<const TPointF> points, double radiu
 // Sorts and merges the row's intervals, overlapping or touching, so that each
 // pixel where two capsules meet is painted once.
 void MergeRuns(std::vector<TInterval>& runs) {
-    std::sort(runs.begin(), runs.end(),
-              [](const TInterval& p, const TInterval& q) { return p.X0 < q.X0; });
+    for (std::size_t i = 1; i < runs.size(); ++i) {
+        for (std::size_t j = i; j > 0 && runs[j].X0 < runs[j - 1].X0; --j) {
+            std::swap(runs[j], runs[j - 1]);
+        }
+    }
     std::size_t out = 0;
     for (const TInterval& r : runs) {
         if (out > 0 && r.X0 <= runs[out - 1].X1) {
@@ -160,13 +187,21 @@ void RasterPolyline(std::span<const TPointF> points, double radius, TRect clip, 
     std::vector<const TSegment*> active;
     std::vector<TInterval> runs;
     std::size_t next = 0;
+    std::int64_t expiry = std::numeric_limits<std::int64_t>::max(); // first row a segment ends
     const double left = clip.Left;
     const double right = clip.Right;
     for (std::int64_t y = segments.front().RowFirst; y < rowEnd; ++y) {
         while (next < segments.size() && segments[next].RowFirst <= y) {
+            expiry = std::min(expiry, segments[next].RowEnd);
             active.push_back(&segments[next++]);
         }
-        std::erase_if(active, [y](const TSegment* s) { return s->RowEnd <= y; });
+        if (y >= expiry) {
+            std::erase_if(active, [y](const TSegment* s) { return s->RowEnd <= y; });
+            expiry = std::numeric_limits<std::int64_t>::max();
+            for (const TSegment* s : active) {
+                expiry = std::min(expiry, s->RowEnd);
+            }
+        }
         runs.clear();
         for (const TSegment* s : active) {
             double lo = 0;
