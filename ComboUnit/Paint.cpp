@@ -23,6 +23,8 @@ void TJForm::FormPaint() {
 }
 
 void TJForm::Redraw() {
-    ::Redraw(Canvas, *this, PageLayout(), Color());
+    // Band by band: the same pixels as drawing the calls one after another,
+    // with each band staying in the cache while every shape crosses it.
+    RedrawInBands(Canvas, *this, PageLayout(), Color(), RepaintBandRows);
     Timer2->SetEnabled(true);
 }
