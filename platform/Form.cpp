@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -63,22 +64,30 @@ TWindowState TForm::WindowState() const {
     return wsNormal;
 }
 
+// Read from the platform window each time: the widget's cached frame strut
+// lags behind a change of state (leaving full screen gives the frame back
+// only later), and a size request computed from it would miss its target.
+QMargins TForm::FrameMargins() const {
+    const QWindow* w = windowHandle();
+    return w != nullptr ? w->frameMargins() : QMargins();
+}
+
 QSize TForm::FrameExtra() const {
-    const QRect frame = frameGeometry();
-    return {std::max(0, frame.width() - width()), std::max(0, frame.height() - height())};
+    const QMargins m = FrameMargins();
+    return {std::max(0, m.left() + m.right()), std::max(0, m.top() + m.bottom())};
 }
 
 int TForm::Left() const {
-    return frameGeometry().x();
+    return geometry().x() - FrameMargins().left();
 }
 int TForm::Top() const {
-    return frameGeometry().y();
+    return geometry().y() - FrameMargins().top();
 }
 int TForm::Width() const {
-    return frameGeometry().width();
+    return width() + FrameExtra().width();
 }
 int TForm::Height() const {
-    return frameGeometry().height();
+    return height() + FrameExtra().height();
 }
 
 void TForm::SetLeft(int x) {

@@ -90,6 +90,7 @@ class TForm : public QWidget {
     void ErasePage();
     void RequestOuterSize(QSize outer);
     void EndPlacement();
+    [[nodiscard]] QMargins FrameMargins() const;
     [[nodiscard]] QSize FrameExtra() const;
 
     // The nearest whole device pixel ratio at or above the screen's.

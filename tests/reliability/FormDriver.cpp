@@ -1,0 +1,68 @@
+#include "FormDriver.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+// Longer than any run: the timers start and stop as the handlers say, but only
+// Tick() makes them tick.
+constexpr int ManualTimerInterval = 24 * 60 * 60 * 1000;
+
+} // namespace
+
+TFormDriver::TFormDriver() {
+    FirstPaintDone = 0;
+    FormPtr = std::make_unique<TJForm>();
+    JForm = FormPtr.get();
+    FormPtr->Timer1->SetInterval(ManualTimerInterval);
+    FormPtr->Timer2->SetInterval(ManualTimerInterval);
+    FormPtr->setWindowState(Qt::WindowMaximized);
+    FormPtr->show();
+    (void)QTest::qWaitForWindowExposed(FormPtr.get());
+    Settle();
+}
+
+TFormDriver::~TFormDriver() {
+    JForm = nullptr;
+}
+
+void TFormDriver::Settle() {
+    // A size request that the window system has not answered holds painting
+    // back until a short timeout, so the loop may have to wait for it.
+    for (int i = 0; i < 400; ++i) {
+        QCoreApplication::processEvents();
+        if (!FormPtr->PaintPending()) {
+            return;
+        }
+        QTest::qWait(1);
+    }
+}
+
+void TFormDriver::Click(QPoint clientPos, Qt::MouseButton button, Qt::KeyboardModifiers mods) {
+    QTest::mouseClick(FormPtr->windowHandle(), button, mods, clientPos);
+    Settle();
+}
+
+void TFormDriver::DoubleClick(QPoint clientPos) {
+    QTest::mouseDClick(FormPtr->windowHandle(), Qt::LeftButton, Qt::NoModifier, clientPos);
+    Settle();
+}
+
+void TFormDriver::Resize(QSize client) {
+    FormPtr->resize(client);
+    Settle();
+}
+
+void TFormDriver::SetState(Qt::WindowStates state) {
+    FormPtr->setWindowState(state);
+    Settle();
+}
+
+void TFormDriver::Tick(TTimer* timer) {
+    if (timer->Enabled()) {
+        timer->Tick();
+    }
+    Settle();
+}
