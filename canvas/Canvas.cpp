@@ -12,22 +12,21 @@
 // Coordinates. Pixel (x, y) is the unit square with centre (x + 1/2, y + 1/2).
 // A box (l, t, r, b) covers the pixels l <= x < r, t <= y < b; a box given
 // inverted (l > r or t > b) is put in order first, as the platform does, and
-// an empty one draws nothing. A 1-pixel pen paints the border of the shape
-// inscribed in the box (for an ellipse: the ellipse through the box's edges).
-// A wider pen is centred on the ideal outline, which runs through the centres
-// of the 1-pixel outline (half a pixel inside the box): it covers the pixels
-// whose centres lie within w/2 of it, outer edge inclusive, inner edge
-// exclusive, so a stroke is exactly w pixels across on straight parts and
-// the interior (the brush's part) is what lies inside the inner edge. For an
-// ellipse that is not a circle the edges are taken as ellipses too. Polyline
-// points are pixel centres.
+// an empty one draws nothing. The ideal outline of a box runs through the
+// centres of its outermost pixels (half a pixel inside the box). A 1-pixel pen
+// paints the thin border of the shape inside it (see DrawBox); a wider pen
+// covers the pixels whose centres lie within w/2 of the ideal outline, outer
+// edge inclusive, inner edge exclusive, so a stroke is exactly w pixels across
+// on straight parts and the interior (the brush's part) is what lies inside
+// the inner edge. For an ellipse that is not a circle the edges are taken as
+// ellipses too. Polyline points are pixel centres.
 //
 // Arguments far off are clamped to +-2^25 device pixels (beyond any surface),
 // widths to 2^14 pixels, so that no arithmetic can overflow.
 
 namespace {
 
-constexpr std::int64_t kCoordLimit = std::int64_t{1} << 25;
+constexpr std::int64_t kCoordLimit = std::int64_t{1} << 25; // 2^27 quarter pixels
 constexpr int kMaxPenWidth = 1 << 14;
 
 std::int64_t Device(int v, int scale) {
@@ -182,27 +181,32 @@ TCanvas::TDeviceBox TCanvas::DeviceBox(int l, int t, int r, int b) const {
     return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
 }
 
-// Everything is in doubled units (see Rasterize.h): the box's edges are 2L,
-// 2R; the ideal outline of a wide pen runs through 2L + 1 and 2R - 1.
+// In quarter-pixel units (see Rasterize.h) the box's edges are 4L and 4R, the
+// centres of its outermost pixels 4L + 2 and 4R - 2. The ideal outline runs
+// through those centres, its corners ellipses of semi-axes w/2 - 1/2. A wide
+// pen covers what lies within w/2 of it. A 1-pixel pen paints the border of
+// the ideal shape grown by a quarter pixel: that still takes in every pixel
+// of the box's edges, and gives small round corners the look of the
+// platform's (a 6 x 6 circle is two pixels wide at the top, not four).
 void TCanvas::DrawBox(const TDeviceBox& box, std::int64_t cornerW, std::int64_t cornerH) {
     if (!CanDraw() || box.L >= box.R || box.T >= box.B) {
         return;
     }
     const int width = std::clamp(Pen.Width, 1, kMaxPenWidth);
     const TRect clip = ClipRect;
+    const auto corner = [](std::int64_t size, std::int64_t grow) {
+        return size > 0 ? std::max<std::int64_t>(2 * size - 2 + grow, 0) : 0;
+    };
     TRect changed;
     if (width == 1) {
-        const TRoundBox fill{2 * box.L, 2 * box.T, 2 * box.R, 2 * box.B, cornerW, cornerH};
+        const TRoundBox fill{4 * box.L + 1, 4 * box.T + 1,      4 * box.R - 1,
+                             4 * box.B - 1, corner(cornerW, 1), corner(cornerH, 1)};
         changed = Draw(Target, Recording, Pen, Brush,
                        [&](TRowSink& sink) { RasterInside(fill, ScaleValue, clip, sink); });
     } else {
-        const std::int64_t w = std::int64_t{width} * ScaleValue;
-        const TRoundBox ideal{2 * box.L + 1,
-                              2 * box.T + 1,
-                              2 * box.R - 1,
-                              2 * box.B - 1,
-                              std::max<std::int64_t>(cornerW - 1, 0),
-                              std::max<std::int64_t>(cornerH - 1, 0)};
+        const std::int64_t w = 2 * std::int64_t{width} * ScaleValue; // half the width
+        const TRoundBox ideal{4 * box.L + 2, 4 * box.T + 2,      4 * box.R - 2,
+                              4 * box.B - 2, corner(cornerW, 0), corner(cornerH, 0)};
         const TRoundBox outer{ideal.X0 - w, ideal.Y0 - w, ideal.X1 + w,
                               ideal.Y1 + w, ideal.Ca + w, ideal.Cb + w};
         const TRoundBox hole{ideal.X0 + w,

@@ -13,13 +13,13 @@ namespace {
 // Products of four coordinates (up to 2^27 each) need more than 64 bits.
 __extension__ typedef __int128 TWide;
 
-// The first pixel whose doubled centre 2x+1 is >= v, and one past the last
-// whose centre is <= v.
+// The first pixel whose centre 4x + 2 is >= v, and one past the last whose
+// centre is <= v.
 std::int64_t FirstPixelFrom(std::int64_t v) {
-    return -((1 - v) >> 1);
+    return -((2 - v) >> 2);
 }
 std::int64_t EndPixelUpTo(std::int64_t v) {
-    return ((v - 1) >> 1) + 1;
+    return ((v - 2) >> 2) + 1;
 }
 
 // The largest m >= 0 with m^2 + dy^2 <= r^2 (0 < dy <= r < 2^31), in 64 bits.
@@ -62,7 +62,7 @@ std::int64_t CornerReach(std::int64_t ca, std::int64_t cb, std::int64_t dy) {
 
 // The pixels of row y whose centres lie in the box.
 TRun RowRun(const TRoundBox& box, std::int64_t y) {
-    const std::int64_t cy = 2 * y + 1;
+    const std::int64_t cy = 4 * y + 2;
     if (box.X0 > box.X1 || cy < box.Y0 || cy > box.Y1) {
         return {};
     }

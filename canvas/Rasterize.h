@@ -6,11 +6,12 @@
 #include <span>
 
 // Geometry convention. Pixel (x, y) is the unit square with centre
-// (x + 1/2, y + 1/2). Closed shapes are worked in doubled units, where pixel
-// edges are even and pixel centres odd integers, so every test is exact
-// integer arithmetic: a pixel is covered when its centre lies in the shape.
+// (x + 1/2, y + 1/2). Closed shapes are worked in quarter-pixel units, where
+// pixel (x, y) has centre (4x + 2, 4y + 2) and its edges are multiples of 4,
+// so every test is exact integer arithmetic: a pixel is covered when its
+// centre lies in the shape (boundary included).
 
-// A closed box [X0, X1] x [Y0, Y1] in doubled units whose corners are quarter
+// A closed box [X0, X1] x [Y0, Y1] in quarter-pixel units whose corners are quarter
 // ellipses of semi-axes Ca, Cb (0: square corner; half the box: an ellipse).
 // Empty when X0 > X1 or Y0 > Y1.
 struct TRoundBox {

@@ -130,8 +130,9 @@ TEST(Geometry, OnePixelPenDrawsInsideTheBox) {
     }
 }
 
-// The 28 x 28 swatch with 6 x 6 corners: one pixel cut at each corner, a thin
-// outline, and the brush everywhere inside it.
+// The 28 x 28 swatch with 6 x 6 corners: each corner steps in by two pixels
+// on the first row and one on the second, the outline is thin, and the brush
+// fills everything inside it.
 TEST(Geometry, SwatchRoundRect) {
     TGuardedSurface page(40, 40);
     TCanvas c(page.Surface());
@@ -141,15 +142,41 @@ TEST(Geometry, SwatchRoundRect) {
     const std::uint32_t white = 0xffffffffu;
     const std::uint32_t black = ToPixel(clBlack);
     const std::uint32_t red = ToPixel(0x000000ff);
-    for (auto [x, y] : {std::pair{5, 5}, {32, 5}, {5, 32}, {32, 32}, {4, 10}, {33, 10}}) {
+    for (auto [x, y] : {std::pair{5, 5},
+                        {6, 5},
+                        {5, 6},
+                        {32, 5},
+                        {31, 5},
+                        {32, 6},
+                        {5, 32},
+                        {32, 32},
+                        {4, 10},
+                        {33, 10}}) {
         EXPECT_EQ(page.At(x, y), white) << x << "," << y;
     }
-    for (auto [x, y] : {std::pair{6, 5}, {5, 6}, {31, 5}, {32, 6}, {5, 20}, {20, 32}, {32, 31}}) {
+    for (auto [x, y] : {std::pair{7, 5},
+                        {6, 6},
+                        {5, 7},
+                        {30, 5},
+                        {31, 6},
+                        {32, 7},
+                        {5, 20},
+                        {20, 32},
+                        {31, 31},
+                        {32, 30}}) {
         EXPECT_EQ(page.At(x, y), black) << x << "," << y;
     }
-    for (auto [x, y] : {std::pair{6, 6}, {31, 31}, {6, 20}, {20, 20}}) {
+    for (auto [x, y] : {std::pair{7, 6}, {6, 7}, {30, 31}, {20, 20}}) {
         EXPECT_EQ(page.At(x, y), red) << x << "," << y;
     }
+}
+
+// A 1-pixel circle in a 6 x 6 box: two pixels at each end of both axes.
+TEST(Geometry, SmallCircleLooksRound) {
+    const TPixelSet set = Covered(8, 1, [](TCanvas& c) { c.Ellipse(1, 1, 7, 7); });
+    const TPixelSet expected = {{3, 1}, {4, 1}, {2, 2}, {5, 2}, {1, 3}, {6, 3},
+                                {1, 4}, {6, 4}, {2, 5}, {5, 5}, {3, 6}, {4, 6}};
+    EXPECT_EQ(set, expected);
 }
 
 // Inverted boxes are put in order, as the platform does; an empty box draws nothing.

@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""Pairs the canvas benchmarks (Shape/backend/WxH) and prints, per shape and
+size, the median times and the ratios canvas/floor and qpainter/canvas.
+
+  compare.py --bench build/release/bench/lumigram_bench   # runs it
+  compare.py --json results.json                          # reads a saved run
+"""
+
+import argparse
+import json
+import statistics
+import subprocess
+import sys
+from collections import defaultdict
+
+UNIT_TO_US = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
+
+
+def load(args):
+    if args.json:
+        with open(args.json, encoding="utf-8") as f:
+            return json.load(f)
+    cmd = [
+        args.bench,
+        "--benchmark_format=json",
+        f"--benchmark_repetitions={args.repetitions}",
+        "--benchmark_report_aggregates_only=true",
+    ]
+    if args.filter:
+        cmd.append(f"--benchmark_filter={args.filter}")
+    out = subprocess.run(cmd, check=True, stdout=subprocess.PIPE, text=True).stdout
+    return json.loads(out)
+
+
+def medians(report):
+    """Median real time in microseconds per (shape, size, backend)."""
+    samples = defaultdict(list)
+    aggregated = {}
+    for b in report.get("benchmarks", []):
+        name = b.get("run_name", b["name"])
+        parts = name.split("/")
+        if len(parts) != 3:
+            continue  # not one of the paired benchmarks
+        shape, backend, size = parts
+        key = (shape, size, backend)
+        t = b["real_time"] * UNIT_TO_US[b.get("time_unit", "ns")]
+        if b.get("run_type") == "aggregate":
+            if b.get("aggregate_name") == "median":
+                aggregated[key] = t
+        else:
+            samples[key].append(t)
+    result = {k: statistics.median(v) for k, v in samples.items()}
+    result.update(aggregated)
+    return result
+
+
+def ratio(a, b):
+    return f"{a / b:8.2f}" if a is not None and b else "       -"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--bench", default="lumigram_bench", help="benchmark binary to run")
+    parser.add_argument("--json", help="read this JSON report instead of running")
+    parser.add_argument("--filter", help="benchmark filter regex")
+    parser.add_argument("--repetitions", type=int, default=5)
+    args = parser.parse_args()
+
+    times = medians(load(args))
+    rows = sorted({(shape, size) for shape, size, _ in times},
+                  key=lambda r: (int(r[1].split("x")[0]), r[0]))
+    print(f"{'shape':<12}{'size':>11}{'canvas us':>12}{'floor us':>11}{'qpainter us':>13}"
+          f"{'canvas/floor':>14}{'qpainter/canvas':>17}")
+    for shape, size in rows:
+        canvas = times.get((shape, size, "canvas"))
+        floor = times.get((shape, size, "floor"))
+        qpainter = times.get((shape, size, "qpainter"))
+        fmt = lambda t: f"{t:10.1f}" if t is not None else "         -"
+        print(f"{shape:<12}{size:>11}  {fmt(canvas)} {fmt(floor)}   {fmt(qpainter)}"
+              f"      {ratio(canvas, floor)}         {ratio(qpainter, canvas)}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
