@@ -32,8 +32,8 @@ def load(args):
     return json.loads(out)
 
 
-def medians(report):
-    """Median real time in microseconds per (shape, size, backend)."""
+def medians(report, field):
+    """Median time (field: real_time or cpu_time) in microseconds per (shape, size, backend)."""
     samples = defaultdict(list)
     aggregated = {}
     for b in report.get("benchmarks", []):
@@ -43,7 +43,7 @@ def medians(report):
             continue  # not one of the paired benchmarks
         shape, backend, size = parts
         key = (shape, size, backend)
-        t = b["real_time"] * UNIT_TO_US[b.get("time_unit", "ns")]
+        t = b[field] * UNIT_TO_US[b.get("time_unit", "ns")]
         if b.get("run_type") == "aggregate":
             if b.get("aggregate_name") == "median":
                 aggregated[key] = t
@@ -65,9 +65,12 @@ def main():
     parser.add_argument("--json", help="read this JSON report instead of running")
     parser.add_argument("--filter", help="benchmark filter regex")
     parser.add_argument("--repetitions", type=int, default=5)
+    parser.add_argument("--time", choices=["real", "cpu"], default="real",
+                        help="wall-clock time, or the CPU time of the benchmark thread "
+                             "(steadier on a loaded machine)")
     args = parser.parse_args()
 
-    times = medians(load(args))
+    times = medians(load(args), f"{args.time}_time")
     rows = sorted({(shape, size) for shape, size, _ in times},
                   key=lambda r: (int(r[1].split("x")[0]), r[0]))
     print(f"{'shape':<12}{'size':>11}{'canvas us':>12}{'floor us':>11}{'qpainter us':>13}"

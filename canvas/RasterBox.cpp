@@ -85,93 +85,81 @@ TRun RowRange(const TRoundBox& box, TRect clip) {
             std::min<std::int64_t>(EndPixelUpTo(box.Y1), clip.Bottom)};
 }
 
-// The rows of a box for y - k ... y + k, each computed once while y advances
-// by one row at a time.
-class TRowWindow {
-  public:
-    static constexpr int kMaxReach = 8;
-
-    TRowWindow(const TRoundBox& box, int k, std::int64_t y) : Box(box), Reach(k), Centre(y) {
-        for (int i = -k; i <= k; ++i) {
-            Runs[static_cast<std::size_t>(i + k)] = RowRun(Box, y + i);
-        }
-    }
-
-    // Row y + i of the current centre y, for |i| <= k.
-    [[nodiscard]] TRun At(int i) const { return Runs[static_cast<std::size_t>(i + Reach)]; }
-
-    void Advance() {
-        const auto n = static_cast<std::size_t>(2 * Reach);
-        std::copy(Runs.begin() + 1, Runs.begin() + static_cast<std::ptrdiff_t>(n) + 1,
-                  Runs.begin());
-        ++Centre;
-        Runs[n] = RowRun(Box, Centre + Reach);
-    }
-
-  private:
-    TRoundBox Box;
-    int Reach;
-    std::int64_t Centre;
-    std::array<TRun, 2 * kMaxReach + 1> Runs{};
-};
-
 } // namespace
 
+// Rows are worked out a batch at a time before any is painted, so that the
+// square roots of neighbouring rows overlap instead of waiting on each other.
 void RasterStroke(const TRoundBox& outer, const TRoundBox& hole, TRect clip, TRowSink& sink) {
+    constexpr std::int64_t kBatch = 32;
     const TRun rows = RowRange(outer, clip);
-    for (std::int64_t y = rows.X0; y < rows.X1; ++y) {
-        const TRun o = RowRun(outer, y);
-        if (o.Empty()) {
-            continue;
+    std::array<TRun, kBatch> outerRuns;
+    std::array<TRun, kBatch> holeRuns;
+    for (std::int64_t first = rows.X0; first < rows.X1; first += kBatch) {
+        const auto n = static_cast<std::size_t>(std::min(kBatch, rows.X1 - first));
+        for (std::size_t i = 0; i < n; ++i) {
+            outerRuns[i] = RowRun(outer, first + static_cast<std::int64_t>(i));
+            holeRuns[i] = RowRun(hole, first + static_cast<std::int64_t>(i));
         }
-        TRun h = RowRun(hole, y);
-        h = {std::max(h.X0, o.X0), std::min(h.X1, o.X1)};
-        TRowParts parts(clip);
-        if (h.Empty()) {
-            parts.Outline(o);
-        } else {
-            parts.Outline({o.X0, h.X0});
-            parts.Outline({h.X1, o.X1});
-            parts.Interior(h);
+        for (std::size_t i = 0; i < n; ++i) {
+            const TRun o = outerRuns[i];
+            if (o.Empty()) {
+                continue;
+            }
+            const TRun h{std::max(holeRuns[i].X0, o.X0), std::min(holeRuns[i].X1, o.X1)};
+            TRowParts parts(clip);
+            if (h.Empty()) {
+                parts.Outline(o);
+            } else {
+                parts.Outline({o.X0, h.X0});
+                parts.Outline({h.X1, o.X1});
+                parts.Interior(h);
+            }
+            parts.Emit(first + static_cast<std::int64_t>(i), sink);
         }
-        parts.Emit(y, sink);
     }
 }
 
 // The interior is the fill eroded by a cross of arm `thickness`: what stays
 // when each row loses `thickness` pixels at both ends and is cut to the rows
 // within `thickness` above and below. For thickness 1 the outline is the thin
-// 8-connected border of the fill.
+// 8-connected border of the fill. Rows are worked out a batch at a time, with
+// `thickness` rows of margin above and below.
 void RasterInside(const TRoundBox& fill, int thickness, TRect clip, TRowSink& sink) {
+    constexpr std::int64_t kBatch = 32;
+    constexpr int kMaxThickness = 8;
     const TRun rows = RowRange(fill, clip);
-    if (rows.Empty()) {
-        return;
-    }
-    thickness = std::clamp(thickness, 1, TRowWindow::kMaxReach);
-    TRowWindow window(fill, thickness, rows.X0);
-    for (std::int64_t y = rows.X0; y < rows.X1; ++y, window.Advance()) {
-        const TRun f = window.At(0);
-        if (f.Empty()) {
-            continue;
+    const int k = std::clamp(thickness, 1, kMaxThickness);
+    std::array<TRun, kBatch + 2 * kMaxThickness> runs;
+    for (std::int64_t first = rows.X0; first < rows.X1; first += kBatch) {
+        const std::int64_t n = std::min(kBatch, rows.X1 - first);
+        for (std::int64_t i = 0; i < n + 2 * k; ++i) {
+            runs[static_cast<std::size_t>(i)] = RowRun(fill, first - k + i);
         }
-        TRun inner{f.X0 + thickness, f.X1 - thickness};
-        for (int k = 1; k <= thickness && !inner.Empty(); ++k) {
-            const TRun up = window.At(-k);
-            const TRun down = window.At(k);
-            inner.X0 = std::max({inner.X0, up.X0, down.X0});
-            inner.X1 = std::min({inner.X1, up.X1, down.X1});
-            if (up.Empty() || down.Empty()) {
-                inner = {};
+        for (std::int64_t i = 0; i < n; ++i) {
+            const TRun* at = runs.data() + i + k; // at[j]: row first + i + j
+            const TRun f = at[0];
+            if (f.Empty()) {
+                continue;
             }
+            TRun inner{f.X0 + k, f.X1 - k};
+            for (int j = 1; j <= k && !inner.Empty(); ++j) {
+                const TRun up = at[-j];
+                const TRun down = at[j];
+                inner.X0 = std::max({inner.X0, up.X0, down.X0});
+                inner.X1 = std::min({inner.X1, up.X1, down.X1});
+                if (up.Empty() || down.Empty()) {
+                    inner = {};
+                }
+            }
+            TRowParts parts(clip);
+            if (inner.Empty()) {
+                parts.Outline(f);
+            } else {
+                parts.Outline({f.X0, inner.X0});
+                parts.Outline({inner.X1, f.X1});
+                parts.Interior(inner);
+            }
+            parts.Emit(first + i, sink);
         }
-        TRowParts parts(clip);
-        if (inner.Empty()) {
-            parts.Outline(f);
-        } else {
-            parts.Outline({f.X0, inner.X0});
-            parts.Outline({inner.X1, f.X1});
-            parts.Interior(inner);
-        }
-        parts.Emit(y, sink);
     }
 }
