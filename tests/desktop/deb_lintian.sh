@@ -22,7 +22,7 @@ echo "Depends: $depends"
 status=0
 for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libc6 libstdc++6 \
     fonts-comic-neue fonts-liberation2; do
-    if ! echo ", $depends," | grep -q ", $package[ ,]"; then
+    if ! echo ", $depends," | grep -q ", ${package}[ ,]"; then
         echo "FAIL: Depends lacks $package"
         status=1
     fi
