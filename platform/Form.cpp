@@ -110,10 +110,12 @@ void TForm::SetHeight(int h) {
 }
 
 void TForm::RequestOuterSize(QSize outer) {
-    if (outer == QSize(Width(), Height()) || outer == LastRequest) {
+    if (outer == QSize(Width(), Height()) ||
+        std::find(LastRequests.begin(), LastRequests.end(), outer) != LastRequests.end()) {
         return;
     }
-    LastRequest = outer;
+    std::rotate(LastRequests.rbegin(), LastRequests.rbegin() + 1, LastRequests.rend());
+    LastRequests.front() = outer;
     const QSize extra = FrameExtra();
     const QSize client(std::max(1, outer.width() - extra.width()),
                        std::max(1, outer.height() - extra.height()));
@@ -275,8 +277,8 @@ void TForm::resizeEvent(QResizeEvent* /*event*/) {
 void TForm::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
-        // A new state may take a new size: allow one request for it.
-        LastRequest = QSize();
+        // A new state may take a new size: allow requests for it afresh.
+        LastRequests.fill(QSize());
         // Minimizing sends no resize, yet the layout runs on every change of state.
         if (SizeKnown) {
             emit resized();

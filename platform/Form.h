@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 
 enum TCursor : unsigned char { crDefault, crHandPoint };
 enum TWindowState : unsigned char { wsNormal, wsMinimized, wsMaximized };
@@ -40,8 +41,9 @@ class TForm : public QWidget {
     [[nodiscard]] TWindowState WindowState() const;
 
     // Outer (frame) geometry in screen pixels. The setters are requests to the
-    // window system; a size request is made at most once per window state, so
-    // a window manager that refuses it cannot start a resize loop.
+    // window system; each outer size is requested at most once per window
+    // state, so a window manager that refuses or undoes the requests cannot
+    // start a resize loop.
     [[nodiscard]] int Left() const;
     [[nodiscard]] int Top() const;
     [[nodiscard]] int Width() const;
@@ -107,6 +109,9 @@ class TForm : public QWidget {
     // painting waits for it, so an intermediate size never starts a paint.
     bool Placing = false;
     QSize RequestedOuter;
-    QSize LastRequest;
+    // The outer sizes asked for in this window state, latest first. Width and
+    // height are asked for one after the other, so a window manager that undoes
+    // them sees up to three different sizes go round; four are remembered.
+    std::array<QSize, 4> LastRequests{};
     QTimer PlacementTimeout;
 };

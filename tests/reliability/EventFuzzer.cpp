@@ -86,6 +86,7 @@ class TEventFuzzer {
     std::string RandomResize();
     std::string Ticks();
     std::string ClickAt(QPoint pos, std::string& fault);
+    std::string ClickOnce(QPoint pos, TClickTiming timing, std::string& fault);
 
     int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(Rng); }
     bool Chance(int percent) { return Uniform(0, 99) < percent; }
@@ -209,10 +210,19 @@ std::string TEventFuzzer::ClickBarePart(std::string& fault) {
     return "bare " + ClickAt(pos, fault);
 }
 
+// A single click, or now and then a double click: two clicks checked one by one,
+// since the first may show or hide what the second hits.
 std::string TEventFuzzer::ClickAt(QPoint pos, std::string& fault) {
+    if (!Chance(4)) {
+        return ClickOnce(pos, ctSingle, fault);
+    }
+    std::string what = "double " + ClickOnce(pos, ctSingle, fault);
+    return what + ", " + ClickOnce(pos, ctDoubleClickEnd, fault);
+}
+
+std::string TEventFuzzer::ClickOnce(QPoint pos, TClickTiming timing, std::string& fault) {
     TJForm& form = Driver.Form();
     QWidget* hit = form.rect().contains(pos) ? form.childAt(pos) : nullptr;
-    const bool hitVisible = hit == nullptr || hit->isVisible();
     const int roll = Uniform(0, 99);
     const Qt::MouseButton button = roll < 85   ? Qt::LeftButton
                                    : roll < 95 ? Qt::RightButton
@@ -224,22 +234,18 @@ std::string TEventFuzzer::ClickAt(QPoint pos, std::string& fault) {
             visibleBefore.push_back(w);
         }
     }
-    React.BeginEvent();
-    const bool twice = Chance(3);
-    if (twice) {
-        Driver.DoubleClick(pos);
-    } else {
-        Driver.Click(pos, button, mods);
+    if (hit != nullptr && !hit->isVisible()) {
+        fault += "hit-testing found a hidden control; ";
     }
+    React.BeginEvent();
+    Driver.Click(pos, button, mods, timing);
     int controls = 0;
     for (QWidget* w : React.ReactedControls()) {
         if (w == &form) {
             continue;
         }
         ++controls;
-        const bool wasVisible =
-            std::find(visibleBefore.begin(), visibleBefore.end(), w) != visibleBefore.end();
-        if (!wasVisible) {
+        if (std::find(visibleBefore.begin(), visibleBefore.end(), w) == visibleBefore.end()) {
             fault += "a hidden control reacted: " + w->objectName().toStdString() + "; ";
         }
         if (!IsAncestorOrSelf(w, hit)) {
@@ -247,15 +253,12 @@ std::string TEventFuzzer::ClickAt(QPoint pos, std::string& fault) {
                 "a control reacted to a click beside it: " + w->objectName().toStdString() + "; ";
         }
     }
-    if (controls > (twice ? 2 : 1)) {
+    if (controls > 1) {
         fault += "more than one control reacted to one click; ";
     }
-    if (!hitVisible) {
-        fault += "hit-testing found a hidden control; ";
-    }
     std::ostringstream out;
-    out << (twice ? "double " : "") << "click " << static_cast<int>(button) << " at (" << pos.x()
-        << "," << pos.y() << ") hit " << (hit != nullptr ? hit->objectName().toStdString() : "-");
+    out << "click " << static_cast<int>(button) << " at (" << pos.x() << "," << pos.y() << ") hit "
+        << (hit != nullptr ? hit->objectName().toStdString() : "-");
     return out.str();
 }
 

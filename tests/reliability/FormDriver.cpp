@@ -40,13 +40,19 @@ void TFormDriver::Settle() {
     }
 }
 
-void TFormDriver::Click(QPoint clientPos, Qt::MouseButton button, Qt::KeyboardModifiers mods) {
-    QTest::mouseClick(FormPtr->windowHandle(), button, mods, clientPos);
-    Settle();
-}
-
-void TFormDriver::DoubleClick(QPoint clientPos) {
-    QTest::mouseDClick(FormPtr->windowHandle(), Qt::LeftButton, Qt::NoModifier, clientPos);
+void TFormDriver::Click(QPoint clientPos, Qt::MouseButton button, Qt::KeyboardModifiers mods,
+                        TClickTiming timing) {
+    QWindow* w = FormPtr->windowHandle();
+    // QTest's clock, so its own clicks elsewhere never pair with ours.
+    QTest::lastMouseTimestamp +=
+        timing == ctDoubleClickEnd ? 20 : QTest::mouseDoubleClickInterval + 20;
+    const int t = QTest::lastMouseTimestamp;
+    const QPointF local(clientPos);
+    const QPointF global = w->mapToGlobal(local);
+    qt_handleMouseEvent(w, local, global, button, button, QEvent::MouseButtonPress, mods, t);
+    qt_handleMouseEvent(w, local, global, Qt::NoButton, button, QEvent::MouseButtonRelease, mods,
+                        t + 1);
+    QTest::lastMouseTimestamp = t + 1;
     Settle();
 }
 
