@@ -50,41 +50,26 @@ TRect Unite(TRect a, TRect b) {
             std::max(a.Bottom, b.Bottom)};
 }
 
-// Paints what the rasterizer covers and keeps its bounding box.
-class TPaintSink final : public TRowSink {
+// The span routine of every drawing call: paints [r.X0, r.X1) of row y and
+// widens the changed box. Shapes move little from row to row, so it also
+// fetches the same place two rows down: rows a page stride apart compete for
+// the same cache sets, and the fetch overlaps the misses.
+class TSpanPainter {
   public:
-    TPaintSink(const TSurface& surface, TRasterOp pen, TRasterOp brush, bool interior)
-        : Surface(surface), Pen(pen), Brush(brush), PaintInterior(interior) {}
+    explicit TSpanPainter(const TSurface& surface) : Surface(surface) {}
 
-    void Row(std::int32_t y, std::span<const TInterval> outline,
-             std::span<const TInterval> interior) override {
+    void Paint(std::int32_t y, TInterval r, TRasterOp op) {
         std::uint32_t* row = Surface.Row(y);
-        // Shapes move little from row to row: fetch the next rows' pixels
-        // while this one is painted, since rows a page stride apart compete
-        // for the same cache sets.
-        const std::ptrdiff_t ahead = 2 * static_cast<std::ptrdiff_t>(Surface.Stride);
-        for (const TInterval& r : outline) {
-            if (y + 2 < Surface.Height) {
-                __builtin_prefetch(row + ahead + r.X0, 1);
-                __builtin_prefetch(row + ahead + r.X1 - 1, 1);
-            }
-            ApplyRun(row + r.X0, static_cast<std::size_t>(r.X1 - r.X0), Pen);
+        if (y + 2 < Surface.Height) {
+            const std::ptrdiff_t ahead = 2 * static_cast<std::ptrdiff_t>(Surface.Stride);
+            __builtin_prefetch(row + ahead + r.X0, 1);
+            __builtin_prefetch(row + ahead + r.X1 - 1, 1);
         }
-        std::int32_t x0 = outline.empty() ? INT32_MAX : outline.front().X0;
-        std::int32_t x1 = outline.empty() ? INT32_MIN : outline.back().X1;
-        if (PaintInterior && !interior.empty()) {
-            for (const TInterval& r : interior) {
-                ApplyRun(row + r.X0, static_cast<std::size_t>(r.X1 - r.X0), Brush);
-            }
-            x0 = std::min(x0, interior.front().X0);
-            x1 = std::max(x1, interior.back().X1);
-        }
-        if (x0 < x1) {
-            Left = std::min(Left, x0);
-            Right = std::max(Right, x1);
-            Top = std::min(Top, y);
-            Bottom = std::max(Bottom, y + 1);
-        }
+        ApplyRun(row + r.X0, static_cast<std::size_t>(r.X1 - r.X0), op);
+        Left = std::min(Left, r.X0);
+        Right = std::max(Right, r.X1);
+        Top = std::min(Top, y);
+        Bottom = std::max(Bottom, y + 1);
     }
 
     [[nodiscard]] TRect Changed() const {
@@ -92,12 +77,35 @@ class TPaintSink final : public TRowSink {
     }
 
   private:
+    TSurface Surface;
     std::int32_t Left = INT32_MAX;
     std::int32_t Top = INT32_MAX;
     std::int32_t Right = INT32_MIN;
     std::int32_t Bottom = INT32_MIN;
+};
 
-    TSurface Surface;
+// Paints what the rasterizer covers.
+class TPaintSink final : public TRowSink {
+  public:
+    TPaintSink(const TSurface& surface, TRasterOp pen, TRasterOp brush, bool interior)
+        : Painter(surface), Pen(pen), Brush(brush), PaintInterior(interior) {}
+
+    void Row(std::int32_t y, std::span<const TInterval> outline,
+             std::span<const TInterval> interior) override {
+        for (const TInterval& r : outline) {
+            Painter.Paint(y, r, Pen);
+        }
+        if (PaintInterior) {
+            for (const TInterval& r : interior) {
+                Painter.Paint(y, r, Brush);
+            }
+        }
+    }
+
+    [[nodiscard]] TRect Changed() const { return Painter.Changed(); }
+
+  private:
+    TSpanPainter Painter;
     TRasterOp Pen;
     TRasterOp Brush;
     bool PaintInterior;
@@ -320,21 +328,13 @@ void TCanvas::ApplySpans(std::span<const TSpan> spans) {
     const TRasterOp pen = MakeRasterOp(Pen.Mode, Pen.Color);
     const TRasterOp brush = MakeRasterOp(Pen.Mode, Brush.Color());
     const bool interior = Brush.Style() == bsSolid;
-    TRect c{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    TSpanPainter painter(Target);
     for (const TSpan& s : spans) {
-        if (s.Y < ClipRect.Top || s.Y >= ClipRect.Bottom || (s.Part == spInterior && !interior)) {
-            continue;
-        }
-        const std::int32_t x0 = std::max(s.X0, ClipRect.Left);
-        const std::int32_t x1 = std::min(s.X1, ClipRect.Right);
-        if (x0 < x1) {
-            ApplyRun(Target.Row(s.Y) + x0, static_cast<std::size_t>(x1 - x0),
-                     s.Part == spOutline ? pen : brush);
-            c = {std::min(c.Left, x0), std::min(c.Top, s.Y), std::max(c.Right, x1),
-                 std::max(c.Bottom, s.Y + 1)};
+        const TInterval r{std::max(s.X0, ClipRect.Left), std::min(s.X1, ClipRect.Right)};
+        if (s.Y >= ClipRect.Top && s.Y < ClipRect.Bottom && r.X0 < r.X1 &&
+            (s.Part == spOutline || interior)) {
+            painter.Paint(s.Y, r, s.Part == spOutline ? pen : brush);
         }
     }
-    if (c.Left < c.Right) {
-        AddDirty(c);
-    }
+    AddDirty(painter.Changed());
 }

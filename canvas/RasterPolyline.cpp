@@ -168,55 +168,69 @@ void MergeRuns(std::vector<TInterval>& runs) {
     runs.resize(out);
 }
 
+// The segments whose capsules reach row y, as y goes down the rows.
+class TActiveSegments {
+  public:
+    explicit TActiveSegments(const std::vector<TSegment>& sorted) : Sorted(sorted) {}
+
+    const std::vector<const TSegment*>& At(std::int64_t y) {
+        while (Next < Sorted.size() && Sorted[Next].RowFirst <= y) {
+            Expiry = std::min(Expiry, Sorted[Next].RowEnd);
+            Active.push_back(&Sorted[Next++]);
+        }
+        if (y >= Expiry) {
+            std::erase_if(Active, [y](const TSegment* s) { return s->RowEnd <= y; });
+            Expiry = std::numeric_limits<std::int64_t>::max();
+            for (const TSegment* s : Active) {
+                Expiry = std::min(Expiry, s->RowEnd);
+            }
+        }
+        return Active;
+    }
+
+  private:
+    const std::vector<TSegment>& Sorted;
+    std::vector<const TSegment*> Active;
+    std::size_t Next = 0;
+    std::int64_t Expiry = std::numeric_limits<std::int64_t>::max(); // first row one ends
+};
+
+// Pixel x of the row is covered when lo <= x < hi, so [ceil(lo), ceil(hi)):
+// the same half-open rule as for the rows.
+void CollectRow(const std::vector<const TSegment*>& active, double radius, std::int64_t y,
+                TRect clip, std::vector<TInterval>& runs) {
+    runs.clear();
+    for (const TSegment* s : active) {
+        double lo = 0;
+        double hi = 0;
+        if (!CapsuleRow(*s, radius, static_cast<double>(y), lo, hi)) {
+            continue;
+        }
+        const double x0 = std::ceil(std::clamp<double>(lo, clip.Left, clip.Right));
+        const double x1 = std::ceil(std::clamp<double>(hi, clip.Left, clip.Right));
+        if (x0 < x1) {
+            runs.push_back({static_cast<std::int32_t>(x0), static_cast<std::int32_t>(x1)});
+        }
+    }
+    MergeRuns(runs);
+}
+
 } // namespace
 
-// A pixel x of the row is covered when lo <= x < hi... in the half-open sense
-// [ceil(lo), ceil(hi)), the same rule as for the rows.
 void RasterPolyline(std::span<const TPointF> points, double radius, TRect clip, TRowSink& sink) {
     if (clip.Left >= clip.Right || clip.Top >= clip.Bottom) {
         return;
     }
     const std::vector<TSegment> segments = MakeSegments(points, radius, clip);
-    if (segments.empty()) {
-        return;
-    }
     std::int64_t rowEnd = 0;
     for (const TSegment& s : segments) {
         rowEnd = std::max(rowEnd, s.RowEnd);
     }
-    std::vector<const TSegment*> active;
+    TActiveSegments active(segments);
     std::vector<TInterval> runs;
-    std::size_t next = 0;
-    std::int64_t expiry = std::numeric_limits<std::int64_t>::max(); // first row a segment ends
-    const double left = clip.Left;
-    const double right = clip.Right;
-    for (std::int64_t y = segments.front().RowFirst; y < rowEnd; ++y) {
-        while (next < segments.size() && segments[next].RowFirst <= y) {
-            expiry = std::min(expiry, segments[next].RowEnd);
-            active.push_back(&segments[next++]);
-        }
-        if (y >= expiry) {
-            std::erase_if(active, [y](const TSegment* s) { return s->RowEnd <= y; });
-            expiry = std::numeric_limits<std::int64_t>::max();
-            for (const TSegment* s : active) {
-                expiry = std::min(expiry, s->RowEnd);
-            }
-        }
-        runs.clear();
-        for (const TSegment* s : active) {
-            double lo = 0;
-            double hi = 0;
-            if (!CapsuleRow(*s, radius, static_cast<double>(y), lo, hi)) {
-                continue;
-            }
-            const double x0 = std::ceil(std::clamp(lo, left, right));
-            const double x1 = std::ceil(std::clamp(hi, left, right));
-            if (x0 < x1) {
-                runs.push_back({static_cast<std::int32_t>(x0), static_cast<std::int32_t>(x1)});
-            }
-        }
+    for (std::int64_t y = segments.empty() ? 0 : segments.front().RowFirst; y < rowEnd; ++y) {
+        CollectRow(active.At(y), radius, y, clip, runs);
         if (!runs.empty()) {
-            MergeRuns(runs);
             sink.Row(static_cast<std::int32_t>(y), runs, {});
         }
     }
