@@ -52,16 +52,18 @@ TRect Unite(TRect a, TRect b) {
 
 // The span routine of every drawing call: paints [r.X0, r.X1) of row y and
 // widens the changed box. Shapes move little from row to row, so it also
-// fetches the same place two rows down: rows a page stride apart compete for
+// fetches the same place a few rows down: rows a page stride apart compete for
 // the same cache sets, and the fetch overlaps the misses.
 class TSpanPainter {
   public:
+    static constexpr int kAhead = 4;
+
     explicit TSpanPainter(const TSurface& surface) : Surface(surface) {}
 
     void Paint(std::int32_t y, TInterval r, TRasterOp op) {
         std::uint32_t* row = Surface.Row(y);
-        if (y + 2 < Surface.Height) {
-            const std::ptrdiff_t ahead = 2 * static_cast<std::ptrdiff_t>(Surface.Stride);
+        if (y + kAhead < Surface.Height) {
+            const std::ptrdiff_t ahead = kAhead * static_cast<std::ptrdiff_t>(Surface.Stride);
             __builtin_prefetch(row + ahead + r.X0, 1);
             __builtin_prefetch(row + ahead + r.X1 - 1, 1);
         }

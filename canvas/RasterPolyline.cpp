@@ -195,6 +195,13 @@ class TActiveSegments {
     std::int64_t Expiry = std::numeric_limits<std::int64_t>::max(); // first row one ends
 };
 
+// std::ceil for a value already within the 32-bit range, without the library
+// call that plain x86-64 (no SSE4.1) needs for it.
+std::int32_t Ceil(double v) {
+    const auto t = static_cast<std::int32_t>(v); // truncates toward zero
+    return t + static_cast<std::int32_t>(static_cast<double>(t) < v);
+}
+
 // Pixel x of the row is covered when lo <= x < hi, so [ceil(lo), ceil(hi)):
 // the same half-open rule as for the rows.
 void CollectRow(const std::vector<const TSegment*>& active, double radius, std::int64_t y,
@@ -206,10 +213,10 @@ void CollectRow(const std::vector<const TSegment*>& active, double radius, std::
         if (!CapsuleRow(*s, radius, static_cast<double>(y), lo, hi)) {
             continue;
         }
-        const double x0 = std::ceil(std::clamp<double>(lo, clip.Left, clip.Right));
-        const double x1 = std::ceil(std::clamp<double>(hi, clip.Left, clip.Right));
+        const std::int32_t x0 = Ceil(std::clamp<double>(lo, clip.Left, clip.Right));
+        const std::int32_t x1 = Ceil(std::clamp<double>(hi, clip.Left, clip.Right));
         if (x0 < x1) {
-            runs.push_back({static_cast<std::int32_t>(x0), static_cast<std::int32_t>(x1)});
+            runs.push_back({x0, x1});
         }
     }
     MergeRuns(runs);
