@@ -11,4 +11,8 @@ for preset in default asan; do
     cmake --build --preset "$preset" -j "$jobs"
     ctest --preset "$preset" -j "$jobs" || status=1
 done
+# The canvas under libFuzzer for 20 s (build/fuzz/fuzz/canvas_fuzz runs it longer).
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
+ctest --preset fuzz || status=1
 exit $status
