@@ -4,7 +4,10 @@
 
 #include <QMessageBox>
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // Ties the window to its desktop entry (the Wayland app id).
+    setDesktopFileName(QStringLiteral("io.github.wickerfen.lumigram"));
+}
 
 TApplication* TApplication::Instance() {
     return qobject_cast<TApplication*>(qApp);
