@@ -122,7 +122,8 @@ std::string CheckHexagonIndices(const TFigure& f) {
 std::string CheckPageAndCanvas(const TJForm& form) {
     TReport r;
     const QImage& page = form.PageImage();
-    const QSize client = form.size();
+    // The page holds whole device pixels of the client area.
+    const QSize client = form.size() * form.Canvas.Scale();
     if (client.isEmpty()) {
         r.Require(page.isNull() || page.size() == client, "page image on an empty client",
                   page.width(), page.height());
