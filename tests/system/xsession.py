@@ -29,13 +29,6 @@ def poll(predicate, timeout, step=0.05):
         time.sleep(step)
 
 
-def free_display():
-    for n in range(90, 200):
-        if not os.path.exists(f"/tmp/.X{n}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{n}"):
-            return f":{n}"
-    raise RuntimeError("no free X display number")
-
-
 class XSession:
     def __init__(self, width=1280, height=800):
         self.size = (width, height)
@@ -47,17 +40,23 @@ class XSession:
         for tool in ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import"):
             if shutil.which(tool) is None:
                 raise RuntimeError(f"{tool} is not installed")
-        self.display = free_display()
+        self.tmp = tempfile.TemporaryDirectory()
+        w, h = self.size
+        # Xvfb picks a free display itself and writes its number once it
+        # accepts clients, so tests running side by side never collide.
+        read_fd, write_fd = os.pipe()
+        self.procs.append(subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{w}x{h}x24", "-nolisten", "tcp"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        os.close(write_fd)
+        with os.fdopen(read_fd) as r:
+            number = r.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.display = f":{number}"
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env.pop("QT_QPA_PLATFORM", None)
-        self.tmp = tempfile.TemporaryDirectory()
-        w, h = self.size
-        self.procs.append(subprocess.Popen(
-            ["Xvfb", self.display, "-screen", "0", f"{w}x{h}x24", "-nolisten", "tcp"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        if not poll(lambda: self.run(["xprop", "-root"], check=False).returncode == 0, 10):
-            raise RuntimeError("Xvfb did not start")
         rc = os.path.join(self.tmp.name, "rc.xml")
         with open(rc, "w") as f:
             f.write(OPENBOX_RC)
