@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace {
 struct TStateCase {
     const char* Name;
     std::vector<Qt::WindowStates> States;
+    friend void PrintTo(const TStateCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 // Every way into the normal state ends at the 800 x 600 home size, laid out for it.
