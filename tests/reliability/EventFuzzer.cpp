@@ -1,8 +1,9 @@
 // Long random sequences of everything the user, the window system and time can
 // do to the real form, with what must always hold checked after every event.
 //
-//   event_fuzz [--seed S] [--seeds K] [--events N] [--trace]
-// or LUMIGRAM_FUZZ_SEED, LUMIGRAM_FUZZ_SEEDS, LUMIGRAM_FUZZ_EVENTS. Runs K forms,
+//   event_fuzz [--seed S] [--seeds K] [--events N] [--dpr R] [--trace]
+// or LUMIGRAM_FUZZ_SEED, LUMIGRAM_FUZZ_SEEDS, LUMIGRAM_FUZZ_EVENTS, LUMIGRAM_FUZZ_DPR
+// (the screen's device pixel ratio, 1 by default). Runs K forms,
 // seeds S … S+K-1, N events each; a failure prints its seed and the events
 // before it, and rerunning with that seed repeats it.
 #include "FormDriver.h"
@@ -27,6 +28,7 @@ struct TFuzzConfig {
     std::uint64_t Seed = 1;
     int Seeds = 3;
     long Events = 1500;
+    double Dpr = 1.0;
     bool Trace = false;
 };
 
@@ -39,6 +41,9 @@ void FromEnv(TFuzzConfig& c) {
     }
     if (const char* v = std::getenv("LUMIGRAM_FUZZ_EVENTS")) {
         c.Events = std::atol(v);
+    }
+    if (const char* v = std::getenv("LUMIGRAM_FUZZ_DPR")) {
+        c.Dpr = std::atof(v);
     }
 }
 
@@ -55,6 +60,8 @@ TFuzzConfig ReadConfig(int argc, char** argv) {
             c.Seeds = std::atoi(argv[++i]);
         } else if (hasValue && std::strcmp(argv[i], "--events") == 0) {
             c.Events = std::atol(argv[++i]);
+        } else if (hasValue && std::strcmp(argv[i], "--dpr") == 0) {
+            c.Dpr = std::atof(argv[++i]);
         }
     }
     return c;
@@ -337,7 +344,7 @@ std::string TEventFuzzer::Ticks() {
 
 int main(int argc, char** argv) {
     const TFuzzConfig config = ReadConfig(argc, argv);
-    TOffscreenScreen screen(QSize(1024, 768));
+    TOffscreenScreen screen(QSize(1024, 768), config.Dpr);
     if (!screen.Ready()) {
         std::fprintf(stderr, "event_fuzz: cannot write the screen configuration\n");
         return 2;
