@@ -4,11 +4,18 @@
 
 namespace {
 
-// Hiding a panel that lay over the page uncovers it, and the platform repaints
-// what it uncovers.
+// Hiding a panel uncovers what lay under it, and the platform repaints that:
+// the page, unless the panel lay wholly on the chooser (the about panel over
+// its middle), which then only shows more of the chooser.
 void HideOverPage(TJForm& form, QWidget* panel) {
-    if (panel->isVisible()) {
-        panel->setVisible(false);
+    if (!panel->isVisible()) {
+        return;
+    }
+    panel->setVisible(false);
+    const QWidget* chooser = form.ChoosePanel;
+    const bool onChooser =
+        panel != chooser && chooser->isVisible() && chooser->geometry().contains(panel->geometry());
+    if (!onChooser) {
         form.Invalidate();
     }
 }
