@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 
 namespace {
 
@@ -204,4 +205,22 @@ TEST_F(FormTest, ClicksOnLabelsNeverReachThePage) {
     EXPECT_TRUE(Form->AboutPanel->isVisible());
     ClickAt({5, 5});
     EXPECT_EQ(pageClicks.count(), 1);
+}
+
+TEST_F(FormTest, EveryGlyphAndPictureIsAValidVectorResource) {
+    int pictures = 0;
+    for (const QWidget* w : Form->findChildren<QWidget*>()) {
+        for (const char* property : {"glyph", "picture"}) {
+            const QString path = w->property(property).toString();
+            if (path.isEmpty()) {
+                continue;
+            }
+            SCOPED_TRACE(w->objectName().toStdString() + " " + path.toStdString());
+            EXPECT_TRUE(QSvgRenderer(path).isValid());
+            ++pictures;
+        }
+    }
+    // Every speed and bitmap button but All1Button has a glyph, and Image1 a picture.
+    EXPECT_EQ(pictures, 22);
+    EXPECT_FALSE(Form->windowIcon().isNull());
 }
