@@ -1,24 +1,7 @@
-// The painters on the form's canvas, and the page and colour commands.
+// The colour pairs, the colour reverse and the flood erase.
 #include "ComboUnit.h"
 #include "drawing/Page.h"
 #include "drawing/Palette.h"
-
-void TJForm::DrawCircle(int k) {
-    Painter.DrawCircle(k);
-}
-void TJForm::DrawSquare(int k) {
-    Painter.DrawSquare(k);
-}
-void TJForm::DrawTriangles(int k) {
-    Painter.DrawTriangles(k);
-}
-void TJForm::DrawHexagon(int j, int width) {
-    Painter.DrawHexagon(j, width);
-}
-
-void TJForm::ClearPage() {
-    ::ClearPage(Canvas, PageRect, Color());
-}
 
 void TJForm::PickColor(int index) {
     const int p = PartnerOf(index);
