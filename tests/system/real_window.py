@@ -111,12 +111,13 @@ def run(program, shots):
 
         s.click(wid, 20, 20)  # flood erase of the page under the click
         expect(poll(lambda: s.pixel(wid, 20, 20) == BLACK, 3), "a page click erases a stripe")
+        s.click(wid, *lay.in_column(102, 72))  # "draw lots of circles": quit while it runs
         s.click(wid, *lay.in_column(30, 24))  # quit
         try:
             code = app.wait(10)
         except Exception:
             code = None
-        expect(code == 0, "the quit button ends the program")
+        expect(code == 0, "the quit button ends the program, also while an animation runs")
 
 
 def main():
