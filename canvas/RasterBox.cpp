@@ -129,10 +129,10 @@ void RasterInside(const TRoundBox& fill, int thickness, TRect clip, TRowSink& si
     constexpr int kMaxThickness = 8;
     const TRun rows = RowRange(fill, clip);
     const int k = std::clamp(thickness, 1, kMaxThickness);
-    std::array<TRun, kBatch + 2 * kMaxThickness> runs;
+    std::array<TRun, kBatch + std::int64_t{2} * kMaxThickness> runs;
     for (std::int64_t first = rows.X0; first < rows.X1; first += kBatch) {
         const std::int64_t n = std::min(kBatch, rows.X1 - first);
-        for (std::int64_t i = 0; i < n + 2 * k; ++i) {
+        for (std::int64_t i = 0; i < n + std::int64_t{2} * k; ++i) {
             runs[static_cast<std::size_t>(i)] = RowRun(fill, first - k + i);
         }
         for (std::int64_t i = 0; i < n; ++i) {

@@ -112,5 +112,5 @@ void TPainters::DrawHexagon(int j, int width) {
         return;
     }
     Cv.Pen.Width = width;
-    Cv.Polyline(std::span<const TPoint>(Fig.HexPoints + 7 * j, 7));
+    Cv.Polyline(std::span<const TPoint>(Fig.HexPoints + std::ptrdiff_t{7} * j, 7));
 }
