@@ -25,6 +25,8 @@ TForm::TForm(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     PlacementTimeout.setSingleShot(true);
     connect(&PlacementTimeout, &QTimer::timeout, this, &TForm::EndPlacement);
+    FrameCheck.setSingleShot(true);
+    connect(&FrameCheck, &QTimer::timeout, this, &TForm::CheckFrame);
 }
 
 void TForm::SetColor(TColor c) {
@@ -150,7 +152,7 @@ void TForm::ErasePage() {
 void TForm::resizeEvent(QResizeEvent* /*event*/) {
     RebuildPage();
     SizeKnown = true;
-    if (Placing && QSize(Width(), Height()) == RequestedOuter) {
+    if (Placing && size() == RequestedClient) {
         EndPlacement();
     }
     emit resized();
@@ -161,6 +163,9 @@ void TForm::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
         // A new state may take a new size: allow requests for it afresh.
         LastRequests.fill(QSize());
+        RequestedOuter = QSize();
+        PositionRequested = false;
+        PositionFixes = 0;
         // Minimizing sends no resize, yet the layout runs on every change of state.
         if (SizeKnown) {
             emit resized();

@@ -91,7 +91,13 @@ class TForm : public QWidget {
     void RebuildPage();
     void ErasePage();
     void RequestOuterSize(QSize outer);
+    [[nodiscard]] QSize TargetOuter() const;
     void EndPlacement();
+    void CheckFrame();
+    void ArmFrameCheck();
+    void MoveTo(QPoint outer);
+    [[nodiscard]] QPoint TargetPos() const;
+    void PlaceFrameAt(QPoint outer);
     [[nodiscard]] QMargins FrameMargins() const;
     [[nodiscard]] QSize FrameExtra() const;
 
@@ -108,10 +114,20 @@ class TForm : public QWidget {
     // A size request of ours that the window system has not answered yet:
     // painting waits for it, so an intermediate size never starts a paint.
     bool Placing = false;
+    // The outer size last asked for in this window state, the frame it was
+    // computed with, and the client size that it asked the window system for.
     QSize RequestedOuter;
-    // The outer sizes asked for in this window state, latest first. Width and
-    // height are asked for one after the other, so a window manager that undoes
-    // them sees up to three different sizes go round; four are remembered.
+    QSize RequestExtra;
+    QSize RequestedClient;
+    // The client sizes asked for in this window state, latest first, so a
+    // window manager that refuses or undoes them cannot start a loop.
     std::array<QSize, 4> LastRequests{};
     QTimer PlacementTimeout;
+    // The outer position last asked for in this window state, and how often it
+    // has been asked for again because the window did not end up there.
+    QPoint RequestedPos;
+    bool PositionRequested = false;
+    int PositionFixes = 0;
+    QTimer FrameCheck;
+    int FrameChecksLeft = 0;
 };

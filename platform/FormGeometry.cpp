@@ -12,6 +12,14 @@ namespace {
 // waiting for the window manager.
 constexpr int PlacementTimeoutMs = 300;
 
+// How long after our requests are answered the window manager may still change
+// the frame they were computed with. Checked only then, so a window the user
+// moves later stays where it is put.
+constexpr int FrameCheckDelayMs = 200;
+constexpr int FrameChecks = 4;
+
+constexpr int MaxPositionFixes = 3;
+
 } // namespace
 
 TWindowState TForm::WindowState() const {
@@ -51,37 +59,73 @@ int TForm::Height() const {
     return height() + FrameExtra().height();
 }
 
+// Left and top, like width and height, are asked for one after the other
+// while the window system answers later, so each keeps the other's target.
 void TForm::SetLeft(int x) {
-    if (x != Left()) {
-        move(x, Top());
-    }
+    QPoint target = TargetPos();
+    target.setX(x);
+    MoveTo(target);
 }
 
 void TForm::SetTop(int y) {
-    if (y != Top()) {
-        move(Left(), y);
-    }
+    QPoint target = TargetPos();
+    target.setY(y);
+    MoveTo(target);
 }
 
+QPoint TForm::TargetPos() const {
+    return PositionRequested ? RequestedPos : QPoint(Left(), Top());
+}
+
+void TForm::MoveTo(QPoint outer) {
+    RequestedPos = outer;
+    PositionRequested = true;
+    if (outer != QPoint(Left(), Top())) {
+        PlaceFrameAt(outer);
+    }
+    ArmFrameCheck();
+}
+
+// A busy window manager can take a while; look a few times.
+void TForm::ArmFrameCheck() {
+    FrameChecksLeft = FrameChecks;
+    FrameCheck.start(FrameCheckDelayMs);
+}
+
+// Places the client area by the frame the platform window reports now:
+// QWidget::move goes by a cached frame that can still be the previous state's.
+void TForm::PlaceFrameAt(QPoint outer) {
+    const QMargins m = FrameMargins();
+    setGeometry(QRect(outer + QPoint(m.left(), m.top()), size()));
+}
+
+// Width and height are asked for one after the other while the window system
+// answers later, so each keeps the other's pending target.
 void TForm::SetWidth(int w) {
-    RequestOuterSize(QSize(w, Height()));
+    RequestOuterSize(QSize(w, TargetOuter().height()));
 }
 void TForm::SetHeight(int h) {
-    RequestOuterSize(QSize(Width(), h));
+    RequestOuterSize(QSize(TargetOuter().width(), h));
+}
+
+QSize TForm::TargetOuter() const {
+    return Placing ? RequestedOuter : QSize(Width(), Height());
 }
 
 void TForm::RequestOuterSize(QSize outer) {
-    if (outer == QSize(Width(), Height()) ||
-        std::find(LastRequests.begin(), LastRequests.end(), outer) != LastRequests.end()) {
-        return;
-    }
-    std::rotate(LastRequests.rbegin(), LastRequests.rbegin() + 1, LastRequests.rend());
-    LastRequests.front() = outer;
     const QSize extra = FrameExtra();
     const QSize client(std::max(1, outer.width() - extra.width()),
                        std::max(1, outer.height() - extra.height()));
-    Placing = isVisible();
     RequestedOuter = outer;
+    RequestExtra = extra;
+    if (client == size() ||
+        std::find(LastRequests.begin(), LastRequests.end(), client) != LastRequests.end()) {
+        return;
+    }
+    std::rotate(LastRequests.rbegin(), LastRequests.rbegin() + 1, LastRequests.rend());
+    LastRequests.front() = client;
+    RequestedClient = client;
+    Placing = isVisible();
     if (Placing) {
         PlacementTimeout.start(PlacementTimeoutMs);
     }
@@ -94,9 +138,31 @@ void TForm::EndPlacement() {
     }
     Placing = false;
     PlacementTimeout.stop();
+    ArmFrameCheck();
     if (Pending) {
         Posted = false;
         Invalidate();
+    }
+}
+
+// A window manager may change the frame after our requests (a restored window
+// gets its borders back, with no resize of its own), so a size or a place
+// computed with the old frame misses: ask again with the frame it has now, a
+// bounded number of times, so one that will not comply cannot start a loop.
+void TForm::CheckFrame() {
+    if (--FrameChecksLeft > 0) {
+        FrameCheck.start(FrameCheckDelayMs);
+    }
+    if (WindowState() != wsNormal) {
+        return;
+    }
+    if (RequestedOuter.isValid() && FrameExtra() != RequestExtra) {
+        RequestOuterSize(RequestedOuter);
+    }
+    if (PositionRequested && QPoint(Left(), Top()) != RequestedPos &&
+        PositionFixes < MaxPositionFixes) {
+        ++PositionFixes;
+        PlaceFrameAt(RequestedPos);
     }
 }
 

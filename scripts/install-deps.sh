@@ -7,7 +7,7 @@ PACKAGES="cmake ninja-build g++ pkg-config
 qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 fonts-comic-neue fonts-liberation2 fonts-dejavu-core
-xvfb xauth openbox xdotool x11-utils imagemagick python3
+xvfb xauth openbox xdotool x11-utils wmctrl imagemagick python3
 librsvg2-bin desktop-file-utils appstream dpkg-dev lintian weston qt6-wayland
 clang libclang-rt-14-dev"
 

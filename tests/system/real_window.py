@@ -111,6 +111,22 @@ def run(program, shots):
 
         s.click(wid, 20, 20)  # flood erase of the page under the click
         expect(poll(lambda: s.pixel(wid, 20, 20) == BLACK, 3), "a page click erases a stripe")
+        # Restored, the window is 800 x 600 centred on the screen with a maximize
+        # action; maximized again, it keeps it.
+        s.set_maximized(wid, False)
+        sw, sh = s.size
+        home = ((sw - 800) // 2, (sh - 600) // 2, 800, 600)
+        expect(poll(lambda: s.outer_geometry(wid) == home, 10),
+               f"restored, the window is 800 x 600 at {home[:2]} (it is {s.outer_geometry(wid)})")
+        actions = s.run(["xprop", "-id", wid, "_NET_WM_ALLOWED_ACTIONS"], check=False).stdout
+        expect("MAXIMIZE_HORZ" in actions, "the restored window can be maximized")
+        s.set_maximized(wid, True)
+        expect(poll(lambda: "MAXIMIZED_HORZ" in s.net_wm_state(wid), 10), "it maximizes again")
+        lay = Layout(s, wid)
+        expect(poll(lambda: s.pixel(wid, *lay.in_tools(53, 180)) == panel, 5),
+               "the box tool panel is back in the column")
+        expect(wait_still(s, wid, lay), "the box animation after the resize runs out")
+
         s.click(wid, *lay.in_column(102, 72))  # "draw lots of circles": quit while it runs
         s.click(wid, *lay.in_column(30, 24))  # quit
         try:

@@ -37,7 +37,7 @@ class XSession:
         self.env = None
 
     def __enter__(self):
-        for tool in ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import"):
+        for tool in ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "wmctrl"):
             if shutil.which(tool) is None:
                 raise RuntimeError(f"{tool} is not installed")
         self.tmp = tempfile.TemporaryDirectory()
@@ -111,6 +111,16 @@ class XSession:
             return int(re.search(label + r":\s+(-?\d+)", out).group(1))
         return (field("Absolute upper-left X"), field("Absolute upper-left Y"),
                 field("Width"), field("Height"))
+
+    def set_maximized(self, wid, on):
+        action = "add" if on else "remove"
+        self.run(["wmctrl", "-i", "-r", wid, "-b", f"{action},maximized_vert,maximized_horz"])
+
+    def outer_geometry(self, wid):
+        """The frame: (x, y, width, height) in screen pixels."""
+        left, right, top, bottom = self.frame_extents(wid)
+        x, y, w, h = self.geometry(wid)
+        return (x - left, y - top, w + left + right, h + top + bottom)
 
     def click(self, wid, x, y):
         """A left click at client position (x, y) of the window."""
