@@ -60,10 +60,9 @@ double TestDevicePixelRatio() {
 }
 
 QSize TestScreenSize() {
-    const QByteArray spec = qgetenv("LUMIGRAM_TEST_SCREEN");
-    const QList<QByteArray> parts = spec.split('x');
-    if (parts.size() == 2) {
-        return {parts[0].toInt(), parts[1].toInt()};
+    const QList<QByteArray> sides = qgetenv("LUMIGRAM_TEST_SCREEN").split('x');
+    if (sides.size() == 2) {
+        return {sides[0].toInt(), sides[1].toInt()};
     }
     return {1024, 768};
 }
