@@ -68,8 +68,8 @@ void TForm::ProcessPendingPaint() {
     Pending = false;
     ErasePage();
     Canvas.ResetClip();
-    Canvas.TakeDirty();
     emit painted();
+    // The whole window is copied to the screen, so what changed is moot.
     Canvas.TakeDirty();
     update();
 }

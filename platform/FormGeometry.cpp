@@ -139,8 +139,8 @@ void TForm::EndPlacement() {
     Placing = false;
     PlacementTimeout.stop();
     ArmFrameCheck();
+    // A paint held back meanwhile runs now (a queued cycle, if any, runs it).
     if (Pending) {
-        Posted = false;
         Invalidate();
     }
 }
