@@ -2,7 +2,7 @@
 """Pairs the canvas benchmarks (Shape/backend/WxH) and prints, per shape and
 size, the median times and the ratios canvas/floor and qpainter/canvas.
 
-  compare.py --bench build/release/bench/lumigram_bench   # runs it
+  compare.py --bench build/bench/bench/lumigram_bench   # runs it
   compare.py --json results.json                          # reads a saved run
 """
 

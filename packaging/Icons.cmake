@@ -10,8 +10,9 @@ install(FILES ${LUMIGRAM_ICON_SOURCE}
 
 find_program(LUMIGRAM_RSVG_CONVERT rsvg-convert)
 if(NOT LUMIGRAM_RSVG_CONVERT)
-    message(WARNING "rsvg-convert not found (Debian: librsvg2-bin): "
-                    "only the scalable icon is installed")
+    # Only installing needs the PNGs, so running the program is no reason to warn.
+    message(STATUS "rsvg-convert not found (Debian: librsvg2-bin, which "
+                   "scripts/install-deps.sh package installs): only the scalable icon is installed")
     return()
 endif()
 

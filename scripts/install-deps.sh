@@ -1,31 +1,100 @@
 #!/bin/sh
-# Installs the Debian packages the build, the tests and the benchmarks need,
-# and only those that are missing.
+# Installs the Debian packages that the given purposes need, and only those
+# that are missing.
+#
+#   scripts/install-deps.sh [--list | --dry-run] PURPOSE...
+#
+#   run      build the program and start it (./scripts/run.sh)
+#   package  install it with its desktop files and build its Debian package
+#   test     the tests, the sanitizers, the fuzzer and the desktop checks
+#   bench    the benchmarks and their comparison
+#
+# Each purpose names only what it adds, so ./scripts/test.sh asks for
+# "run package test". --list prints the packages, one a line; --dry-run prints
+# what apt-get would install for them on a machine that has none of them yet.
 set -eu
 
-PACKAGES="cmake ninja-build g++ pkg-config
-qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-libgtest-dev libgmock-dev libbenchmark-dev
-fonts-comic-neue fonts-liberation2 fonts-dejavu-core
-xvfb xauth openbox xdotool x11-utils wmctrl imagemagick python3
-librsvg2-bin desktop-file-utils appstream dpkg-dev lintian weston qt6-wayland
-clang libclang-rt-14-dev"
+# The compiler, CMake with Ninja, Qt 6 Widgets and Svg with the OpenGL
+# headers Qt's CMake files look for, and the fonts the form asks for by name.
+RUN_PACKAGES="
+cmake ninja-build g++ pkg-config
+qt6-base-dev qt6-svg-dev libgl-dev
+fonts-comic-neue fonts-liberation2
+"
 
-if [ "${1:-}" = "--list" ]; then
-    echo $PACKAGES
+# Icons rendered at build time, dpkg-shlibdeps for CPack, and lintian.
+PACKAGE_PACKAGES="
+librsvg2-bin
+dpkg-dev
+lintian
+"
+
+# One group a line; add a package to the group whose tests need it.
+TEST_PACKAGES="
+libgtest-dev libgmock-dev
+python3
+xvfb xauth x11-utils xdotool wmctrl imagemagick
+openbox fluxbox icewm
+dbus at-spi2-core python3-pyatspi
+desktop-file-utils appstream weston qt6-wayland
+clang libclang-rt-14-dev
+"
+
+BENCH_PACKAGES="
+libbenchmark-dev
+python3
+"
+
+usage() {
+    echo "usage: $0 [--list | --dry-run] PURPOSE...   (PURPOSE: run package test bench)" >&2
+    exit 2
+}
+
+mode=install
+case "${1:-}" in
+    --list) mode=list; shift ;;
+    --dry-run) mode=dry-run; shift ;;
+esac
+[ $# -gt 0 ] || usage
+
+packages=""
+for purpose in "$@"; do
+    case $purpose in
+        run) packages="$packages $RUN_PACKAGES" ;;
+        package) packages="$packages $PACKAGE_PACKAGES" ;;
+        test) packages="$packages $TEST_PACKAGES" ;;
+        bench) packages="$packages $BENCH_PACKAGES" ;;
+        *) echo "unknown purpose: $purpose" >&2; usage ;;
+    esac
+done
+# shellcheck disable=SC2086
+packages=$(printf '%s\n' $packages | sort -u)
+
+if [ "$mode" = list ]; then
+    printf '%s\n' "$packages"
     exit 0
 fi
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
     echo "This is not a Debian system. Install the equivalents of these Debian 12 packages:" >&2
-    echo "  $PACKAGES" | tr '\n' ' ' >&2
+    echo "  $packages" | tr '\n' ' ' >&2
     echo >&2
-    echo "(CMake 3.25 or later, a C++20 compiler, Qt 6 Widgets/Gui/Svg/Test, GoogleTest, Google Benchmark)" >&2
     exit 1
 fi
 
+if [ "$mode" = dry-run ]; then
+    # An empty dpkg status makes apt-get resolve as on a bare machine.
+    status=$(mktemp)
+    trap 'rm -f "$status"' EXIT
+    # shellcheck disable=SC2086
+    plan=$(apt-get -s -q -o Dir::State::status="$status" -o Debug::NoLocking=1 \
+        install --no-install-recommends $packages)
+    printf '%s\n' "$plan" | awk '$1 == "Inst" { print $2 }'
+    exit 0
+fi
+
 missing=""
-for p in $PACKAGES; do
+for p in $packages; do
     status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
     [ "$status" = "installed" ] || missing="$missing $p"
 done

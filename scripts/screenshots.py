@@ -175,7 +175,7 @@ def main():
 
     for tool in ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import"):
         if shutil.which(tool) is None:
-            sys.exit(f"{tool} not found: run scripts/install-deps.sh")
+            sys.exit(f"{tool} not found: run scripts/install-deps.sh test")
     if not os.access(args.program, os.X_OK):
         sys.exit(f"{args.program} is not an executable: build the program first")
     out_dir = Path(args.out_dir)

@@ -3,7 +3,7 @@
 # every test in both; exits non-zero when any test fails.
 set -eu
 cd "$(dirname "$0")/.."
-./scripts/install-deps.sh
+./scripts/install-deps.sh run package test
 jobs=$(nproc 2>/dev/null || echo 2)
 status=0
 for preset in default asan; do
