@@ -2,12 +2,21 @@
 # Takes the install step of scripts/run.sh as it stands and checks, by the
 # packages it names and by what apt-get would install for them on a bare
 # machine, that it brings no package of the test or benchmark lists.
-# Usage: run_deps.sh SOURCE_DIR. Exits 77 (skipped) without apt-get.
+# Usage: run_deps.sh SOURCE_DIR. Exits 77 (skipped) without apt-get or its
+# package lists.
 set -eu
 source_dir=$1
 deps=$source_dir/scripts/install-deps.sh
 
 command -v apt-get >/dev/null 2>&1 || { echo "SKIP: apt-get not found"; exit 77; }
+# apt-get's simulation resolves from the package lists that apt-get update fetches.
+lists=/var/lib/apt/lists/
+eval "$(apt-config shell lists Dir::State::lists/d)"
+set -- "$lists"*_Packages*
+if [ ! -e "$1" ]; then
+    echo "SKIP: no package lists in $lists (apt-get update fetches them)"
+    exit 77
+fi
 
 step=$(grep -E '^[.]/scripts/install-deps[.]sh( |$)' "$source_dir/scripts/run.sh" || true)
 if [ "$(printf '%s\n' "$step" | grep -c .)" -ne 1 ]; then
