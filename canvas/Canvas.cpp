@@ -232,22 +232,31 @@ void TCanvas::DrawBox(const TDeviceBox& box, std::int64_t cornerW, std::int64_t 
 }
 
 void TCanvas::Rectangle(int l, int t, int r, int b) {
+    LogCall(ckRectangle, {l, t, r, b});
     DrawBox(DeviceBox(l, t, r, b), 0, 0);
 }
 
 void TCanvas::RoundRect(int l, int t, int r, int b, int w, int h) {
+    LogCall(ckRoundRect, {l, t, r, b, w, h});
     const TDeviceBox box = DeviceBox(l, t, r, b);
     DrawBox(box, std::clamp<std::int64_t>(std::int64_t{w} * ScaleValue, 0, box.R - box.L),
             std::clamp<std::int64_t>(std::int64_t{h} * ScaleValue, 0, box.B - box.T));
 }
 
 void TCanvas::Ellipse(int l, int t, int r, int b) {
+    LogCall(ckEllipse, {l, t, r, b});
     const TDeviceBox box = DeviceBox(l, t, r, b);
     DrawBox(box, box.R - box.L, box.B - box.T);
 }
 
 // A logical pixel centre x lies at device centre s x + (s - 1) / 2.
 void TCanvas::Polyline(std::span<const TPoint> points) {
+    if (Calls != nullptr) {
+        LogCall(ckPolyline, {});
+        for (const TPoint& p : points) {
+            Calls->back().Args.insert(Calls->back().Args.end(), {p.X, p.Y});
+        }
+    }
     if (!CanDraw() || points.size() < 2) {
         return;
     }
@@ -267,6 +276,7 @@ void TCanvas::Polyline(std::span<const TPoint> points) {
 }
 
 void TCanvas::SetPixel(int x, int y, TColor c) {
+    LogCall(ckSetPixel, {x, y, c});
     if (!CanDraw()) {
         return;
     }
@@ -299,6 +309,7 @@ TColor TCanvas::Pixel(int x, int y) const {
 }
 
 bool TCanvas::FloodFill(int x, int y, TColor border) {
+    LogCall(ckFloodFill, {x, y, border});
     if (!CanDraw()) {
         return false;
     }
@@ -339,4 +350,18 @@ void TCanvas::ApplySpans(std::span<const TSpan> spans) {
         }
     }
     AddDirty(painter.Changed());
+}
+
+void TCanvas::BeginCallLog(TCallLog& out) {
+    Calls = &out;
+}
+
+void TCanvas::EndCallLog() {
+    Calls = nullptr;
+}
+
+void TCanvas::LogCall(TCallKind kind, std::initializer_list<std::int64_t> args) {
+    if (Calls != nullptr) {
+        Calls->push_back({kind, args, Pen, Brush.Style(), Brush.Color()});
+    }
 }

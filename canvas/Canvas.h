@@ -5,7 +5,9 @@
 #include "Types.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
+#include <vector>
 
 // The raster operations of the pen (and of a solid brush).
 enum TPenMode : std::uint8_t {
@@ -46,6 +48,22 @@ class TBrush {
     TBrushStyle StyleValue = bsSolid;
     TColor ColorValue = clWhite;
 };
+
+enum TCallKind : std::uint8_t { ckRectangle, ckRoundRect, ckEllipse, ckPolyline, ckSetPixel, ckFloodFill };
+
+// One call as it was made, with the pen and brush in force at that moment:
+// lets a test check what a drawing operation asked for, not only what it
+// painted. Args are the call's arguments in order (a polyline's points as
+// x, y pairs; a colour as its TColor value).
+struct TCanvasCall {
+    TCallKind Kind = ckRectangle;
+    std::vector<std::int64_t> Args;
+    TPen Pen;
+    TBrushStyle BrushStyle = bsSolid;
+    TColor BrushColor = clWhite;
+};
+
+using TCallLog = std::vector<TCanvasCall>;
 
 // The drawing surface of the form: shape calls with the platform's bounding
 // boxes, a pen and a brush that persist between calls, and a clip rectangle.
@@ -105,6 +123,11 @@ class TCanvas {
     void EndRecording();
     void ApplySpans(std::span<const TSpan> spans);
 
+    // Between these two calls every call above from Rectangle to FloodFill is
+    // appended to `out` as well as drawn.
+    void BeginCallLog(TCallLog& out);
+    void EndCallLog();
+
   private:
     struct TDeviceBox {
         std::int64_t L, T, R, B;
@@ -113,10 +136,12 @@ class TCanvas {
     void DrawBox(const TDeviceBox& box, std::int64_t cornerW, std::int64_t cornerH);
     [[nodiscard]] bool CanDraw() const;
     void AddDirty(TRect r);
+    void LogCall(TCallKind kind, std::initializer_list<std::int64_t> args);
 
     TSurface Target;
     TRect ClipRect;
     int ScaleValue = 1;
     TRect Dirty;
     TSpanList* Recording = nullptr;
+    TCallLog* Calls = nullptr;
 };
