@@ -161,6 +161,9 @@ TEST(ChromeGolden, AsTheRepaintLeavesIt) {
 
 TEST(ChromeGolden, AfterAColourReverse) {
     TChromePage c;
+    // A step of the box design leaves this width; the reverse must not
+    // invert a 17-pixel band round the page.
+    c.Page.Canvas.Pen.Width = 17;
     ReverseColors(c.Page.Canvas, c.Page.Figure, c.Page.Layout, c.Page.PageColor);
     ExpectGolden(c.Page, "chrome-reversed",
                  "the same after a colour reverse (page inverted, block as before)");
