@@ -49,7 +49,14 @@ class TBrush {
     TColor ColorValue = clWhite;
 };
 
-enum TCallKind : std::uint8_t { ckRectangle, ckRoundRect, ckEllipse, ckPolyline, ckSetPixel, ckFloodFill };
+enum TCallKind : std::uint8_t {
+    ckRectangle,
+    ckRoundRect,
+    ckEllipse,
+    ckPolyline,
+    ckSetPixel,
+    ckFloodFill
+};
 
 // One call as it was made, with the pen and brush in force at that moment:
 // lets a test check what a drawing operation asked for, not only what it

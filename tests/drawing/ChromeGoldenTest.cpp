@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -108,7 +108,8 @@ std::string RowDiff(const std::vector<std::string>& expected,
         }
         std::string marks(std::max(expected[y].size(), actual[y].size()), ' ');
         for (std::size_t x = 0; x < marks.size(); ++x) {
-            if (x >= expected[y].size() || x >= actual[y].size() || expected[y][x] != actual[y][x]) {
+            if (x >= expected[y].size() || x >= actual[y].size() ||
+                expected[y][x] != actual[y][x]) {
                 marks[x] = '^';
             }
         }

@@ -26,7 +26,7 @@ constexpr int Cy = 100;
 
 std::string ColourName(TColor c) {
     static const char* const names[16] = {
-        "black", "red",  "blue",  "fuchsia", "aqua",   "yellow", "lime", "white",
+        "black", "red",   "blue",  "fuchsia", "aqua", "yellow", "lime",   "white",
         "teal",  "olive", "green", "maroon",  "navy", "purple", "silver", "grey",
     };
     for (int i = 0; i < 16; ++i) {
@@ -208,7 +208,8 @@ void ExpectRow(const TTestPage& page, int y, const std::vector<TRun>& runs) {
                 expected = r.Colour;
             }
         }
-        EXPECT_EQ(ColourName(page.At(x, y)), ColourName(expected)) << "at (" << x << ", " << y << ")";
+        EXPECT_EQ(ColourName(page.At(x, y)), ColourName(expected))
+            << "at (" << x << ", " << y << ")";
     }
 }
 
@@ -244,8 +245,9 @@ TEST(PainterOutlines, RingsAreSevenPixelsWideAtTheirRadiusWithTheTraceInTheMiddl
         int Ring;
         int Radius;
     };
-    for (const TCase c : {TCase{"ring 0, box", dkBox, 0, 11}, TCase{"ring 3, bunch", dkBunch, 3, 44},
-                          TCase{"hex ring 1", dkHex, 1, 25}, TCase{"hex ring 4", dkHex, 4, 64}}) {
+    for (const TCase c :
+         {TCase{"ring 0, box", dkBox, 0, 11}, TCase{"ring 3, bunch", dkBunch, 3, 44},
+          TCase{"hex ring 1", dkHex, 1, 25}, TCase{"hex ring 4", dkHex, 4, 64}}) {
         SCOPED_TRACE(c.Name);
         TTestPage page(PageW, PageH, c.Design);
         page.Painters().DrawCircle(c.Ring);
@@ -313,9 +315,11 @@ TEST(PainterOutlines, HexagonHasAllSixSidesAtThePenWidth) {
                 for (int x = mid.X - 12; x <= mid.X + 12; ++x) {
                     const double d = DistanceToSegment({x, y}, s.A, s.B);
                     if (d < half - 0.75) {
-                        EXPECT_EQ(ColourName(page.At(x, y)), "white") << "at (" << x << ", " << y << ")";
+                        EXPECT_EQ(ColourName(page.At(x, y)), "white")
+                            << "at (" << x << ", " << y << ")";
                     } else if (d > half + 0.75) {
-                        EXPECT_EQ(ColourName(page.At(x, y)), "black") << "at (" << x << ", " << y << ")";
+                        EXPECT_EQ(ColourName(page.At(x, y)), "black")
+                            << "at (" << x << ", " << y << ")";
                     }
                 }
             }
