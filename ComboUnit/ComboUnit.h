@@ -4,6 +4,7 @@
 #include "drawing/Painters.h"
 #include "figure/Figure.h"
 #include "platform/Form.h"
+#include "platform/PictureDialogs.h"
 #include "platform/Timer.h"
 #include "ui_ComboUnit.h"
 
@@ -35,6 +36,11 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     // Repaint and commands.
     void Redraw();
     void CloseChooser();
+
+    // Keeping a picture of the page (Ctrl+S, Ctrl+C).
+    void SavePicture();
+    void CopyPicture();
+    TPictureDialogs PictureDialogs = StandardPictureDialogs();
 
   public slots:
     void FormResize();
@@ -81,6 +87,7 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     void Timer2Timer();
 
   private:
+    void BindPictureKeys();
     void ChooseDesign(TDesign design, QWidget* toolPanel, int lastStep);
     [[nodiscard]] TPageLayout PageLayout() const;
     [[nodiscard]] TPainters& Painters() { return Painter; }

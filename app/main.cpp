@@ -1,14 +1,31 @@
-// Entry point: initialise the application, create the main form, run the loop.
+// Entry point: read the command line and the scale settings, initialise the
+// application, create the main form, run the loop.
+#include "CommandLine.h"
 #include "ComboUnit/ComboUnit.h"
 #include "platform/Application.h"
+#include "platform/ScaleSettings.h"
 #include "platform/Startup.h"
 
+#include <cstdio>
 #include <exception>
 
 int main(int argc, char** argv) {
+    const TCommandLine line = ParseCommandLine(argc, argv);
+    if (line.Command != cmRun) {
+        return AnswerCommandLine(line);
+    }
+    if (const std::string fault = CheckScaleSettings(); !fault.empty()) {
+        std::fprintf(stderr, "lumigram: %s\n", fault.c_str());
+        return 2;
+    }
+    // The toolkit's own options (-platform, -stylesheet, -reverse ...) are not
+    // ours to honour: the application object sees only the program's name.
+    char fallbackName[] = "lumigram";
+    char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
+    int qtArgc = 1;
     BeginStartupGuard();
-    TApplication application(argc, argv);
-    EndStartupGuard();
+    TApplication application(qtArgc, qtArgv);
+    CheckDisplayDepth();
     try {
         application.Initialize();
         application.CreateForm(JForm);

@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Form.h"
+#include "Startup.h"
 
 #include <QMessageBox>
 
@@ -26,6 +27,8 @@ int TApplication::Run() {
         Main->setWindowState(Qt::WindowMaximized);
         Main->show();
     }
+    // The window exists now: what fails from here on is not a failure to open it.
+    EndStartupGuard();
     return exec();
 }
 

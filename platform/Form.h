@@ -71,6 +71,10 @@ class TForm : public QWidget {
     // copy() it to keep a picture that later drawing does not change.
     [[nodiscard]] const QImage& PageImage() const { return Page; }
     [[nodiscard]] int PageScale() const { return ScaleFactor; }
+    // A copy of a client rectangle of the page at the page's resolution, with
+    // its size and device ratio in its metadata; null when nothing of it is
+    // on the page.
+    [[nodiscard]] QImage Picture(const TRect& client) const;
 
   signals:
     void resized();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QDateTime;
+class QWidget;
+
+// The two dialogs of saving a picture, replaceable so that tests do not
+// block on a modal dialog.
+struct TPictureDialogs {
+    // Asks where to save, proposing a path; "" when the user cancels.
+    std::function<QString(QWidget* owner, const QString& proposed)> AskFileName;
+    // Says, in one message box, why the picture was not saved.
+    std::function<void(QWidget* owner, const QString& message)> ShowFailure;
+};
+
+// The desktop's save dialog (Qt's file dialog) and a warning box.
+[[nodiscard]] TPictureDialogs StandardPictureDialogs();
+
+// lumigram-YYYYMMDD-HHMMSS.png in the user's Pictures folder (the home folder
+// when there is none).
+[[nodiscard]] QString ProposedPicturePath(const QDateTime& when);
