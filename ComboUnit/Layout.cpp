@@ -34,8 +34,9 @@ void MoveTop(QWidget* w, int top) {
 } // namespace
 
 void TJForm::PlaceWindow() {
-    HomeTop = (ScreenHeight() - Height()) / 2;
-    HomeLeft = (ScreenWidth() - Width()) / 2;
+    // Centred on the monitor the window is on, not on the whole desktop.
+    HomeTop = ScreenTop() + (ScreenHeight() - Height()) / 2;
+    HomeLeft = ScreenLeft() + (ScreenWidth() - Width()) / 2;
     HomeWidth = 800;
     HomeHeight = 600;
     // Moving a maximized or minimized window would un-maximize it on X11

@@ -54,6 +54,9 @@ class TForm : public QWidget {
     void SetHeight(int h);
     [[nodiscard]] int ClientWidth() const { return width(); }
     [[nodiscard]] int ClientHeight() const { return height(); }
+    // The monitor the window is on: its place on the desktop and its size.
+    [[nodiscard]] int ScreenLeft() const;
+    [[nodiscard]] int ScreenTop() const;
     [[nodiscard]] int ScreenWidth() const;
     [[nodiscard]] int ScreenHeight() const;
 
@@ -104,6 +107,7 @@ class TForm : public QWidget {
     void PlaceFrameAt(QPoint outer);
     [[nodiscard]] QMargins FrameMargins() const;
     [[nodiscard]] QSize FrameExtra() const;
+    [[nodiscard]] QRect ScreenRect() const;
 
     // The nearest whole device pixel ratio at or above the screen's.
     [[nodiscard]] int DeviceScale() const;

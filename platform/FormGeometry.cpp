@@ -166,14 +166,26 @@ void TForm::CheckFrame() {
     }
 }
 
-int TForm::ScreenWidth() const {
+// The monitor the window is on, in virtual-desktop pixels.
+QRect TForm::ScreenRect() const {
     const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-    return s != nullptr ? s->geometry().width() : 0;
+    return s != nullptr ? s->geometry() : QRect();
+}
+
+int TForm::ScreenLeft() const {
+    return ScreenRect().x();
+}
+
+int TForm::ScreenTop() const {
+    return ScreenRect().y();
+}
+
+int TForm::ScreenWidth() const {
+    return ScreenRect().width();
 }
 
 int TForm::ScreenHeight() const {
-    const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-    return s != nullptr ? s->geometry().height() : 0;
+    return ScreenRect().height();
 }
 
 bool TForm::HasMaximizeButton() const {

@@ -30,8 +30,11 @@ def poll(predicate, timeout, step=0.05):
 
 
 class XSession:
-    def __init__(self, width=1280, height=800):
+    def __init__(self, width=1280, height=800, monitors=None):
+        """monitors: (width, height, x, y) of each monitor on the one screen;
+        None gives one monitor of the whole screen."""
         self.size = (width, height)
+        self.monitors = monitors
         self.procs = []
         self.display = None
         self.env = None
@@ -45,9 +48,12 @@ class XSession:
         # Xvfb picks a free display itself and writes its number once it
         # accepts clients, so tests running side by side never collide.
         read_fd, write_fd = os.pipe()
+        # Monitors set by xrandr live only until the server resets, which it
+        # does whenever its last client leaves.
+        keep = ["-noreset"] if self.monitors else []
         self.procs.append(subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{w}x{h}x24", "-nolisten", "tcp"],
-            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{w}x{h}x24", "-nolisten", "tcp"]
+            + keep, pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         os.close(write_fd)
         with os.fdopen(read_fd) as r:
             number = r.readline().strip()
@@ -57,6 +63,7 @@ class XSession:
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env.pop("QT_QPA_PLATFORM", None)
+        self.set_monitors()
         rc = os.path.join(self.tmp.name, "rc.xml")
         with open(rc, "w") as f:
             f.write(OPENBOX_RC)
@@ -67,6 +74,12 @@ class XSession:
                 ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False).stdout, 10):
             raise RuntimeError("openbox did not start")
         return self
+
+    def set_monitors(self):
+        """The first monitor takes the server's one output, the others none."""
+        for i, (w, h, x, y) in enumerate(self.monitors or []):
+            output = "screen" if i == 0 else "none"
+            self.run(["xrandr", "--setmonitor", f"M{i}", f"{w}/{w // 4}x{h}/{h // 4}+{x}+{y}", output])
 
     def __exit__(self, *exc):
         for p in reversed(self.procs):
