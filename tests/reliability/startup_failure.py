@@ -1,53 +1,171 @@
 #!/usr/bin/env python3
-"""Starts the real program where it cannot open its window: without a display,
-and with a platform plugin that does not exist. Each must end with one line on
-stderr that names the reason, a non-zero exit status, and no crash."""
+"""Starts the real program in hostile environments and with arguments it does
+not take, and checks each answer against one table: the exit status, and
+either the one line on stderr (nothing else, no crash, no sanitizer report)
+or what --help and --version print. Nothing here may open a window: the
+display is unset except for the depth-8 Xvfb case, and any case that is
+still running after the time limit fails.
 
+usage: startup_failure.py LUMIGRAM [--source DIR]"""
+
+import argparse
 import os
+import re
+import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 
+NO_DISPLAY = ["DISPLAY", "WAYLAND_DISPLAY"]
+WINDOW = "lumigram: cannot open its window: "
+
+# name, arguments, environment set, environment unset, exit status, stream
+# ("stderr": exactly one line; "stdout": what it prints), pattern of the text.
 CASES = [
-    ("no display", {"QT_QPA_PLATFORM": "xcb"}, ["DISPLAY", "WAYLAND_DISPLAY"], "display"),
-    ("display gone", {"QT_QPA_PLATFORM": "xcb", "DISPLAY": ":4093"}, ["WAYLAND_DISPLAY"], "display"),
-    ("missing plugin", {"QT_QPA_PLATFORM": "nosuchplugin"}, [], "nosuchplugin"),
+    # The platform cannot give the program its window.
+    ("no display", [], {"QT_QPA_PLATFORM": "xcb"}, NO_DISPLAY, 1, "stderr",
+     WINDOW + r"could not connect to display"),
+    ("display gone", [], {"QT_QPA_PLATFORM": "xcb", "DISPLAY": ":4093"}, ["WAYLAND_DISPLAY"], 1,
+     "stderr", WINDOW + r"could not connect to display :4093"),
+    ("missing plugin", [], {"QT_QPA_PLATFORM": "nosuchplugin"}, NO_DISPLAY, 1, "stderr",
+     WINDOW + r".*nosuchplugin"),
+    ("framebuffer, no screens", [], {"QT_QPA_PLATFORM": "linuxfb:fb=/dev/null/fb0"}, NO_DISPLAY,
+     1, "stderr", WINDOW + r"no screens available"),
+    ("wayland, no compositor", [], {"QT_QPA_PLATFORM": "wayland", "XDG_RUNTIME_DIR": "{tmp}"},
+     NO_DISPLAY, 1, "stderr", WINDOW + r"Failed to create wl_display"),
+    ("depth-8 display", [], {"QT_QPA_PLATFORM": "xcb", "DISPLAY": "{depth8}"},
+     ["WAYLAND_DISPLAY"], 1, "stderr", WINDOW + r"the display has 8-bit colour"),
+    # Scale settings the toolkit would crash on or need gigabytes for; they are
+    # refused before any platform is touched.
+    *[(f"QT_SCALE_FACTOR={v}", [], {"QT_SCALE_FACTOR": v}, NO_DISPLAY, 2, "stderr",
+       r"lumigram: QT_SCALE_FACTOR must be a number from 0\.25 to 8, not '" + re.escape(v) + "'")
+      for v in ["-1", "0", "nan", "inf", "1000", "0.2", "8.01", "2x", "1,5"]],
+    *[(f"QT_SCREEN_SCALE_FACTORS={v}", [], {"QT_SCREEN_SCALE_FACTORS": v}, NO_DISPLAY, 2,
+       "stderr", r"lumigram: QT_SCREEN_SCALE_FACTORS must be a list of numbers from 0\.25 to 8")
+      for v in ["0", "S0=-1", "1.5;nan", "S0=2,S1=100", "S0="]],
+    *[(f"QT_FONT_DPI={v}", [], {"QT_FONT_DPI": v}, NO_DISPLAY, 2, "stderr",
+       r"lumigram: QT_FONT_DPI must be a whole number from 24 to 960, not '" + re.escape(v) + "'")
+      for v in ["10000", "0", "-96", "96.5", "23", "961", "0x60"]],
+    # Sane settings pass the check and go on to the platform.
+    ("sane scale settings", [], {"QT_QPA_PLATFORM": "nosuchplugin", "QT_SCALE_FACTOR": "8",
+                                 "QT_SCREEN_SCALE_FACTORS": "S0=0.25;1.5", "QT_FONT_DPI": "960"},
+     NO_DISPLAY, 1, "stderr", WINDOW + r".*nosuchplugin"),
+    # The command line: only --help and --version, answered without a display.
+    ("--help", ["--help"], {}, NO_DISPLAY, 0, "stdout", r"(?s)^Usage: lumigram .*Ctrl\+S.*Ctrl\+C"
+     r".*--help.*--version"),
+    ("-h", ["-h"], {}, NO_DISPLAY, 0, "stdout", r"^Usage: lumigram "),
+    ("--version", ["--version"], {}, NO_DISPLAY, 0, "stdout", r"^lumigram 3\.1\n$"),
+    ("unknown option", ["--bogus"], {}, NO_DISPLAY, 2, "stderr",
+     r"lumigram: unknown option '--bogus'; try 'lumigram --help'"),
+    ("unknown option after --help", ["--help", "--bogus"], {}, NO_DISPLAY, 2, "stderr",
+     r"lumigram: unknown option '--bogus'; try 'lumigram --help'"),
+    ("an argument", ["picture.png"], {}, NO_DISPLAY, 2, "stderr",
+     r"lumigram: unexpected argument 'picture\.png'; try 'lumigram --help'"),
+    # The toolkit's own options are not ours: refused before they can act
+    # (reading /dev/zero forever, a flood from a plugin, a changed layout).
+    *[(f"toolkit option {a[0]}", a, {}, NO_DISPLAY, 2, "stderr",
+       r"lumigram: unknown option '" + re.escape(a[0]) + r"'; try 'lumigram --help'")
+      for a in [["-stylesheet", "/dev/zero"], ["-plugin", "evdevmouse:/dev/null"], ["-reverse"],
+                ["-platform", "offscreen"], ["-qwindowgeometry", "10x10+0+0"], ["-display", ":0"],
+                ["--platform=offscreen"]]],
 ]
 
 
-def run(exe, extra, unset):
+class Depth8Display:
+    """A bare Xvfb of depth 8; its name is '' when Xvfb is missing."""
+
+    def __enter__(self):
+        self.proc = None
+        self.name = ""
+        if shutil.which("Xvfb") is None:
+            return self
+        read_fd, write_fd = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "800x600x8", "-nolisten", "tcp"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as r:
+            number = r.readline().strip()
+        self.name = f":{number}" if number else ""
+        return self
+
+    def __exit__(self, *exc):
+        if self.proc is not None:
+            self.proc.terminate()
+            self.proc.wait(10)
+
+
+def run(exe, args, extra, unset, values):
     env = dict(os.environ)
-    for name in unset:
+    for name in unset + ["QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"]:
         env.pop(name, None)
-    env.update(extra)
+    env.update({k: v.format(**values) for k, v in extra.items()})
     env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
-    return subprocess.run([exe], env=env, stdin=subprocess.DEVNULL, capture_output=True,
-                          text=True, timeout=30)
+    try:
+        return subprocess.run([exe] + args, env=env, stdin=subprocess.DEVNULL,
+                              capture_output=True, text=True, timeout=30)
+    except subprocess.TimeoutExpired:
+        return None
 
 
-def check(name, result, word):
+def check(case, result):
+    name, _, _, _, status, stream, pattern = case
+    if result is None:
+        return [f"{name}: still running after 30 s (a window opened, or it hangs)"]
     faults = []
-    lines = [l for l in result.stderr.splitlines() if l.strip()]
-    if result.returncode == 0:
-        faults.append("exit status 0")
-    if result.returncode < 0 or result.returncode >= 128:
-        code = -result.returncode if result.returncode < 0 else result.returncode - 128
-        faults.append(f"ended by signal {signal.Signals(code).name}")
-    if len(lines) != 1:
-        faults.append(f"{len(lines)} lines on stderr instead of one")
-    elif not lines[0].startswith("lumigram: ") or word not in lines[0]:
-        faults.append(f"the line does not say what failed: {lines[0]!r}")
-    if result.stdout.strip():
-        faults.append("output on stdout")
-    print(f"{name}: exit {result.returncode}, stderr {result.stderr.strip()!r}")
+    code = result.returncode
+    if code < 0 or code >= 128:
+        signum = -code if code < 0 else code - 128
+        faults.append(f"ended by signal {signal.Signals(signum).name}")
+    elif code != status:
+        faults.append(f"exit status {code}, not {status}")
+    lines = [line for line in result.stderr.splitlines() if line.strip()]
+    if stream == "stderr":
+        if len(lines) != 1:
+            faults.append(f"{len(lines)} lines on stderr instead of one")
+        elif not re.fullmatch(pattern + r".*", lines[0]):
+            faults.append(f"the line does not match {pattern!r}")
+        if result.stdout:
+            faults.append("output on stdout")
+    else:
+        if not re.search(pattern, result.stdout):
+            faults.append(f"stdout does not match {pattern!r}")
+        if lines:
+            faults.append("output on stderr")
+    shown = result.stderr.strip() if stream == "stderr" else result.stdout.splitlines()[:1]
+    print(f"{'FAIL' if faults else 'ok  '} {name}: exit {code}, {stream} {shown!r}")
     return [f"{name}: {f}" for f in faults]
 
 
-def main():
-    exe = sys.argv[1]
+def documented_everywhere(exe, source):
+    """Every key and option that --help lists is in the man page and the README."""
+    out = subprocess.run([exe, "--help"], capture_output=True, text=True, timeout=30).stdout
+    words = set(re.findall(r"Ctrl\+\w|--\w+|(?<![\w-])-h\b", out))
     faults = []
-    for name, extra, unset, word in CASES:
-        faults += check(name, run(exe, extra, unset), word)
+    for path in ("packaging/lumigram.1", "README.md"):
+        with open(os.path.join(source, path), encoding="utf-8") as f:
+            text = f.read().replace("\\-", "-")
+        faults += [f"{path} does not mention {w}" for w in sorted(words) if w not in text]
+    return faults
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("program")
+    ap.add_argument("--source", help="the source tree, to compare the help with the man page and README")
+    a = ap.parse_args()
+    faults = []
+    with tempfile.TemporaryDirectory() as tmp, Depth8Display() as depth8:
+        os.chmod(tmp, 0o700)
+        values = {"tmp": tmp, "depth8": depth8.name}
+        for case in CASES:
+            if "{depth8}" in str(case[2]) and not depth8.name:
+                faults.append(f"{case[0]}: Xvfb is not installed")
+                continue
+            faults += check(case, run(a.program, case[1], case[2], case[3], values))
+    if a.source:
+        faults += documented_everywhere(a.program, a.source)
     for f in faults:
         print("FAIL " + f)
     return 1 if faults else 0
