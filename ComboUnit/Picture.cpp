@@ -29,7 +29,8 @@ void TJForm::SavePicture() {
         PictureDialogs.ShowFailure(this, tr("There is no page to save: the window is too small."));
         return;
     }
-    const QString path = PictureDialogs.AskFileName(this, ProposedPicturePath(QDateTime::currentDateTime()));
+    const QString path =
+        PictureDialogs.AskFileName(this, ProposedPicturePath(QDateTime::currentDateTime()));
     if (path.isEmpty()) {
         return;
     }

@@ -1,7 +1,7 @@
 // Entry point: read the command line and the scale settings, initialise the
 // application, create the main form, run the loop.
-#include "CommandLine.h"
 #include "ComboUnit/ComboUnit.h"
+#include "CommandLine.h"
 #include "platform/Application.h"
 #include "platform/ScaleSettings.h"
 #include "platform/Startup.h"

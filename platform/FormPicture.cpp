@@ -25,7 +25,8 @@ QImage TForm::Picture(const TRect& client) const {
     const int dotsPerMetre = static_cast<int>(std::lround(BaseDotsPerMetre * s));
     picture.setDotsPerMeterX(dotsPerMetre);
     picture.setDotsPerMeterY(dotsPerMetre);
-    picture.setText(QStringLiteral("Page size"), QStringLiteral("%1x%2").arg(device.width() / s).arg(device.height() / s));
+    picture.setText(QStringLiteral("Page size"),
+                    QStringLiteral("%1x%2").arg(device.width() / s).arg(device.height() / s));
     picture.setText(QStringLiteral("Device pixel ratio"), QString::number(s));
     return picture;
 }

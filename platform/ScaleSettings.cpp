@@ -79,9 +79,14 @@ struct TSetting {
 constexpr TSetting Settings[] = {
     {"QT_SCALE_FACTOR", SaneScale, [] { return "a number " + ScaleRange(); }},
     {"QT_SCREEN_SCALE_FACTORS", SaneScaleList,
-     [] { return "a list of numbers " + ScaleRange() + ", each alone or as NAME=NUMBER, separated by ';'"; }},
+     [] {
+         return "a list of numbers " + ScaleRange() +
+                ", each alone or as NAME=NUMBER, separated by ';'";
+     }},
     {"QT_FONT_DPI", SaneDpi,
-     [] { return "a whole number from " + std::to_string(MinDpi) + " to " + std::to_string(MaxDpi); }},
+     [] {
+         return "a whole number from " + std::to_string(MinDpi) + " to " + std::to_string(MaxDpi);
+     }},
 };
 
 } // namespace

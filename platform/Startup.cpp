@@ -100,11 +100,11 @@ void CheckDisplayDepth() {
                                          : ("no screens available (" + cause + ")").constData());
     }
     if (screen->depth() < MinDepth) {
-        const QByteArray cause = QStringLiteral("the display has %1-bit colour, it needs at least %2-bit")
-                                     .arg(screen->depth())
-                                     .arg(MinDepth)
-                                     .toLocal8Bit();
+        const QByteArray cause =
+            QStringLiteral("the display has %1-bit colour, it needs at least %2-bit")
+                .arg(screen->depth())
+                .arg(MinDepth)
+                .toLocal8Bit();
         FailToOpenWindow(cause.constData());
     }
 }
-

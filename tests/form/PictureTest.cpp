@@ -120,7 +120,8 @@ TEST_F(PictureTest, SavedPngIsThePageAtItsDeviceResolution) {
     // What the window shows there is the same picture.
     const QImage shown =
         Form->grab(QRect(0, 0, Form->PageRect.Right, Form->PageRect.Bottom)).toImage();
-    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
+              shown.convertToFormat(QImage::Format_RGB32));
 
     EXPECT_EQ(saved.text(QStringLiteral("Page size")),
               QStringLiteral("%1x%2").arg(Form->PageRect.Right).arg(Form->PageRect.Bottom));
@@ -142,7 +143,8 @@ TEST_F(PictureTest, DialogProposesATimestampedNameInThePicturesFolder) {
     const QString folder = QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
     EXPECT_EQ(proposed.absolutePath(), QDir(folder).absolutePath());
     const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("^lumigram-(\\d{8}-\\d{6})\\.png$")).match(proposed.fileName());
+        QRegularExpression(QStringLiteral("^lumigram-(\\d{8}-\\d{6})\\.png$"))
+            .match(proposed.fileName());
     ASSERT_TRUE(m.hasMatch()) << proposed.fileName().toStdString();
     const QDateTime stamp = QDateTime::fromString(m.captured(1), QStringLiteral("yyyyMMdd-HHmmss"));
     EXPECT_GE(stamp, before.addMSecs(-before.time().msec()));
@@ -239,8 +241,8 @@ TEST_F(PictureTest, AFailedSaveSaysSoOnceAndChangesNoFile) {
         EXPECT_EQ(Listing(locked), lockedBefore);
         EXPECT_EQ(Listing(Folder.path()), before);
     }
-    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                      QFileDevice::ExeOwner);
+    QFile::setPermissions(locked,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST_F(PictureTest, NoPageNoDialog) {
@@ -274,5 +276,6 @@ TEST_F(PictureTest, CtrlSSavesAndCtrlCCopies) {
 
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(Form->windowHandle(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), PageNow());
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              PageNow());
 }
