@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """The real program on a desktop of two monitors side by side (Xvfb with
-xrandr monitors, under openbox): restored from maximized, the window is
-800 x 600 centred on the monitor it was maximized on, the right one as much
-as the left one.
+xrandr monitors, under openbox, which opens a window on the monitor under the
+pointer): started on either monitor it comes up maximized there, and restored
+it is 800 x 600 centred on that monitor, not on the whole desktop.
 
 usage: two_monitors.py LUMIGRAM"""
 
+import signal
 import sys
+import time
 
 from xsession import XSession, poll
 
@@ -14,42 +16,49 @@ MONITOR = (1024, 768)
 MONITORS = [(*MONITOR, 0, 0), (*MONITOR, MONITOR[0], 0)]
 
 
-def home_on(monitor):
+def restore_on(s, program, monitor, slow_wm=False):
+    """Starts the program with the pointer on the monitor; returns faults.
+    slow_wm: the window manager is stopped while the restore is asked for and
+    for half a second after, as a busy one would be."""
     w, h, x, y = monitor
-    return (x + (w - 800) // 2, y + (h - 600) // 2, 800, 600)
+    s.run(["xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2)])
+    app = s.start([program])
+    try:
+        wid = s.find_window("^Lumigram V3")
+        if wid is None:
+            return ["the main window does not appear"]
+        maximized = (x, y, w, h)
+        if not poll(lambda: s.outer_geometry(wid) == maximized, 10):
+            return [f"started on the monitor at x={x}, the window is {s.outer_geometry(wid)}, "
+                    f"not maximized there {maximized}"]
+        wm = s.procs[1]  # after the X server: the window manager
+        if slow_wm:
+            wm.send_signal(signal.SIGSTOP)
+        try:
+            s.set_maximized(wid, False)
+            if slow_wm:
+                time.sleep(0.5)
+        finally:
+            if slow_wm:
+                wm.send_signal(signal.SIGCONT)
+        home = (x + (w - 800) // 2, y + (h - 600) // 2, 800, 600)
+        ok = poll(lambda: s.outer_geometry(wid) == home, 10)
+        print(f"{'ok' if ok else 'FAIL'}: restored on the monitor at x={x}"
+              f"{' (window manager slowed)' if slow_wm else ''}, "
+              f"the window is {s.outer_geometry(wid)}, expected {home}")
+        return [] if ok else [f"restored on the monitor at x={x}: {s.outer_geometry(wid)}"]
+    finally:
+        app.terminate()
+        app.wait(10)
 
 
 def main():
     program = sys.argv[1]
     faults = []
     with XSession(2 * MONITOR[0], MONITOR[1], monitors=MONITORS) as s:
-        app = s.start([program])
-        wid = s.find_window("^Lumigram V3")
-        if wid is None:
-            print("FAILED: the main window does not appear")
-            return 1
-        poll(lambda: "MAXIMIZED_HORZ" in s.net_wm_state(wid), 10)
-        for monitor in (MONITORS[1], MONITORS[0], MONITORS[1]):
-            # Onto the monitor while normal, maximized there, then restored.
-            s.set_maximized(wid, False)
-            poll(lambda: "MAXIMIZED_HORZ" not in s.net_wm_state(wid), 10)
-            s.run(["xdotool", "windowmove", wid, str(monitor[2] + 100), str(monitor[3] + 50)])
-            poll(lambda: s.outer_geometry(wid)[0] // MONITOR[0] == monitor[2] // MONITOR[0], 10)
-            s.set_maximized(wid, True)
-            maximized = (monitor[2], monitor[3], *MONITOR)
-            if not poll(lambda: s.outer_geometry(wid) == maximized, 10):
-                faults.append(f"maximized on the monitor at x={monitor[2]}, the window is "
-                              f"{s.outer_geometry(wid)}, not {maximized}")
-                continue
-            s.set_maximized(wid, False)
-            home = home_on(monitor)
-            ok = poll(lambda: s.outer_geometry(wid) == home, 10)
-            print(f"{'ok' if ok else 'FAIL'}: restored from the monitor at x={monitor[2]}, "
-                  f"the window is {s.outer_geometry(wid)}, expected {home}")
-            if not ok:
-                faults.append(f"restored on the monitor at x={monitor[2]}: {s.outer_geometry(wid)}")
-        app.terminate()
-        app.wait(10)
+        for monitor in (MONITORS[1], MONITORS[0]):
+            faults += restore_on(s, program, monitor)
+        faults += restore_on(s, program, MONITORS[1], slow_wm=True)
     for f in faults:
         print("FAILED:", f)
     return 1 if faults else 0

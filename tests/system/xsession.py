@@ -12,7 +12,7 @@ import time
 OPENBOX_RC = """<?xml version="1.0"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <focus><focusNew>yes</focusNew></focus>
-  <placement><policy>Smart</policy></placement>
+  <placement><policy>Smart</policy><monitor>Mouse</monitor></placement>
   <desktops><number>1</number></desktops>
 </openbox_config>
 """
