@@ -33,7 +33,7 @@ lintian
 TEST_PACKAGES="
 libgtest-dev libgmock-dev
 python3
-xvfb xauth x11-utils xdotool wmctrl imagemagick
+xvfb xauth x11-utils x11-xserver-utils xdotool wmctrl imagemagick
 openbox fluxbox icewm
 dbus at-spi2-core python3-pyatspi
 desktop-file-utils appstream weston qt6-wayland
