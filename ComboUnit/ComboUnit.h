@@ -18,6 +18,12 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     TTimer* Timer1;
     TTimer* Timer2;
 
+    // Window home rectangle (written and read only by window placement).
+    int HomeTop = 0;
+    int HomeLeft = 0;
+    int HomeWidth = 0;
+    int HomeHeight = 0;
+
     // Placement and layout.
     void PlaceWindow();
     void HideToolPanels();

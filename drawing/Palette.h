@@ -14,11 +14,3 @@ inline constexpr int SwatchCount = 14;
 constexpr int PartnerOf(int c) {
     return (c + 7) % SwatchCount;
 }
-
-struct TTraceColors {
-    int SquareTraceIndex;
-    int CircleTraceIndex;
-};
-
-// Palette indices of the XOR traces on squares and on rings for a pen colour.
-TTraceColors TraceColorsFor(int penIndex);

@@ -15,12 +15,6 @@ inline constexpr int HexRadiiCapacity = 54;
 // The state of the current design, its geometry and its step sequencers.
 // Every field starts at zero, as a freshly created form's do.
 struct TFigure {
-    // Window home rectangle (written and read only by window placement).
-    int HomeTop = 0;
-    int HomeLeft = 0;
-    int HomeWidth = 0;
-    int HomeHeight = 0;
-
     TDesign Design = dkBox;
     int LastStep = 0;
 

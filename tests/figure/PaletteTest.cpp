@@ -1,6 +1,7 @@
 #include "drawing/Palette.h"
 
 #include "figure/Figure.h"
+#include "figure/TraceColors.h"
 
 #include <gtest/gtest.h>
 
