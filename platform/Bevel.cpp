@@ -1,5 +1,7 @@
 #include "Bevel.h"
 
+#include "BevelEdge.h"
+
 #include <QPainter>
 
 TBevel::TBevel(QWidget* parent) : QFrame(parent) {
@@ -9,8 +11,8 @@ TBevel::TBevel(QWidget* parent) : QFrame(parent) {
 void TBevel::paintEvent(QPaintEvent* /*event*/) {
     QPainter p(this);
     const bool raised = property("bevelStyle").toString() != QLatin1String("bsLowered");
-    const QColor light(255, 255, 255);
-    const QColor dark(128, 128, 128);
+    const QColor& light = EdgeLight;
+    const QColor& dark = EdgeDark;
     const QRect r = rect().adjusted(0, 0, -1, -1);
     if (property("shape").toString() == QLatin1String("bsBox")) {
         // A box: one edge lit, one shaded.

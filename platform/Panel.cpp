@@ -1,7 +1,6 @@
 #include "Panel.h"
 
-#include "Bevels.h"
-
+#include "BevelEdge.h"
 #include "Clicks.h"
 
 #include <QMouseEvent>

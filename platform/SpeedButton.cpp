@@ -1,7 +1,6 @@
 #include "SpeedButton.h"
 
-#include "Bevels.h"
-#include "BitBtn.h"
+#include "BevelEdge.h"
 #include "Glyphs.h"
 
 #include <QPainter>
@@ -123,18 +122,4 @@ void TSpeedButton::paintEvent(QPaintEvent* /*event*/) {
         p.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, caption);
     }
     PaintFocus(p);
-}
-
-TBitBtn::TBitBtn(QWidget* parent) : TSpeedButton(parent) {
-    setFocusPolicy(Qt::StrongFocus);
-}
-
-void TBitBtn::PaintFocus(QPainter& p) {
-    if (hasFocus()) {
-        QPen pen(Qt::black);
-        pen.setStyle(Qt::DotLine);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(rect().adjusted(3, 3, -4, -4));
-    }
 }

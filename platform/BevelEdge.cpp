@@ -1,4 +1,4 @@
-#include "Bevels.h"
+#include "BevelEdge.h"
 
 #include <QPainter>
 #include <QString>
@@ -7,10 +7,8 @@ void DrawBevelEdge(QPainter& p, QRect r, TBevelCut cut, int width) {
     if (cut == bvNone) {
         return;
     }
-    const QColor light(255, 255, 255);
-    const QColor dark(128, 128, 128);
-    const QColor& topLeft = cut == bvRaised ? light : dark;
-    const QColor& bottomRight = cut == bvRaised ? dark : light;
+    const QColor& topLeft = cut == bvRaised ? EdgeLight : EdgeDark;
+    const QColor& bottomRight = cut == bvRaised ? EdgeDark : EdgeLight;
     for (int i = 0; i < width && r.width() > 1 && r.height() > 1; ++i) {
         p.setPen(topLeft);
         p.drawLine(r.left(), r.top(), r.right() - 1, r.top());
