@@ -31,7 +31,7 @@ void TJForm::Timer1Tick() {
 void TJForm::Timer2Timer() {
     const int t = Timer2->Tag + 1;
     Timer2->Tag = t;
-    DrawDesignStep(Painters(), *this, t);
+    DrawDesignStep(Painter, *this, t);
     if (t > LastStep) {
         Timer2->SetEnabled(false);
         Timer2->Tag = 0;

@@ -96,7 +96,6 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     void BindPictureKeys();
     void ChooseDesign(TDesign design, QWidget* toolPanel, int lastStep);
     [[nodiscard]] TPageLayout PageLayout() const;
-    [[nodiscard]] TPainters& Painters() { return Painter; }
 
     TPainters Painter;
 };

@@ -74,10 +74,9 @@ void TJForm::NewPageButtonClick() {
 }
 
 void TJForm::QuitButtonClick() {
+    // Every application object of this program is a TApplication.
     if (TApplication* app = TApplication::Instance()) {
         app->Terminate();
-    } else {
-        QCoreApplication::quit();
     }
 }
 

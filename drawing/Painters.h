@@ -25,9 +25,6 @@ class TPainters {
     void DrawTriangles(int k);
     void DrawHexagon(int j, int width);
 
-    [[nodiscard]] const TFigure& Figure() const { return Fig; }
-    [[nodiscard]] TCanvas& Canvas() const { return Cv; }
-
   private:
     const TFigure& Fig;
     TCanvas& Cv;

@@ -27,7 +27,6 @@ class TApplication : public QApplication {
     void Terminate();
     void ShowException(const std::exception& e);
 
-    [[nodiscard]] TForm* MainForm() const { return Main; }
     [[nodiscard]] QString Title() const;
 
     bool notify(QObject* receiver, QEvent* event) override;
