@@ -46,6 +46,19 @@ void ApplySizing(QWidget* w) {
     }
 }
 
+// A hint describes its control to assistive tools, and shows as its tooltip
+// when the control asks for hints.
+void ApplyHint(QWidget* w) {
+    const QString hint = w->property("hint").toString();
+    if (hint.isEmpty()) {
+        return;
+    }
+    w->setAccessibleDescription(hint);
+    if (w->property("showHint").toBool()) {
+        w->setToolTip(hint);
+    }
+}
+
 } // namespace
 
 void ApplyResourceStyle(QWidget* root) {
@@ -58,5 +71,6 @@ void ApplyResourceStyle(QWidget* root) {
     for (QWidget* w : all) {
         ApplyBackground(w);
         ApplySizing(w);
+        ApplyHint(w);
     }
 }
