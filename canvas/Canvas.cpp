@@ -1,6 +1,7 @@
 #include "Canvas.h"
 
 #include "FloodFill.h"
+#include "Portable.h"
 #include "Raster.h"
 #include "Rasterize.h"
 
@@ -64,8 +65,8 @@ class TSpanPainter {
         std::uint32_t* row = Surface.Row(y);
         if (y + kAhead < Surface.Height) {
             const std::ptrdiff_t ahead = kAhead * static_cast<std::ptrdiff_t>(Surface.Stride);
-            __builtin_prefetch(row + ahead + r.X0, 1);
-            __builtin_prefetch(row + ahead + r.X1 - 1, 1);
+            PrefetchForWrite(row + ahead + r.X0);
+            PrefetchForWrite(row + ahead + r.X1 - 1);
         }
         ApplyRun(row + r.X0, static_cast<std::size_t>(r.X1 - r.X0), op);
         Left = std::min(Left, r.X0);

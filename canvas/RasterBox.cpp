@@ -1,3 +1,4 @@
+#include "Portable.h"
 #include "Rasterize.h"
 #include "RowParts.h"
 
@@ -11,7 +12,9 @@
 namespace {
 
 // Products of four coordinates (up to 2^27 each) need more than 64 bits.
-__extension__ typedef __int128 TWide;
+TWideProduct Product(std::int64_t a, std::int64_t b) {
+    return WideProduct(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b));
+}
 
 // The first pixel whose centre 4x + 2 is >= v, and one past the last whose
 // centre is <= v.
@@ -45,16 +48,16 @@ std::int64_t CornerReach(std::int64_t ca, std::int64_t cb, std::int64_t dy) {
     if (ca == cb && ca < (std::int64_t{1} << 31)) {
         return CircleReach(ca, dy);
     }
-    const TWide cb2 = static_cast<TWide>(cb) * cb;
-    const TWide limit = static_cast<TWide>(ca) * ca * (cb2 - static_cast<TWide>(dy) * dy);
+    const std::int64_t cb2 = cb * cb;
+    const TWideProduct limit = Product(ca * ca, cb2 - dy * dy);
     const double guess = static_cast<double>(ca) *
                          std::sqrt(static_cast<double>(cb - dy) * static_cast<double>(cb + dy)) /
                          static_cast<double>(cb);
     std::int64_t m = std::clamp<std::int64_t>(static_cast<std::int64_t>(guess), 0, ca);
-    while (m < ca && static_cast<TWide>(m + 1) * (m + 1) * cb2 <= limit) {
+    while (m < ca && Product((m + 1) * (m + 1), cb2) <= limit) {
         ++m;
     }
-    while (m > 0 && static_cast<TWide>(m) * m * cb2 > limit) {
+    while (m > 0 && Product(m * m, cb2) > limit) {
         --m;
     }
     return m;
