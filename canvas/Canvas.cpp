@@ -34,23 +34,6 @@ std::int64_t Device(int v, int scale) {
     return std::clamp<std::int64_t>(std::int64_t{v} * scale, -kCoordLimit, kCoordLimit);
 }
 
-TRect Intersect(TRect a, TRect b) {
-    const TRect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
-                  std::min(a.Bottom, b.Bottom)};
-    return r.Left < r.Right && r.Top < r.Bottom ? r : TRect{};
-}
-
-TRect Unite(TRect a, TRect b) {
-    if (a.Left >= a.Right) {
-        return b;
-    }
-    if (b.Left >= b.Right) {
-        return a;
-    }
-    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-            std::max(a.Bottom, b.Bottom)};
-}
-
 // The span routine of every drawing call: paints [r.X0, r.X1) of row y and
 // widens the changed box. Shapes move little from row to row, so it also
 // fetches the same place a few rows down: rows a page stride apart compete for
@@ -164,7 +147,7 @@ void TCanvas::SetSurface(TSurface s) {
 
 void TCanvas::SetClip(TRect r) {
     ResetClip();
-    ClipRect = Intersect(ClipRect, r);
+    ClipRect = ClipRect.Intersected(r);
 }
 
 void TCanvas::ResetClip() {
@@ -177,11 +160,11 @@ void TCanvas::SetScale(int s) {
 }
 
 bool TCanvas::CanDraw() const {
-    return ClipRect.Left < ClipRect.Right;
+    return !ClipRect.Empty();
 }
 
 void TCanvas::AddDirty(TRect r) {
-    Dirty = Unite(Dirty, r);
+    Dirty = Dirty.United(r);
 }
 
 TCanvas::TDeviceBox TCanvas::DeviceBox(int l, int t, int r, int b) const {
@@ -317,7 +300,7 @@ bool TCanvas::FloodFill(int x, int y, TColor border) {
     const TRect changed = BorderFill(Target, ClipRect, std::int64_t{x} * ScaleValue,
                                      std::int64_t{y} * ScaleValue, border, Brush.Color());
     AddDirty(changed);
-    return changed.Left < changed.Right;
+    return !changed.Empty();
 }
 
 TRect TCanvas::TakeDirty() {

@@ -143,10 +143,7 @@ class TBorderFill {
             row[i >> 6] |= (n == 64 ? kAll : ((std::uint64_t{1} << n) - 1)) << bit;
             i += n;
         }
-        Changed = Changed.Left >= Changed.Right
-                      ? TRect{x0, y, x1, y + 1}
-                      : TRect{std::min(Changed.Left, x0), std::min(Changed.Top, y),
-                              std::max(Changed.Right, x1), std::max(Changed.Bottom, y + 1)};
+        Changed = Changed.United({x0, y, x1, y + 1});
     }
 
     // Pushes every run of fillable, unpainted pixels of row y within [x0, x1),

@@ -225,7 +225,7 @@ void CollectRow(const std::vector<const TSegment*>& active, double radius, std::
 } // namespace
 
 void RasterPolyline(std::span<const TPointF> points, double radius, TRect clip, TRowSink& sink) {
-    if (clip.Left >= clip.Right || clip.Top >= clip.Bottom) {
+    if (clip.Empty()) {
         return;
     }
     const std::vector<TSegment> segments = MakeSegments(points, radius, clip);

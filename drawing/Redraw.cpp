@@ -67,7 +67,7 @@ void RedrawInBands(TCanvas& canvas, const TFigure& figure, const TPageLayout& la
                    TColor pageColor, int bandRows) {
     const TRect clip = canvas.Clip();
     const int rows = std::max(bandRows, 1);
-    if (clip.Top >= clip.Bottom) {
+    if (clip.Empty()) {
         // Nothing to draw, but the canvas is left as the repaint leaves it.
         Redraw(canvas, figure, layout, pageColor);
         return;

@@ -76,7 +76,7 @@ void TForm::ProcessPendingPaint() {
 
 void TForm::FlushToScreen() {
     const TRect d = Canvas.TakeDirty();
-    if (d.Left >= d.Right || d.Top >= d.Bottom) {
+    if (d.Empty()) {
         return;
     }
     const int scale = Canvas.Scale();
