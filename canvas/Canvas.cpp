@@ -6,6 +6,7 @@
 #include "Rasterize.h"
 
 #include <algorithm>
+#include <cassert>
 #include <climits>
 #include <cstdint>
 #include <vector>
@@ -45,6 +46,8 @@ class TSpanPainter {
     explicit TSpanPainter(const TSurface& surface) : Surface(surface) {}
 
     void Paint(std::int32_t y, TInterval r, TRasterOp op) {
+        // Callers clip first: a span reaches here inside the surface.
+        assert(r.X0 >= 0 && r.X0 < r.X1 && r.X1 <= Surface.Width);
         std::uint32_t* row = Surface.Row(y);
         if (y + kAhead < Surface.Height) {
             const std::ptrdiff_t ahead = kAhead * static_cast<std::ptrdiff_t>(Surface.Stride);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 // A run of pixels [X0, X1) before clipping; wide enough for any argument.
@@ -33,7 +34,12 @@ class TRowParts {
     void Add(TRun run, std::array<TInterval, N>& runs, std::size_t& count) const {
         const std::int64_t x0 = std::max<std::int64_t>(run.X0, Clip.Left);
         const std::int64_t x1 = std::min<std::int64_t>(run.X1, Clip.Right);
-        if (x0 < x1 && count < N) {
+        if (x0 >= x1) {
+            return;
+        }
+        // A closed shape's row has at most two outline runs and one interior.
+        assert(count < N);
+        if (count < N) {
             runs[count++] = {static_cast<std::int32_t>(x0), static_cast<std::int32_t>(x1)};
         }
     }

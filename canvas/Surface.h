@@ -2,6 +2,7 @@
 
 #include "Types.h"
 
+#include <cassert>
 #include <cstdint>
 
 // A view of a 32-bit pixel buffer; it owns nothing. Pixels are stored as
@@ -14,6 +15,7 @@ struct TSurface {
 
     [[nodiscard]] bool Empty() const { return Bits == nullptr || Width <= 0 || Height <= 0; }
     [[nodiscard]] std::uint32_t* Row(int y) const {
+        assert(y >= 0 && y < Height);
         return Bits + static_cast<std::ptrdiff_t>(y) * Stride;
     }
 };
