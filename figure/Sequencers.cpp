@@ -1,5 +1,38 @@
 #include "figure/Figure.h"
 
+namespace {
+
+// A sequencer's window over `count` shapes. Next steps 0 … count - 1 round
+// and Phase 0 … period - 1 round; while Phase < count the window is the
+// shapes before Next, [0, Next), after that the shapes from Next on,
+// [Next, count).
+struct TWindow {
+    int& Next;
+    int& From;
+    int& To;
+    int& Phase;
+};
+
+void AdvanceWindow(TWindow w, int count, int period) {
+    if (w.Next > count - 2) {
+        w.Next = -1;
+    }
+    w.Next = w.Next + 1;
+    w.Phase = w.Phase + 1;
+    if (w.Phase > period - 1) {
+        w.Phase = 0;
+    }
+    if (w.Phase < count) {
+        w.From = 0;
+        w.To = w.Next;
+    } else {
+        w.From = w.Next;
+        w.To = count;
+    }
+}
+
+} // namespace
+
 void TFigure::ResetSequences() {
     Reversed = true;
     ChooseTraceColors();
@@ -21,21 +54,7 @@ void TFigure::ResetSequences() {
 
 void TFigure::AdvanceCircles() {
     const int a = Design == dkHex ? HexRingCount : CircleCount;
-    if (CircleNext > a - 2) {
-        CircleNext = -1;
-    }
-    CircleNext = CircleNext + 1;
-    CirclePhase = CirclePhase + 1;
-    if (CirclePhase > 2 * a - 1) {
-        CirclePhase = 0;
-    }
-    if (CirclePhase < a) {
-        CircleFrom = 0;
-        CircleTo = CircleNext;
-    } else {
-        CircleFrom = CircleNext;
-        CircleTo = a;
-    }
+    AdvanceWindow({CircleNext, CircleFrom, CircleTo, CirclePhase}, a, 2 * a);
 }
 
 void TFigure::AdvanceSquares() {
@@ -47,38 +66,12 @@ void TFigure::AdvanceSquares() {
 }
 
 void TFigure::AdvanceHexagons() {
-    if (HexNext > HexCount - 2) {
-        HexNext = -1;
-    }
-    HexNext = HexNext + 1;
-    HexPhase = HexPhase + 1;
-    if (HexPhase > 2 * HexCount - 1) {
-        HexPhase = 0;
-    }
-    if (HexPhase < HexCount) {
-        HexFrom = 0;
-        HexTo = HexNext;
-    } else {
-        HexFrom = HexNext;
-        HexTo = HexCount;
-    }
+    AdvanceWindow({HexNext, HexFrom, HexTo, HexPhase}, HexCount, 2 * HexCount);
 }
 
+// Unlike the rings and hexagons, the triangles' phase runs only one past their
+// count, so their window shrinks for a single step of each round.
 void TFigure::AdvanceTriangles() {
     const int t = SquareCount - 1;
-    if (TriNext > t - 2) {
-        TriNext = -1;
-    }
-    TriNext = TriNext + 1;
-    TriPhase = TriPhase + 1;
-    if (TriPhase > t) {
-        TriPhase = 0;
-    }
-    if (TriPhase < t) {
-        TriFrom = 0;
-        TriTo = TriNext;
-    } else {
-        TriFrom = TriNext;
-        TriTo = t;
-    }
+    AdvanceWindow({TriNext, TriFrom, TriTo, TriPhase}, t, t + 1);
 }
