@@ -95,7 +95,8 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
   private:
     void BindPictureKeys();
     void ChooseDesign(TDesign design, QWidget* toolPanel, int lastStep);
-    [[nodiscard]] TPageLayout PageLayout() const;
+    // The page and chrome as the last FormResize laid them out.
+    [[nodiscard]] const TPageLayout& PageLayout() const { return *this; }
 
     TPainters Painter;
 };

@@ -4,24 +4,12 @@
 
 namespace {
 
-// One swatch label and the palette index whose colour it shows.
-struct TSwatchCell {
-    TLabel* TJForm::*Label;
-    int Index;
-    int Column;
-    int Row;
-};
-
-// Column and row offsets from the palette's corner, in the order the labels
-// are placed.
-constexpr TSwatchCell SwatchGrid[] = {
-    {&TJForm::redLabel, 1, 3, 3},       {&TJForm::tealLabel, 8, 33, 3},
-    {&TJForm::maroonLabel, 11, 63, 3},  {&TJForm::aquaLabel, 4, 93, 3},
-    {&TJForm::blueLabel, 2, 3, 33},     {&TJForm::oliveLabel, 9, 33, 33},
-    {&TJForm::navyLabel, 12, 63, 33},   {&TJForm::yellowLabel, 5, 93, 33},
-    {&TJForm::fuchsiaLabel, 3, 3, 63},  {&TJForm::greenLabel, 10, 33, 63},
-    {&TJForm::purpleLabel, 13, 63, 63}, {&TJForm::limeLabel, 6, 93, 63},
-    {&TJForm::blackLabel, 0, 33, 93},   {&TJForm::whiteLabel, 7, 63, 93},
+// The swatch label that shows each palette index.
+constexpr TLabel* TJForm::*SwatchLabel[14] = {
+    &TJForm::blackLabel, &TJForm::redLabel,    &TJForm::blueLabel,  &TJForm::fuchsiaLabel,
+    &TJForm::aquaLabel,  &TJForm::yellowLabel, &TJForm::limeLabel,  &TJForm::whiteLabel,
+    &TJForm::tealLabel,  &TJForm::oliveLabel,  &TJForm::greenLabel, &TJForm::maroonLabel,
+    &TJForm::navyLabel,  &TJForm::purpleLabel,
 };
 
 void MoveLeft(QWidget* w, int left) {
@@ -29,6 +17,13 @@ void MoveLeft(QWidget* w, int left) {
 }
 void MoveTop(QWidget* w, int top) {
     w->move(w->x(), top);
+}
+void Place(QWidget* w, TPoint at) {
+    w->move(at.X, at.Y);
+}
+
+TExtent ExtentOf(const QWidget* w) {
+    return {w->width(), w->height()};
 }
 
 } // namespace
@@ -56,32 +51,24 @@ void TJForm::FormResize() {
     Canvas.Pen.Mode = pmNot;
     Canvas.Brush.SetStyle(bsClear);
 
-    MoveLeft(ButtonPanel, Width() - ButtonPanel->width());
-    PageRect = {0, 0, ButtonPanel->x() - 2, ClientHeight()};
-    Center = {(PageRect.Left + PageRect.Right) / 2, (PageRect.Top + PageRect.Bottom) / 2};
-    PaletteOrigin = {ButtonPanel->x() + 4, ButtonPanel->height() + reverseLabel->height() + 8};
-
-    reverseLabel->move(PaletteOrigin.X, ButtonPanel->height() + 4);
-    CLRLabel->move(PaletteOrigin.X + 70, ButtonPanel->height() + 24);
-    for (const TSwatchCell& cell : SwatchGrid) {
-        TLabel* label = this->*cell.Label;
-        MoveLeft(label, PaletteOrigin.X + cell.Column);
-        MoveTop(label, PaletteOrigin.Y + cell.Row);
+    const TLayout layout =
+        LayOut({Width(), ClientHeight(), ExtentOf(ButtonPanel), reverseLabel->height(),
+                ExtentOf(ChoosePanel), ExtentOf(AboutPanel)});
+    static_cast<TPageLayout&>(*this) = layout.Page;
+    const TControlLayout& c = layout.Controls;
+    MoveLeft(ButtonPanel, c.ButtonPanelLeft);
+    Place(reverseLabel, c.ReverseLabel);
+    Place(CLRLabel, c.CLRLabel);
+    for (int i = 0; i < SwatchCount; ++i) {
+        Place(this->*SwatchLabel[i], SwatchPos[i]);
     }
-    palLabel->move(PaletteOrigin.X + 1, PaletteOrigin.Y + 126);
-    for (const TSwatchCell& cell : SwatchGrid) {
-        const TLabel* label = this->*cell.Label;
-        SwatchPos[cell.Index] = {label->x(), label->y()};
-    }
-
-    MoveLeft(ChoosePanel, Center.X - ChoosePanel->width() / 2);
-    MoveTop(ChoosePanel, Center.Y - ChoosePanel->height() / 2);
-    MoveLeft(AboutPanel, Center.X - AboutPanel->width() / 2);
-    MoveTop(AboutPanel, Center.Y - AboutPanel->height() / 2);
+    Place(palLabel, PalLabel);
+    Place(ChoosePanel, c.ChoosePanel);
+    Place(AboutPanel, c.AboutPanel);
     for (QWidget* panel : {CBoxPanel, CHexPanel, CAll1Panel, CTri2Panel}) {
-        MoveLeft(panel, ButtonPanel->x() + 7);
+        MoveLeft(panel, c.ToolPanelLeft);
     }
-    MoveTop(CTri2Panel, 100);
+    MoveTop(CTri2Panel, c.Tri2PanelTop);
 
     ComputeSquares();
     ComputeHexagons();

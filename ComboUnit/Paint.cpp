@@ -7,10 +7,6 @@
 
 int FirstPaintDone = 0;
 
-TPageLayout TJForm::PageLayout() const {
-    return PageLayoutOf(*this, reverseLabel->height(), {palLabel->x(), palLabel->y()});
-}
-
 void TJForm::FormPaint() {
     if (FirstPaintDone != 0) {
         Redraw();

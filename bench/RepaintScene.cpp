@@ -11,11 +11,6 @@ constexpr int ButtonPanelWidth = 134;
 constexpr int ButtonPanelHeight = 297;
 constexpr int ReverseLabelHeight = 49;
 
-constexpr TPoint SwatchOffset[14] = {
-    {33, 93}, {3, 3},  {3, 33},  {3, 63},  {93, 3}, {93, 33}, {93, 63},
-    {63, 93}, {33, 3}, {33, 33}, {33, 63}, {63, 3}, {63, 33}, {63, 63},
-};
-
 void FillWindows(TFigure& f) {
     const int rings = f.Design == dkHex ? f.HexRingCount : f.CircleCount;
     f.SquareDone = 4 * f.SquareCount - 1;
@@ -209,16 +204,10 @@ class TRepaintScript {
 TRepaintScene::TRepaintScene(TDesign design, int width, int height)
     : Width(width), Height(height),
       Pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
-    const int panelLeft = width - ButtonPanelWidth;
-    Figure.PageRect = {0, 0, panelLeft - 2, height};
-    Figure.Center = {Figure.PageRect.Right / 2, height / 2};
-    Figure.PaletteOrigin = {panelLeft + 4, ButtonPanelHeight + ReverseLabelHeight + 8};
-    for (int i = 0; i < 14; ++i) {
-        Figure.SwatchPos[i] = {Figure.PaletteOrigin.X + SwatchOffset[i].X,
-                               Figure.PaletteOrigin.Y + SwatchOffset[i].Y};
-    }
-    Layout = PageLayoutOf(Figure, ReverseLabelHeight,
-                          {Figure.PaletteOrigin.X + 1, Figure.PaletteOrigin.Y + 126});
+    // No chooser or about panel to centre.
+    static_cast<TPageLayout&>(Figure) =
+        LayOut({width, height, {ButtonPanelWidth, ButtonPanelHeight}, ReverseLabelHeight, {}, {}})
+            .Page;
     Figure.PenIndex = 7;
     Figure.ComputeSquares();
     Figure.ComputeHexagons();

@@ -20,7 +20,7 @@ struct TRepaintScene {
     std::vector<std::uint32_t> Pixels;
     TCanvas Canvas;
     TFigure Figure;
-    TPageLayout Layout;
+    const TPageLayout& Layout = Figure;
     TColor PageColor = 0;
 };
 

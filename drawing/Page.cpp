@@ -2,8 +2,6 @@
 
 #include "drawing/Palette.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr TColor Silver = Palette[14];
@@ -60,16 +58,6 @@ void DrawSwatches(TCanvas& cv, const TPageLayout& l) {
 }
 
 } // namespace
-
-TPageLayout PageLayoutOf(const TFigure& figure, int reverseLabelHeight, TPoint palLabel) {
-    TPageLayout l;
-    l.PageRect = figure.PageRect;
-    l.PaletteOrigin = figure.PaletteOrigin;
-    std::copy(std::begin(figure.SwatchPos), std::end(figure.SwatchPos), std::begin(l.SwatchPos));
-    l.ReverseLabelHeight = reverseLabelHeight;
-    l.PalLabel = palLabel;
-    return l;
-}
 
 void ClearPage(TCanvas& canvas, const TRect& page, TColor pageColor) {
     canvas.Pen.Mode = pmCopy;

@@ -2,20 +2,9 @@
 
 #include "canvas/Canvas.h"
 #include "figure/Figure.h"
+#include "figure/Layout.h"
 
 #include <cstdint>
-
-// Where the page and the chrome round it lie, in client pixels: a copy of the
-// figure's layout fields plus the two controls whose boxes the chrome frames.
-struct TPageLayout {
-    TRect PageRect;
-    TPoint PaletteOrigin;
-    TPoint SwatchPos[14];
-    int ReverseLabelHeight = 0;
-    TPoint PalLabel; // left and top of the palette label
-};
-
-TPageLayout PageLayoutOf(const TFigure& figure, int reverseLabelHeight, TPoint palLabel);
 
 enum TReverseArea : std::uint8_t {
     raLeave,  // the block right of the colour-reverse label keeps what it shows

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/Types.h"
+#include "figure/Layout.h"
 
 #include <cstdint>
 
@@ -12,21 +13,18 @@ enum TDesign : std::uint8_t { dkBox = 0, dkHex = 1, dkTri2 = 2, dkBunch = 3 };
 inline constexpr int HexPointsCapacity = 27 * 7;
 inline constexpr int HexRadiiCapacity = 54;
 
-// The state of the current design, its geometry and its step sequencers.
-// Every field starts at zero, as a freshly created form's do.
-struct TFigure {
+// The state of the current design, its geometry and its step sequencers, on
+// the page that the last layout set out (PageRect, Center, PaletteOrigin,
+// SwatchPos and the rest of TPageLayout). Every field starts at zero, as a
+// freshly created form's do.
+struct TFigure : TPageLayout {
     TDesign Design = dkBox;
     int LastStep = 0;
 
-    TRect PageRect;
-    TPoint Center;
-
-    TPoint PaletteOrigin;
     bool Reversed = false;
     int PenIndex = 0;
     int SquareTraceIndex = 0;
     int CircleTraceIndex = 0;
-    TPoint SwatchPos[14];
 
     TRect SquareRect;
     int SquareStep = 0;

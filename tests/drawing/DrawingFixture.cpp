@@ -5,27 +5,12 @@
 #include <algorithm>
 #include <sstream>
 
-namespace {
-
-// Swatch offsets from the palette origin, by palette index.
-constexpr TPoint SwatchOffset[14] = {
-    {33, 93}, {3, 3},  {3, 33},  {3, 63},  {93, 3}, {93, 33}, {93, 63},
-    {63, 93}, {33, 3}, {33, 33}, {33, 63}, {63, 3}, {63, 33}, {63, 63},
-};
-
-} // namespace
-
 TTestPage::TTestPage(int pageWidth, int pageHeight, TDesign design) {
-    Figure.PageRect = {0, 0, pageWidth, pageHeight};
-    Figure.Center = {pageWidth / 2, pageHeight / 2};
-    const int columnLeft = pageWidth + 2;
-    Figure.PaletteOrigin = {columnLeft + 4, ButtonPanelHeight + ReverseLabelHeight + 8};
-    for (int i = 0; i < 14; ++i) {
-        Figure.SwatchPos[i] = {Figure.PaletteOrigin.X + SwatchOffset[i].X,
-                               Figure.PaletteOrigin.Y + SwatchOffset[i].Y};
-    }
-    const TPoint palLabel{Figure.PaletteOrigin.X + 1, Figure.PaletteOrigin.Y + 126};
-    Layout = PageLayoutOf(Figure, ReverseLabelHeight, palLabel);
+    Width = pageWidth + 2 + ColumnWidth;
+    // No chooser or about panel to centre.
+    static_cast<TPageLayout&>(Figure) =
+        LayOut({Width, pageHeight, {ColumnWidth, ButtonPanelHeight}, ReverseLabelHeight, {}, {}})
+            .Page;
 
     Figure.PenIndex = 7;
     Figure.ComputeSquares();
@@ -35,8 +20,7 @@ TTestPage::TTestPage(int pageWidth, int pageHeight, TDesign design) {
     Figure.LastStep = design == dkHex ? Figure.HexRingCount - 2 : Figure.CircleCount - 2;
     PageColor = Palette[0];
 
-    Width = columnLeft + ColumnWidth;
-    Height = std::max(pageHeight, palLabel.Y + 40);
+    Height = std::max(pageHeight, Layout.PalLabel.Y + 40);
     Pixels.assign(static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height),
                   ToPixel(PageColor));
     Canvas.SetSurface(TSurface{Pixels.data(), Width, Height, Width});

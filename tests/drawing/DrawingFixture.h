@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-// A page with the control column to its right, laid out as the form lays out
-// its window, on a plain pixel buffer; the figure is computed and reset for
+// A page with the control column to its right, laid out by the form's layout,
+// on a plain pixel buffer; the figure is computed and reset for
 // the page's centre, with black page and white pen.
 class TTestPage {
   public:
@@ -27,7 +27,7 @@ class TTestPage {
     int Height = 0;
     TCanvas Canvas;
     TFigure Figure;
-    TPageLayout Layout;
+    const TPageLayout& Layout = Figure;
     TColor PageColor = 0;
 
     TPainters Painters() { return TPainters(Figure, Canvas); }

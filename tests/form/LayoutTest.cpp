@@ -35,26 +35,24 @@ class LayoutTest : public FormTest {
         EXPECT_EQ(Form->reverseLabel->pos(), QPoint(origin.X, 301));
         EXPECT_EQ(Form->CLRLabel->pos(), QPoint(origin.X + 70, 321));
         EXPECT_EQ(Form->palLabel->pos(), QPoint(origin.X + 1, origin.Y + 126));
-        struct Cell {
-            QWidget* Label;
-            int Index;
-            int Dx;
-            int Dy;
+        // Which label shows which palette index; where each swatch lies is
+        // the layout's own fact, checked with it in the figure tests.
+        const auto extent = [](const QWidget* w) { return TExtent{w->width(), w->height()}; };
+        const TLayout layout = LayOut({Form->Width(), Form->ClientHeight(),
+                                       extent(Form->ButtonPanel), Form->reverseLabel->height(),
+                                       extent(Form->ChoosePanel), extent(Form->AboutPanel)});
+        const std::pair<QWidget*, int> swatches[] = {
+            {Form->redLabel, 1},    {Form->tealLabel, 8},    {Form->maroonLabel, 11},
+            {Form->aquaLabel, 4},   {Form->blueLabel, 2},    {Form->oliveLabel, 9},
+            {Form->navyLabel, 12},  {Form->yellowLabel, 5},  {Form->fuchsiaLabel, 3},
+            {Form->greenLabel, 10}, {Form->purpleLabel, 13}, {Form->limeLabel, 6},
+            {Form->blackLabel, 0},  {Form->whiteLabel, 7},
         };
-        const Cell grid[] = {
-            {Form->redLabel, 1, 3, 3},       {Form->tealLabel, 8, 33, 3},
-            {Form->maroonLabel, 11, 63, 3},  {Form->aquaLabel, 4, 93, 3},
-            {Form->blueLabel, 2, 3, 33},     {Form->oliveLabel, 9, 33, 33},
-            {Form->navyLabel, 12, 63, 33},   {Form->yellowLabel, 5, 93, 33},
-            {Form->fuchsiaLabel, 3, 3, 63},  {Form->greenLabel, 10, 33, 63},
-            {Form->purpleLabel, 13, 63, 63}, {Form->limeLabel, 6, 93, 63},
-            {Form->blackLabel, 0, 33, 93},   {Form->whiteLabel, 7, 63, 93},
-        };
-        for (const Cell& c : grid) {
-            SCOPED_TRACE(c.Label->objectName().toStdString());
-            const QPoint at(origin.X + c.Dx, origin.Y + c.Dy);
-            EXPECT_EQ(c.Label->pos(), at);
-            EXPECT_EQ(Form->SwatchPos[c.Index], (TPoint{at.x(), at.y()}));
+        for (const auto& [label, index] : swatches) {
+            SCOPED_TRACE(label->objectName().toStdString());
+            const TPoint at = layout.Page.SwatchPos[index];
+            EXPECT_EQ(label->pos(), QPoint(at.X, at.Y));
+            EXPECT_EQ(Form->SwatchPos[index], at);
         }
         EXPECT_EQ(Form->ChoosePanel->pos(), QPoint(center.X - 189, center.Y - 132));
         EXPECT_EQ(Form->AboutPanel->pos(), QPoint(center.X - 173, center.Y - 106));

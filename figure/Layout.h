@@ -1,0 +1,49 @@
+#pragma once
+
+#include "canvas/Types.h"
+
+// The sizes the layout starts from, in pixels.
+struct TExtent {
+    int Width = 0;
+    int Height = 0;
+};
+
+struct TLayoutSizes {
+    int OuterWidth = 0; // of the window, with its frame
+    int ClientHeight = 0;
+    TExtent ButtonPanel;
+    int ReverseLabelHeight = 0;
+    TExtent ChoosePanel;
+    TExtent AboutPanel;
+};
+
+// Where the page and the chrome round it lie, in client pixels.
+struct TPageLayout {
+    TRect PageRect;
+    TPoint Center;
+    TPoint PaletteOrigin;
+    TPoint SwatchPos[14]; // top-left corner of each swatch, by palette index
+    int ReverseLabelHeight = 0;
+    TPoint PalLabel; // left and top of the palette label
+};
+
+// Where the controls of the column and the panels on the page go.
+struct TControlLayout {
+    int ButtonPanelLeft = 0;
+    TPoint ReverseLabel;
+    TPoint CLRLabel;
+    TPoint ChoosePanel;
+    TPoint AboutPanel;
+    int ToolPanelLeft = 0;
+    int Tri2PanelTop = 0; // the other tool panels keep their own top
+};
+
+struct TLayout {
+    TPageLayout Page;
+    TControlLayout Controls;
+};
+
+// The layout that follows every change of the window's size: the column at
+// the right edge, the page left of it, the palette under the button panel and
+// the chooser and about panels centred on the page.
+TLayout LayOut(const TLayoutSizes& sizes);
