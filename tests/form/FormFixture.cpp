@@ -1,5 +1,6 @@
 #include "FormFixture.h"
 
+#include "Settle.h"
 #include "platform/Application.h"
 
 #include <QTest>
@@ -21,16 +22,7 @@ void FormTest::TearDown() {
 }
 
 void FormTest::Settle() {
-    for (int i = 0; i < 200; ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (!Form->PaintPending()) {
-            QCoreApplication::processEvents();
-            if (!Form->PaintPending()) {
-                return;
-            }
-        }
-        QTest::qWait(2);
-    }
+    ::Settle(*Form);
 }
 
 void FormTest::StopTimers() {

@@ -8,7 +8,7 @@
 // before it, and rerunning with that seed repeats it.
 #include "FormDriver.h"
 #include "Invariants.h"
-#include "OffscreenApp.h"
+#include "OffscreenScreen.h"
 #include "Reactions.h"
 #include "platform/Application.h"
 

@@ -1,5 +1,7 @@
 #include "FormDriver.h"
 
+#include "Settle.h"
+
 #include <QCoreApplication>
 #include <QTest>
 #include <QWindow>
@@ -29,15 +31,7 @@ TFormDriver::~TFormDriver() {
 }
 
 void TFormDriver::Settle() {
-    // A size request that the window system has not answered holds painting
-    // back until a short timeout, so the loop may have to wait for it.
-    for (int i = 0; i < 400; ++i) {
-        QCoreApplication::processEvents();
-        if (!FormPtr->PaintPending()) {
-            return;
-        }
-        QTest::qWait(1);
-    }
+    ::Settle(*FormPtr);
 }
 
 void TFormDriver::Click(QPoint clientPos, Qt::MouseButton button, Qt::KeyboardModifiers mods,

@@ -1,6 +1,6 @@
 // Runs the reliability tests in one application on the offscreen platform,
 // with a 1024 x 768 screen.
-#include "OffscreenApp.h"
+#include "OffscreenScreen.h"
 #include "platform/Application.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "OffscreenApp.h"
+#include "OffscreenScreen.h"
 
 #include <QFile>
 #include <QString>
