@@ -35,7 +35,7 @@ TEST(RoundOff, RoundsHalfAwayFromZeroOnceTruncated) {
     }
 }
 
-TEST(ComputeSquares, WorkedExample) {
+TEST(ComputeSquares, PageCentredAt248x283) {
     const TFigure f = FigureAt({248, 283});
     EXPECT_EQ(f.SquareStep, 11);
     EXPECT_EQ(f.SquareCount, 24);
@@ -44,7 +44,7 @@ TEST(ComputeSquares, WorkedExample) {
     EXPECT_EQ(f.CircleCount, 24);
 }
 
-TEST(ComputeHexagons, WorkedExample) {
+TEST(ComputeHexagons, PageCentredAt248x283) {
     const TFigure f = FigureAt({248, 283});
     EXPECT_EQ(f.HexCount, 9);
     EXPECT_EQ(f.HexRingCount, 19);

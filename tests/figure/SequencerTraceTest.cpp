@@ -112,7 +112,7 @@ TEST(SequencerTrace, SquaresWithSquareCountTwo) {
     }
 }
 
-TEST(SequencerTrace, SquaresOfTheWorkedExampleWrapAfterPress95) {
+TEST(SequencerTrace, TwentyFourSquaresWrapAfterPress95) {
     TFigure f;
     f.SquareCount = 24;
     f.ResetSequences();

@@ -1,5 +1,6 @@
 // The two animations and the step buttons, tick by tick: every tick must draw
-// exactly the shapes of the design's step table, onto the page as it is.
+// exactly the shapes its design draws at that tick (DesignStep below), onto
+// the page as it is.
 #include "FormFixture.h"
 #include "drawing/Painters.h"
 
@@ -21,7 +22,10 @@ QImage Expected(const QImage& before, const TCanvas& state, const TFigure& figur
     return image;
 }
 
-// What tick t of the design animation draws, from the step table.
+// What tick t of the design animation draws: ring t with square t (box);
+// ring t and, on even ticks, hexagon HexCount - t/2 with a 16-pixel pen
+// (hexagons); triangle pair LastStep + 2 - t, counting down from the
+// outermost, then ring t (triangles); the pair, square t and ring t (bunch).
 void DesignStep(TPainters& p, const TFigure& f, int t) {
     switch (f.Design) {
     case dkBox:
@@ -55,8 +59,9 @@ class AnimationTest : public FormTest {
         StopTimers();
     }
 
-    // Sets the geometry of a page centred at (248, 283), the worked example.
-    void UseWorkedExampleGeometry() {
+    // The geometry of a page centred at (248, 283): 24 rings and 19 hexagon
+    // rings, so LastStep is 22 in the circle designs and 17 in hexagons.
+    void UsePageCentredAt248x283() {
         Form->Center = {248, 283};
         Form->ComputeSquares();
         Form->ComputeHexagons();
@@ -70,7 +75,7 @@ class AnimationTest : public FormTest {
         StopTimers();
     }
 
-    // One tick of Timer2, checked against the step table.
+    // One tick of Timer2, checked against DesignStep.
     void ExpectDesignTick(int t) {
         SCOPED_TRACE(t);
         const QImage before = Snapshot();
@@ -94,7 +99,7 @@ TEST_F(AnimationTest, DesignRunDrawsItsStepTableAndStopsAfterLastStepPlusOne) {
                           {&TJForm::ChoosePanelClick, dkBunch, 22}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.Design));
-        UseWorkedExampleGeometry();
+        UsePageCentredAt248x283();
         Choose(c.Command);
         ASSERT_EQ(Form->LastStep, c.LastStep);
         Form->Timer2->SetEnabled(true);
@@ -133,7 +138,7 @@ TEST_F(AnimationTest, SecondRunTakesTheAnimatedShapesOffAgain) {
 }
 
 TEST_F(AnimationTest, CircleRunDrawsRingsFromZeroAndRestartsWhenPressedAgain) {
-    UseWorkedExampleGeometry();
+    UsePageCentredAt248x283();
     Form->StartCirclesButtonClick();
     for (int tick = 1; tick <= 5; ++tick) {
         const QImage before = Snapshot();
@@ -155,11 +160,11 @@ TEST_F(AnimationTest, CircleRunDrawsRingsFromZeroAndRestartsWhenPressedAgain) {
 }
 
 TEST_F(AnimationTest, DesignCommandCarriesARunningAnimationOver) {
-    UseWorkedExampleGeometry();
+    UsePageCentredAt248x283();
     Choose(&TJForm::BoxCircClick);
     Form->Timer2->SetEnabled(true);
     Form->Timer2->Tag = 10;
-    UseWorkedExampleGeometry();
+    UsePageCentredAt248x283();
     Form->CTri2ButtonClick(); // same LastStep (22): the run goes on from step 11
     Form->ProcessPendingPaint();
     EXPECT_TRUE(Form->Timer2->Enabled());
@@ -171,7 +176,7 @@ TEST_F(AnimationTest, DesignCommandCarriesARunningAnimationOver) {
 }
 
 TEST_F(AnimationTest, RunCarriedIntoHexagonsPastTheirBoundDrawsInRangeAndStopsByItsOwnRule) {
-    UseWorkedExampleGeometry();
+    UsePageCentredAt248x283();
     Choose(&TJForm::BoxCircClick);
     Form->Timer2->SetEnabled(true);
     Form->Timer2->Tag = 21; // beyond the hexagon design's LastStep of 17

@@ -89,7 +89,9 @@ TEST_F(LayoutTest, RestoredWindowIs800By600CentredWithMaximizeButton) {
         EXPECT_EQ(QPoint(Form->Left(), Form->Top()), home);
     }
     EXPECT_TRUE(Form->HasMaximizeButton());
-    // The worked example: an outer width of 800.
+    // An outer width of 800: the 134-pixel column at 666, the page to 664 with
+    // its centre at 332, the chooser (378 wide) at 332 - 189 and the about
+    // panel (346 wide) at 332 - 173.
     EXPECT_EQ(Form->ButtonPanel->x(), 666);
     EXPECT_EQ(Form->PageRect.Right, 664);
     EXPECT_EQ(Form->Center.X, 332);
