@@ -1,5 +1,6 @@
 #include "TestSurface.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <gtest/gtest.h>
@@ -123,10 +124,13 @@ TEST(FloodFill, EndsWhateverTheFillColour) {
         const TFillResult r = FillPicture({"#####", "#S..#", "#.#.#", "#...#", "#####"}, fill);
         EXPECT_TRUE(r.Filled);
         const char ch = fill == kBorder ? '#' : fill == kFill ? 'r' : '.';
-        const std::string c(1, ch);
-        EXPECT_EQ(r.Page,
-                  (std::vector<std::string>{"#####", "#" + c + c + c + "#", "#" + c + "#" + c + "#",
-                                            "#" + c + c + c + "#", "#####"}));
+        // The picture with every 'c' in the fill's character.
+        const auto row = [ch](std::string pattern) {
+            std::replace(pattern.begin(), pattern.end(), 'c', ch);
+            return pattern;
+        };
+        EXPECT_EQ(r.Page, (std::vector<std::string>{"#####", row("#ccc#"), row("#c#c#"),
+                                                    row("#ccc#"), "#####"}));
     }
 }
 
@@ -153,15 +157,17 @@ TEST(FloodFill, MatchesAReferenceFillOnRandomPages) {
         TCanvas probe(page.Surface());
         probe.SetClip(clip);
         const TRect c = probe.Clip();
-        auto at = [&](int x, int y) -> std::uint32_t& {
-            return expected[static_cast<std::size_t>(y * w + x)];
+        const auto index = [&](int x, int y) {
+            return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                   static_cast<std::size_t>(x);
         };
+        auto at = [&](int x, int y) -> std::uint32_t& { return expected[index(x, y)]; };
         bool startOk = sx >= c.Left && sx < c.Right && sy >= c.Top && sy < c.Bottom &&
                        at(sx, sy) != ToPixel(kBorder);
         if (startOk) {
             std::vector<bool> seen(expected.size());
             std::deque<std::pair<int, int>> queue{{sx, sy}};
-            seen[static_cast<std::size_t>(sy * w + sx)] = true;
+            seen[index(sx, sy)] = true;
             while (!queue.empty()) {
                 auto [x, y] = queue.front();
                 queue.pop_front();
@@ -170,9 +176,8 @@ TEST(FloodFill, MatchesAReferenceFillOnRandomPages) {
                     const int nx = x + dx;
                     const int ny = y + dy;
                     if (nx >= c.Left && nx < c.Right && ny >= c.Top && ny < c.Bottom &&
-                        !seen[static_cast<std::size_t>(ny * w + nx)] &&
-                        at(nx, ny) != ToPixel(kBorder)) {
-                        seen[static_cast<std::size_t>(ny * w + nx)] = true;
+                        !seen[index(nx, ny)] && at(nx, ny) != ToPixel(kBorder)) {
+                        seen[index(nx, ny)] = true;
                         queue.push_back({nx, ny});
                     }
                 }

@@ -61,7 +61,9 @@ class TGuardedSurface {
             for (int x = 0; x < Stride; ++x) {
                 const bool inside =
                     x >= kBorder && x < kBorder + Width && y >= kBorder && y < kBorder + Height;
-                if (!inside && Buffer[static_cast<std::size_t>(y * Stride + x)] != kGuard) {
+                if (!inside &&
+                    Buffer[static_cast<std::size_t>(y) * static_cast<std::size_t>(Stride) +
+                           static_cast<std::size_t>(x)] != kGuard) {
                     return false;
                 }
             }

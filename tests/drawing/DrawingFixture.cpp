@@ -39,8 +39,12 @@ void TTestPage::RestCanvas() {
 }
 
 TColor TTestPage::At(int x, int y) const {
-    return FromPixel(Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) +
-                            static_cast<std::size_t>(x)]);
+    return FromPixel(Pixels[IndexOf(x, y)]);
+}
+
+std::size_t TTestPage::IndexOf(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) +
+           static_cast<std::size_t>(x);
 }
 
 bool TTestPage::InPage(int x, int y) const {

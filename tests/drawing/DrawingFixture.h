@@ -36,6 +36,8 @@ class TTestPage {
     // The canvas state that the layout leaves at every resize.
     void RestCanvas();
     [[nodiscard]] TColor At(int x, int y) const;
+    // Where pixel (x, y) lies in Pixels.
+    [[nodiscard]] std::size_t IndexOf(int x, int y) const;
     [[nodiscard]] bool InPage(int x, int y) const;
 };
 

@@ -37,7 +37,7 @@ TEST(ColourReverse, InvertsThePageOnceAndRestoresItExactlyTheSecondTime) {
         int inverted = 0;
         for (int y = 0; y < page.Height; ++y) {
             for (int x = 0; x < page.Width; ++x) {
-                const auto i = static_cast<std::size_t>(y * page.Width + x);
+                const std::size_t i = page.IndexOf(x, y);
                 const bool invert = page.InPage(x, y) && !chrome[i];
                 inverted += invert ? 1 : 0;
                 wrong += page.Pixels[i] != (invert ? Inverted(before[i]) : before[i]) ? 1 : 0;
@@ -81,7 +81,7 @@ std::vector<std::uint32_t> ExpectedErase(const TTestPage& page, TPoint at) {
     TTestPage expected(PageW, PageH, dkBox);
     expected.Pixels = page.Pixels;
     const std::uint32_t border = ToPixel(page.PageColor);
-    const auto index = [&](int x, int y) { return static_cast<std::size_t>(y * page.Width + x); };
+    const auto index = [&](int x, int y) { return page.IndexOf(x, y); };
     std::queue<TPoint> todo;
     const bool onSurface = at.X >= 0 && at.Y >= 0 && at.X < page.Width && at.Y < page.Height;
     if (onSurface && expected.Pixels[index(at.X, at.Y)] != border) {
@@ -131,7 +131,7 @@ TEST(FloodErase, FillsWhatIsConnectedThroughPixelsNotOfThePageColour) {
         int pageChanged = 0;
         for (int y = 0; y < PageH; ++y) {
             for (int x = 0; x < PageW; ++x) {
-                const auto i = static_cast<std::size_t>(y * page.Width + x);
+                const std::size_t i = page.IndexOf(x, y);
                 pageChanged += before[i] != page.Pixels[i] ? 1 : 0;
             }
         }

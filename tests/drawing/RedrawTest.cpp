@@ -121,7 +121,7 @@ TEST(Redraw, AReversedFigureShowsThePageInverted) {
         int wrong = 0;
         for (int y = 0; y < plain.Height; ++y) {
             for (int x = 0; x < plain.Width; ++x) {
-                const auto i = static_cast<std::size_t>(y * plain.Width + x);
+                const std::size_t i = plain.IndexOf(x, y);
                 const bool invert = plain.InPage(x, y) && !chrome[i];
                 const std::uint32_t want = invert ? Inverted(plain.Pixels[i]) : plain.Pixels[i];
                 wrong += reversed.Pixels[i] != want ? 1 : 0;
