@@ -49,8 +49,9 @@ std::vector<TPoint> Hexagon(TSize s) {
     std::vector<TPoint> p;
     for (int i = 0; i <= 6; ++i) {
         const double a = 3.14159265358979 / 3.0 * (i % 6);
-        p.push_back({static_cast<int>(std::lround(s.W / 2 + 1000 * std::cos(a))),
-                     static_cast<int>(std::lround(s.H / 2 + 1000 * std::sin(a)))});
+        const TPoint centre{s.W / 2, s.H / 2};
+        p.push_back({static_cast<int>(std::lround(centre.X + 1000 * std::cos(a))),
+                     static_cast<int>(std::lround(centre.Y + 1000 * std::sin(a)))});
     }
     return p;
 }

@@ -187,7 +187,7 @@ void QPainterRepaint(benchmark::State& state, TDesign design) {
     TRepaintScene scene(design, BenchWidth, BenchHeight);
     const std::vector<TCall> calls = RepaintCalls(scene);
     QImage image(reinterpret_cast<uchar*>(scene.Pixels.data()), BenchWidth, BenchHeight,
-                 BenchWidth * 4, QImage::Format_RGB32);
+                 qsizetype{BenchWidth} * 4, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing, false);

@@ -96,7 +96,8 @@ class TRepaintScript {
         if (F.Design == dkHex) {
             for (int i = F.HexFrom; i < F.HexTo; ++i) {
                 C.Pen.Width = 10;
-                C.Polyline({F.HexPoints + 7 * i, F.HexPoints + 7 * i + 7});
+                const TPoint* hexagon = F.HexPoints + std::ptrdiff_t{7} * i;
+                C.Polyline({hexagon, hexagon + 7});
             }
         } else if (F.Design != dkTri2) {
             for (int i = 0; i < F.SquareDone; ++i) {
