@@ -8,9 +8,10 @@
 #   package  install it with its desktop files and build its Debian package
 #   test     the tests, the sanitizers, the fuzzer and the desktop checks
 #   bench    the benchmarks and their comparison
+#   lint     the format check and clang-tidy over every target (with test and bench)
 #
 # Each purpose names only what it adds, so ./scripts/test.sh asks for
-# "run package test". --list prints the packages, one a line; --dry-run prints
+# "run package test bench lint". --list prints the packages, one a line; --dry-run prints
 # what apt-get would install for them on a machine that has none of them yet.
 set -eu
 
@@ -45,8 +46,14 @@ libbenchmark-dev
 python3
 "
 
+# The lint build compiles with clang so that clang-tidy reads the same flags.
+LINT_PACKAGES="
+clang
+clang-format clang-tidy
+"
+
 usage() {
-    echo "usage: $0 [--list | --dry-run] PURPOSE...   (PURPOSE: run package test bench)" >&2
+    echo "usage: $0 [--list | --dry-run] PURPOSE...   (PURPOSE: run package test bench lint)" >&2
     exit 2
 }
 
@@ -64,6 +71,7 @@ for purpose in "$@"; do
         package) packages="$packages $PACKAGE_PACKAGES" ;;
         test) packages="$packages $TEST_PACKAGES" ;;
         bench) packages="$packages $BENCH_PACKAGES" ;;
+        lint) packages="$packages $LINT_PACKAGES" ;;
         *) echo "unknown purpose: $purpose" >&2; usage ;;
     esac
 done

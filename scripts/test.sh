@@ -1,9 +1,10 @@
 #!/bin/sh
-# Installs what is missing, builds the plain and the sanitizer build, and runs
-# every test in both; exits non-zero when any test fails.
+# Installs what is missing, builds the plain and the sanitizer build, runs
+# every test in both, then the format and static checks; exits non-zero when
+# any test or check fails.
 set -eu
 cd "$(dirname "$0")/.."
-./scripts/install-deps.sh run package test
+./scripts/install-deps.sh run package test bench lint
 jobs=$(nproc 2>/dev/null || echo 2)
 status=0
 for preset in default asan; do
@@ -15,4 +16,5 @@ done
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
 ctest --preset fuzz || status=1
+LINT_JOBS=$jobs LINT_SKIP_INSTALL=1 ./scripts/lint.sh || status=1
 exit $status

@@ -1,0 +1,30 @@
+#!/bin/sh
+# Formatting and static checks: clang-format over every tracked C++ file, then
+# clang-tidy with the checks of .clang-tidy, warnings as errors, over every
+# tracked source of the lint preset's build, in parallel. Exits non-zero on any
+# finding. LINT_JOBS sets the parallelism (all cores by default);
+# LINT_SKIP_INSTALL=1 skips the package check (the test command has made it).
+set -eu
+cd "$(dirname "$0")/.."
+if [ -z "${LINT_SKIP_INSTALL:-}" ]; then
+    ./scripts/install-deps.sh run test bench lint
+fi
+jobs=${LINT_JOBS:-$(nproc 2>/dev/null || echo 2)}
+status=0
+
+echo "lint: clang-format"
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror || status=1
+
+echo "lint: clang-tidy"
+cmake --preset lint >/dev/null
+# Only the generated headers (moc, uic, rcc) the sources include are built.
+generated=$(ninja -C build/lint -t targets all | sed -n 's/^\([A-Za-z0-9_]*_autogen\): .*/\1/p' | sort -u)
+# shellcheck disable=SC2086
+cmake --build --preset lint -j "$jobs" --target $generated >/dev/null
+# Tracked sources that the lint build compiles; the fuzzers need libFuzzer and
+# stay out. Four files a clang-tidy process, $jobs processes at once.
+git ls-files -z '*.cpp' ':!:fuzz/*' |
+    xargs -0 -n 4 -P "$jobs" clang-tidy -p build/lint --quiet --warnings-as-errors='*' ||
+    status=1
+
+exit $status
