@@ -13,7 +13,7 @@
 
 // Coordinates. Pixel (x, y) is the unit square with centre (x + 1/2, y + 1/2).
 // A box (l, t, r, b) covers the pixels l <= x < r, t <= y < b; a box given
-// inverted (l > r or t > b) is put in order first, as the platform does, and
+// inverted (l > r or t > b) is put in order first, as the class library does, and
 // an empty one draws nothing. The ideal outline of a box runs through the
 // centres of its outermost pixels (half a pixel inside the box). A 1-pixel pen
 // paints the thin border of the shape inside it (see DrawBox); a wider pen
@@ -184,7 +184,7 @@ TCanvas::TDeviceBox TCanvas::DeviceBox(int l, int t, int r, int b) const {
 // pen covers what lies within w/2 of it. A 1-pixel pen paints the border of
 // the ideal shape grown by a quarter pixel: that still takes in every pixel
 // of the box's edges, and gives small round corners the look of the
-// platform's (a 6 x 6 circle is two pixels wide at the top, not four).
+// class library's (a 6 x 6 circle is two pixels wide at the top, not four).
 void TCanvas::DrawBox(const TDeviceBox& box, std::int64_t cornerW, std::int64_t cornerH) {
     if (!CanDraw() || box.L >= box.R || box.T >= box.B) {
         return;

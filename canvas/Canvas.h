@@ -27,7 +27,7 @@ struct TPen {
     TColor Color = clBlack;
 };
 
-// The brush keeps the platform's two rules: giving it a colour makes a clear
+// The brush keeps the class library's two rules: giving it a colour makes a clear
 // brush solid, and making it clear resets its colour to white.
 class TBrush {
   public:
@@ -72,7 +72,7 @@ struct TCanvasCall {
 
 using TCallLog = std::vector<TCanvasCall>;
 
-// The drawing surface of the form: shape calls with the platform's bounding
+// The drawing surface of the form: shape calls with the class library's bounding
 // boxes, a pen and a brush that persist between calls, and a clip rectangle.
 // Every call changes each pixel it covers exactly once, so a call repeated in
 // pmNot or pmXor restores the surface. Nothing outside the surface or the clip

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-// The platform's value types: points and rectangles in signed 32-bit client
+// The class library's value types: points and rectangles in signed 32-bit client
 // pixels, colours as 0x00BBGGRR.
 
 using TColor = std::uint32_t;
