@@ -41,18 +41,18 @@ std::vector<std::uint32_t> RepaintedPixels(TDesign design) {
 
 // A call with its spans recorded beforehand; a pixel write is kept as it is.
 struct TRecordedCall {
-    const TCall* Call;
+    const TCanvasCall* Call;
     TSpanList Spans;
 };
 
-std::vector<TRecordedCall> RecordSpans(TCanvas& canvas, const std::vector<TCall>& calls) {
+std::vector<TRecordedCall> RecordSpans(TCanvas& canvas, const TCallLog& calls) {
     std::vector<TRecordedCall> out;
     out.reserve(calls.size());
-    for (const TCall& c : calls) {
+    for (const TCanvasCall& c : calls) {
         TRecordedCall r{&c, {}};
-        if (c.Kind != ckPixel) {
+        if (c.Kind != ckSetPixel) {
             canvas.BeginRecording(r.Spans);
-            Replay(canvas, {c});
+            Replay(canvas, c);
             canvas.EndRecording();
         }
         out.push_back(std::move(r));
@@ -63,9 +63,9 @@ std::vector<TRecordedCall> RecordSpans(TCanvas& canvas, const std::vector<TCall>
 void ApplyRecorded(TCanvas& canvas, const std::vector<TRecordedCall>& calls) {
     for (const TRecordedCall& r : calls) {
         canvas.Pen = r.Call->Pen;
-        canvas.Brush = r.Call->Brush;
-        if (r.Call->Kind == ckPixel) {
-            canvas.SetPixel(r.Call->L, r.Call->T, r.Call->PixelColor);
+        canvas.Brush = BrushOf(*r.Call);
+        if (r.Call->Kind == ckSetPixel) {
+            Replay(canvas, *r.Call);
         } else {
             canvas.ApplySpans(r.Spans);
         }
@@ -89,33 +89,42 @@ QPainter::CompositionMode ModeOf(TPenMode m) {
     return QPainter::CompositionMode_Source;
 }
 
-void PaintCall(QPainter& p, const TCall& c) {
+int Arg(const TCanvasCall& c, std::size_t i) {
+    return static_cast<int>(c.Args[i]);
+}
+
+QRect BoxOf(const TCanvasCall& c) {
+    return {Arg(c, 0), Arg(c, 1), Arg(c, 2) - Arg(c, 0), Arg(c, 3) - Arg(c, 1)};
+}
+
+void PaintCall(QPainter& p, const TCanvasCall& c) {
     p.setCompositionMode(ModeOf(c.Pen.Mode));
     p.setPen(QPen(ToQColor(c.Pen.Color), c.Pen.Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(c.Brush.Style() == bsSolid ? QBrush(ToQColor(c.Brush.Color())) : QBrush());
-    const QRect box(c.L, c.T, c.R - c.L, c.B - c.T);
+    p.setBrush(c.BrushStyle == bsSolid ? QBrush(ToQColor(c.BrushColor)) : QBrush());
     switch (c.Kind) {
     case ckRectangle:
-        p.drawRect(box);
+        p.drawRect(BoxOf(c));
         break;
     case ckRoundRect:
-        p.drawRoundedRect(box, c.W / 2.0, c.H / 2.0);
+        p.drawRoundedRect(BoxOf(c), Arg(c, 4) / 2.0, Arg(c, 5) / 2.0);
         break;
     case ckEllipse:
-        p.drawEllipse(box);
+        p.drawEllipse(BoxOf(c));
         break;
     case ckPolyline: {
         QPolygon poly;
-        for (const TPoint& q : c.Points) {
-            poly << QPoint(q.X, q.Y);
+        for (std::size_t i = 0; i + 1 < c.Args.size(); i += 2) {
+            poly << QPoint(Arg(c, i), Arg(c, i + 1));
         }
         p.drawPolyline(poly);
         break;
     }
-    case ckPixel:
+    case ckSetPixel:
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.setPen(ToQColor(c.PixelColor));
-        p.drawPoint(c.L, c.T);
+        p.setPen(ToQColor(static_cast<TColor>(c.Args[2])));
+        p.drawPoint(Arg(c, 0), Arg(c, 1));
+        break;
+    case ckFloodFill: // the repaint makes none
         break;
     }
 }
@@ -164,7 +173,7 @@ void CanvasRepaint(benchmark::State& state, TDesign design) {
 
 void FloorRepaint(benchmark::State& state, TDesign design) {
     TRepaintScene scene(design, BenchWidth, BenchHeight);
-    const std::vector<TCall> calls = RepaintCalls(scene);
+    const TCallLog calls = RepaintCalls(scene);
     const std::vector<TRecordedCall> recorded = RecordSpans(scene.Canvas, calls);
     if (!SameAsRepaint(state, design, "the call list",
                        [&calls](TRepaintScene& s) { Replay(s.Canvas, calls); }) ||
@@ -185,13 +194,13 @@ void FloorRepaint(benchmark::State& state, TDesign design) {
 
 void QPainterRepaint(benchmark::State& state, TDesign design) {
     TRepaintScene scene(design, BenchWidth, BenchHeight);
-    const std::vector<TCall> calls = RepaintCalls(scene);
+    const TCallLog calls = RepaintCalls(scene);
     QImage image(reinterpret_cast<uchar*>(scene.Pixels.data()), BenchWidth, BenchHeight,
                  qsizetype{BenchWidth} * 4, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing, false);
-        for (const TCall& c : calls) {
+        for (const TCanvasCall& c : calls) {
             PaintCall(p, c);
         }
         p.end();

@@ -1,6 +1,7 @@
 #include "RepaintScene.h"
 
 #include "drawing/Palette.h"
+#include "drawing/Redraw.h"
 
 #include <algorithm>
 #include <array>
@@ -22,183 +23,17 @@ void FillWindows(TFigure& f) {
     f.TriTo = f.SquareCount - 1;
 }
 
-// Collects the calls the way a canvas would receive them.
-class TRecorder {
-  public:
-    TPen Pen;
-    TBrush Brush;
-    std::vector<TCall> Calls;
+int Arg(const TCanvasCall& c, std::size_t i) {
+    return static_cast<int>(c.Args[i]);
+}
 
-    void Rectangle(int l, int t, int r, int b) { Add(ckRectangle, l, t, r, b); }
-    void Ellipse(int l, int t, int r, int b) { Add(ckEllipse, l, t, r, b); }
-    void RoundRect(int l, int t, int r, int b, int w, int h) {
-        Add(ckRoundRect, l, t, r, b);
-        Calls.back().W = w;
-        Calls.back().H = h;
+std::vector<TPoint> PointsOf(const TCanvasCall& c) {
+    std::vector<TPoint> points;
+    for (std::size_t i = 0; i + 1 < c.Args.size(); i += 2) {
+        points.push_back({Arg(c, i), Arg(c, i + 1)});
     }
-    void Polyline(std::vector<TPoint> points) {
-        Add(ckPolyline, 0, 0, 0, 0);
-        Calls.back().Points = std::move(points);
-    }
-    void SetPixel(int x, int y, TColor c) {
-        Add(ckPixel, x, y, 0, 0);
-        Calls.back().PixelColor = c;
-    }
-
-  private:
-    void Add(TCallKind kind, int l, int t, int r, int b) {
-        TCall call;
-        call.Kind = kind;
-        call.Pen = Pen;
-        call.Brush = Brush;
-        call.L = l;
-        call.T = t;
-        call.R = r;
-        call.B = b;
-        Calls.push_back(std::move(call));
-    }
-};
-
-// The repaint written out call by call; Repaint.cpp checks at start-up that
-// these calls give the repaint's pixels.
-class TRepaintScript {
-  public:
-    TRepaintScript(const TRepaintScene& s, TRecorder& r) : S(s), F(s.Figure), C(r) {}
-
-    void Run() {
-        ClearPage();
-        Windows();
-        if (F.Reversed) {
-            C.Pen.Width = 1;
-            C.Brush.SetColor(S.PageColor);
-            Rect(S.Layout.PageRect);
-        }
-        Chrome();
-    }
-
-  private:
-    const TRepaintScene& S;
-    const TFigure& F;
-    TRecorder& C;
-
-    void Rect(const TRect& r) { C.Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
-
-    void ClearPage() {
-        C.Pen.Mode = pmCopy;
-        C.Pen.Width = 1;
-        C.Brush.SetColor(S.PageColor);
-        Rect(S.Layout.PageRect);
-        C.Brush.SetStyle(bsClear);
-        C.Pen.Mode = pmNot;
-    }
-
-    void Windows() {
-        if (F.Design == dkHex) {
-            for (int i = F.HexFrom; i < F.HexTo; ++i) {
-                C.Pen.Width = 10;
-                const TPoint* hexagon = F.HexPoints + std::ptrdiff_t{7} * i;
-                C.Polyline({hexagon, hexagon + 7});
-            }
-        } else if (F.Design != dkTri2) {
-            for (int i = 0; i < F.SquareDone; ++i) {
-                Square(i);
-            }
-        }
-        for (int i = F.CircleFrom; i < F.CircleTo; ++i) {
-            Circle(i);
-        }
-        if (F.Design == dkTri2) {
-            for (int i = F.TriFrom; i < F.TriTo; ++i) {
-                Triangles(i);
-            }
-        }
-    }
-
-    void Circle(int k) {
-        const int r = F.Design == dkHex ? F.HexRadii[k] : (k + 1) * F.CircleStep;
-        const TPoint c = F.Center;
-        C.Brush.SetStyle(bsClear);
-        C.Pen.Width = 7;
-        C.Ellipse(c.X - r, c.Y - r, c.X + r, c.Y + r);
-        C.Pen.Width = 1;
-        C.Pen.Mode = pmXor;
-        C.Pen.Color = Palette[F.CircleTraceIndex];
-        C.SetPixel(c.X, c.Y, Palette[1]);
-        C.Ellipse(c.X - r, c.Y - r, c.X + r, c.Y + r);
-        C.Pen.Mode = pmNot;
-        C.Pen.Color = Palette[F.PenIndex];
-    }
-
-    TRect SquareOf(int k) const {
-        const int n = F.SquareCount;
-        const int s = F.SquareStep;
-        const TRect& q = F.SquareRect;
-        if (k < n || (k >= 2 * n && k < 3 * n)) {
-            const int d = (k < n ? k : k - 2 * n) * s;
-            return {q.Left + d, q.Top + d, q.Right - d, q.Bottom - d};
-        }
-        const int m = k < 2 * n ? k - n : k - 3 * n;
-        const int w = m == 0 ? 2 * s : 4 * s + m * s;
-        const int h = m == 0 ? s : m * s;
-        return {F.Center.X - w, F.Center.Y - h, F.Center.X + w, F.Center.Y + h};
-    }
-
-    void Square(int k) {
-        C.Brush.SetStyle(bsClear);
-        C.Pen.Width = 17;
-        Rect(SquareOf(k));
-        if (k < F.SquareCount && F.Design == dkBunch) {
-            C.Pen.Width = 1;
-            C.Pen.Mode = pmXor;
-            C.Pen.Color = Palette[F.SquareTraceIndex];
-            Rect(SquareOf(k));
-            C.Pen.Mode = pmNot;
-            C.Pen.Color = Palette[F.PenIndex];
-        }
-    }
-
-    void Triangles(int k) {
-        C.Pen.Width = k <= 1 ? 18 : 16;
-        const int d = k * F.SquareStep;
-        const TRect& q = F.SquareRect;
-        C.Polyline({{q.Left + d, q.Top + d},
-                    {q.Left + d, q.Bottom - d},
-                    F.Center,
-                    {q.Left + d, q.Top + d}});
-        C.Polyline({{q.Right - d, q.Top + d},
-                    {q.Right - d, q.Bottom - d},
-                    F.Center,
-                    {q.Right - d, q.Top + d}});
-    }
-
-    void Chrome() {
-        const TPageLayout& l = S.Layout;
-        const TRect& p = l.PageRect;
-        const TPoint o = l.PaletteOrigin;
-        const int h = l.ReverseLabelHeight;
-        C.Pen.Mode = pmCopy;
-        C.Pen.Width = 2;
-        C.Pen.Color = Palette[15];
-        C.Brush.SetStyle(bsClear);
-        Rect(p);
-        C.Pen.Color = Palette[14];
-        C.Rectangle(p.Left - 1, p.Top - 1, p.Right + 2, p.Bottom + 2);
-        C.Rectangle(o.X, o.Y - h - 4, o.X + 124, o.Y - 4);
-        C.Rectangle(l.PalLabel.X, l.PalLabel.Y - 1, l.PalLabel.X + 124, l.PalLabel.Y + 34);
-        C.Pen.Width = 1;
-        C.Brush.SetColor(Palette[15]);
-        C.Rectangle(o.X, o.Y, o.X + 124, o.Y + 124);
-        for (int i = 0; i < 14; ++i) {
-            const bool dark = i == 0 || i == 2 || i >= 8;
-            C.Brush.SetColor(Palette[i]);
-            C.Pen.Color = dark ? clWhite : clBlack;
-            const TPoint w = l.SwatchPos[i];
-            C.RoundRect(w.X, w.Y, w.X + 28, w.Y + 28, 6, 6);
-        }
-        C.Pen.Mode = pmNot;
-        C.Rectangle(o.X + 58, o.Y - h - 4, o.X + 124, o.Y - 4);
-    }
-};
+    return points;
+}
 
 } // namespace
 
@@ -222,34 +57,55 @@ TRepaintScene::TRepaintScene(TDesign design, int width, int height)
     Canvas.Brush.SetStyle(bsClear);
 }
 
-std::vector<TCall> RepaintCalls(const TRepaintScene& scene) {
-    TRecorder recorder;
-    recorder.Pen = scene.Canvas.Pen;
-    recorder.Brush = scene.Canvas.Brush;
-    TRepaintScript(scene, recorder).Run();
-    return recorder.Calls;
+TCallLog RepaintCalls(const TRepaintScene& scene) {
+    std::vector<std::uint32_t> pixels = scene.Pixels;
+    TCanvas canvas({pixels.data(), scene.Width, scene.Height, scene.Width});
+    canvas.Pen = scene.Canvas.Pen;
+    canvas.Brush = scene.Canvas.Brush;
+    TCallLog calls;
+    canvas.BeginCallLog(calls);
+    Redraw(canvas, scene.Figure, scene.Layout, scene.PageColor);
+    canvas.EndCallLog();
+    return calls;
 }
 
-void Replay(TCanvas& canvas, const std::vector<TCall>& calls) {
-    for (const TCall& c : calls) {
-        canvas.Pen = c.Pen;
-        canvas.Brush = c.Brush;
-        switch (c.Kind) {
-        case ckRectangle:
-            canvas.Rectangle(c.L, c.T, c.R, c.B);
-            break;
-        case ckRoundRect:
-            canvas.RoundRect(c.L, c.T, c.R, c.B, c.W, c.H);
-            break;
-        case ckEllipse:
-            canvas.Ellipse(c.L, c.T, c.R, c.B);
-            break;
-        case ckPolyline:
-            canvas.Polyline(c.Points);
-            break;
-        case ckPixel:
-            canvas.SetPixel(c.L, c.T, c.PixelColor);
-            break;
-        }
+TBrush BrushOf(const TCanvasCall& call) {
+    TBrush brush;
+    if (call.BrushStyle == bsSolid) {
+        brush.SetColor(call.BrushColor);
+    } else {
+        brush.SetStyle(bsClear);
+    }
+    return brush;
+}
+
+void Replay(TCanvas& canvas, const TCanvasCall& c) {
+    canvas.Pen = c.Pen;
+    canvas.Brush = BrushOf(c);
+    switch (c.Kind) {
+    case ckRectangle:
+        canvas.Rectangle(Arg(c, 0), Arg(c, 1), Arg(c, 2), Arg(c, 3));
+        break;
+    case ckRoundRect:
+        canvas.RoundRect(Arg(c, 0), Arg(c, 1), Arg(c, 2), Arg(c, 3), Arg(c, 4), Arg(c, 5));
+        break;
+    case ckEllipse:
+        canvas.Ellipse(Arg(c, 0), Arg(c, 1), Arg(c, 2), Arg(c, 3));
+        break;
+    case ckPolyline:
+        canvas.Polyline(PointsOf(c));
+        break;
+    case ckSetPixel:
+        canvas.SetPixel(Arg(c, 0), Arg(c, 1), static_cast<TColor>(c.Args[2]));
+        break;
+    case ckFloodFill:
+        canvas.FloodFill(Arg(c, 0), Arg(c, 1), static_cast<TColor>(c.Args[2]));
+        break;
+    }
+}
+
+void Replay(TCanvas& canvas, const TCallLog& calls) {
+    for (const TCanvasCall& c : calls) {
+        Replay(canvas, c);
     }
 }

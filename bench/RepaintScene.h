@@ -24,21 +24,15 @@ struct TRepaintScene {
     TColor PageColor = 0;
 };
 
-// One shape call of the repaint with the pen and brush it is made with.
-enum TCallKind : std::uint8_t { ckRectangle, ckRoundRect, ckEllipse, ckPolyline, ckPixel };
+// The calls that the repaint of the scene makes, in its order, each with the
+// pen and brush in force: the canvas's log of the real Redraw, run on a copy
+// of the scene's pixels.
+TCallLog RepaintCalls(const TRepaintScene& scene);
 
-struct TCall {
-    TCallKind Kind = ckRectangle;
-    TPen Pen;
-    TBrush Brush;
-    int L = 0, T = 0, R = 0, B = 0; // box, or the pixel in L, T
-    int W = 0, H = 0;               // corner ellipse of a rounded rectangle
-    std::vector<TPoint> Points;
-    TColor PixelColor = 0;
-};
+// Makes the calls on a canvas, one after another, each with its own pen and
+// brush.
+void Replay(TCanvas& canvas, const TCallLog& calls);
+void Replay(TCanvas& canvas, const TCanvasCall& call);
 
-// The shape calls that the repaint of the scene makes, in its order.
-std::vector<TCall> RepaintCalls(const TRepaintScene& scene);
-
-// Makes the calls on a canvas, one after another.
-void Replay(TCanvas& canvas, const std::vector<TCall>& calls);
+// The call's brush as the canvas held it.
+TBrush BrushOf(const TCanvasCall& call);
