@@ -1,10 +1,11 @@
 // The two animations and the step buttons, tick by tick: every tick must draw
-// exactly the shapes its design draws at that tick (DesignStep below), onto
-// the page as it is.
+// exactly the shapes of its design's row of StepTable, onto the page as it is.
 #include "FormFixture.h"
 #include "drawing/Painters.h"
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -22,31 +23,60 @@ QImage Expected(const QImage& before, const TCanvas& state, const TFigure& figur
     return image;
 }
 
-// What tick t of the design animation draws: ring t with square t (box);
-// ring t and, on even ticks, hexagon HexCount - t/2 with a 16-pixel pen
-// (hexagons); triangle pair LastStep + 2 - t, counting down from the
-// outermost, then ring t (triangles); the pair, square t and ring t (bunch).
+// Each design's step as data: the shapes tick t draws, in order, and which
+// shape of its kind each is.
+enum TStepShape : std::uint8_t { ssRing, ssSquare, ssTrianglePair, ssHexagon };
+enum TStepIndex : std::uint8_t {
+    siTick,        // shape t
+    siFromOutside, // pair LastStep + 2 - t: counting down from the outermost
+    siEvenTicks,   // hexagon HexCount - t/2 with a 16-pixel pen, on even ticks only
+};
+struct TStepPart {
+    TStepShape Shape;
+    TStepIndex Index;
+};
+struct TDesignStep {
+    TDesign Design;
+    std::vector<TStepPart> Parts;
+};
+const TDesignStep StepTable[] = {
+    {dkBox, {{ssRing, siTick}, {ssSquare, siTick}}},
+    {dkHex, {{ssRing, siTick}, {ssHexagon, siEvenTicks}}},
+    {dkTri2, {{ssTrianglePair, siFromOutside}, {ssRing, siTick}}},
+    {dkBunch, {{ssTrianglePair, siFromOutside}, {ssSquare, siTick}, {ssRing, siTick}}},
+};
+
+void DrawPart(TPainters& p, const TFigure& f, TStepPart part, int t) {
+    if (part.Index == siEvenTicks && t % 2 != 0) {
+        return;
+    }
+    const int index = part.Index == siTick          ? t
+                      : part.Index == siFromOutside ? f.LastStep + 2 - t
+                                                    : f.HexCount - t / 2;
+    switch (part.Shape) {
+    case ssRing:
+        p.DrawCircle(index);
+        break;
+    case ssSquare:
+        p.DrawSquare(index);
+        break;
+    case ssTrianglePair:
+        p.DrawTriangles(index);
+        break;
+    case ssHexagon:
+        p.DrawHexagon(index, 16);
+        break;
+    }
+}
+
+// What tick t of the design animation draws, from StepTable.
 void DesignStep(TPainters& p, const TFigure& f, int t) {
-    switch (f.Design) {
-    case dkBox:
-        p.DrawCircle(t);
-        p.DrawSquare(t);
-        break;
-    case dkHex:
-        p.DrawCircle(t);
-        if (t % 2 == 0) {
-            p.DrawHexagon(f.HexCount - t / 2, 16);
+    for (const TDesignStep& step : StepTable) {
+        if (step.Design == f.Design) {
+            for (const TStepPart& part : step.Parts) {
+                DrawPart(p, f, part, t);
+            }
         }
-        break;
-    case dkTri2:
-        p.DrawTriangles(f.LastStep + 2 - t);
-        p.DrawCircle(t);
-        break;
-    case dkBunch:
-        p.DrawTriangles(f.LastStep + 2 - t);
-        p.DrawSquare(t);
-        p.DrawCircle(t);
-        break;
     }
 }
 
@@ -75,7 +105,7 @@ class AnimationTest : public FormTest {
         StopTimers();
     }
 
-    // One tick of Timer2, checked against DesignStep.
+    // One tick of Timer2, checked against StepTable.
     void ExpectDesignTick(int t) {
         SCOPED_TRACE(t);
         const QImage before = Snapshot();
