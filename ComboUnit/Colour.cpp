@@ -5,8 +5,8 @@
 
 void TJForm::PickColor(int index) {
     const int p = PartnerOf(index);
-    if (ChoosePanel->isVisible()) {
-        ChoosePanel->setVisible(false);
+    if (ChoosePanel->Visible()) {
+        ChoosePanel->SetVisible(false);
         Invalidate();
     }
     ShowToolPanel();

@@ -3,34 +3,18 @@
 
 #include "platform/ResourceStyle.h"
 
-#include <QFont>
-
 TJForm* JForm = nullptr;
 
-namespace {
-
-// Fonts the resource names that the system may lack, mapped to the nearest
-// free faces with the same metrics or style.
-void SubstituteFonts() {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-}
-
-} // namespace
-
-TJForm::TJForm(QWidget* owner)
-    : TForm(owner), Timer1(new TTimer(this)), Timer2(new TTimer(this)), Painter(*this, Canvas) {
-    SubstituteFonts();
+TJForm::TJForm() : Timer1(new TTimer(this)), Timer2(new TTimer(this)), Painter(*this, Canvas) {
     setupUi(this);
     ApplyResourceStyle(this);
     SetCursor(crHandPoint);
 
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->SetName("Timer1");
     Timer1->SetInterval(40);
-    connect(Timer1, &TTimer::timer, this, &TJForm::Timer1Tick);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer1->SetOnTimer(this, &TJForm::Timer1Tick);
+    Timer2->SetName("Timer2");
     Timer2->SetInterval(40);
-    connect(Timer2, &TTimer::timer, this, &TJForm::Timer2Timer);
+    Timer2->SetOnTimer(this, &TJForm::Timer2Timer);
     BindPictureKeys();
 }

@@ -13,7 +13,7 @@
 class TJForm : public TForm, public TFigure, public Ui_TJForm {
     Q_OBJECT
   public:
-    explicit TJForm(QWidget* owner = nullptr);
+    TJForm();
 
     TTimer* Timer1;
     TTimer* Timer2;
@@ -94,7 +94,7 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
 
   private:
     void BindPictureKeys();
-    void ChooseDesign(TDesign design, QWidget* toolPanel, int lastStep);
+    void ChooseDesign(TDesign design, TPanel* toolPanel, int lastStep);
     // The page and chrome as the last FormResize laid them out.
     [[nodiscard]] const TPageLayout& PageLayout() const { return *this; }
 

@@ -4,17 +4,22 @@
 
 namespace {
 
+bool Contains(const TRect& outer, const TRect& inner) {
+    return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
+           inner.Bottom <= outer.Bottom;
+}
+
 // Hiding a panel uncovers what lay under it, and the platform repaints that:
 // the page, unless the panel lay wholly on the chooser (the about panel over
 // its middle), which then only shows more of the chooser.
-void HideOverPage(TJForm& form, QWidget* panel) {
-    if (!panel->isVisible()) {
+void HideOverPage(TJForm& form, TPanel* panel) {
+    if (!panel->Visible()) {
         return;
     }
-    panel->setVisible(false);
-    const QWidget* chooser = form.ChoosePanel;
+    panel->SetVisible(false);
+    const TPanel* chooser = form.ChoosePanel;
     const bool onChooser =
-        panel != chooser && chooser->isVisible() && chooser->geometry().contains(panel->geometry());
+        panel != chooser && chooser->Visible() && Contains(chooser->BoundsRect(), panel->BoundsRect());
     if (!onChooser) {
         form.Invalidate();
     }
@@ -27,13 +32,13 @@ void TJForm::ChooseButtonClick() {
     Reversed = false;
     ClearPage();
     SetCursor(crDefault);
-    ChoosePanel->setVisible(true);
+    ChoosePanel->SetVisible(true);
 }
 
-void TJForm::ChooseDesign(TDesign design, QWidget* toolPanel, int lastStep) {
+void TJForm::ChooseDesign(TDesign design, TPanel* toolPanel, int lastStep) {
     HideOverPage(*this, AboutPanel);
     Design = design;
-    toolPanel->setVisible(true);
+    toolPanel->SetVisible(true);
     LastStep = lastStep;
     CloseChooser();
 }
@@ -62,7 +67,7 @@ void TJForm::CloseChooser() {
 }
 
 void TJForm::AboutButtonClick() {
-    AboutPanel->setVisible(true);
+    AboutPanel->SetVisible(true);
 }
 void TJForm::OkLabelClick() {
     HideOverPage(*this, AboutPanel);

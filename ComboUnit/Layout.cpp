@@ -12,18 +12,13 @@ constexpr TLabel* TJForm::*SwatchLabel[14] = {
     &TJForm::navyLabel,  &TJForm::purpleLabel,
 };
 
-void MoveLeft(QWidget* w, int left) {
-    w->move(left, w->y());
-}
-void MoveTop(QWidget* w, int top) {
-    w->move(w->x(), top);
-}
-void Place(QWidget* w, TPoint at) {
-    w->move(at.X, at.Y);
+template <class Control> void Place(Control* c, TPoint at) {
+    c->SetLeft(at.X);
+    c->SetTop(at.Y);
 }
 
-TExtent ExtentOf(const QWidget* w) {
-    return {w->width(), w->height()};
+TExtent ExtentOf(const TPanel* p) {
+    return {p->Width(), p->Height()};
 }
 
 } // namespace
@@ -52,11 +47,11 @@ void TJForm::FormResize() {
     Canvas.Brush.SetStyle(bsClear);
 
     const TLayout layout =
-        LayOut({Width(), ClientHeight(), ExtentOf(ButtonPanel), reverseLabel->height(),
+        LayOut({Width(), ClientHeight(), ExtentOf(ButtonPanel), reverseLabel->Height(),
                 ExtentOf(ChoosePanel), ExtentOf(AboutPanel)});
     static_cast<TPageLayout&>(*this) = layout.Page;
     const TControlLayout& c = layout.Controls;
-    MoveLeft(ButtonPanel, c.ButtonPanelLeft);
+    ButtonPanel->SetLeft(c.ButtonPanelLeft);
     Place(reverseLabel, c.ReverseLabel);
     Place(CLRLabel, c.CLRLabel);
     for (int i = 0; i < SwatchCount; ++i) {
@@ -65,10 +60,10 @@ void TJForm::FormResize() {
     Place(palLabel, PalLabel);
     Place(ChoosePanel, c.ChoosePanel);
     Place(AboutPanel, c.AboutPanel);
-    for (QWidget* panel : {CBoxPanel, CHexPanel, CAll1Panel, CTri2Panel}) {
-        MoveLeft(panel, c.ToolPanelLeft);
+    for (TPanel* panel : {CBoxPanel, CHexPanel, CAll1Panel, CTri2Panel}) {
+        panel->SetLeft(c.ToolPanelLeft);
     }
-    MoveTop(CTri2Panel, c.Tri2PanelTop);
+    CTri2Panel->SetTop(c.Tri2PanelTop);
 
     ComputeSquares();
     ComputeHexagons();
@@ -80,26 +75,26 @@ void TJForm::FormResize() {
 }
 
 void TJForm::HideToolPanels() {
-    CBoxPanel->setVisible(false);
-    CHexPanel->setVisible(false);
-    CAll1Panel->setVisible(false);
-    CTri2Panel->setVisible(false);
+    CBoxPanel->SetVisible(false);
+    CHexPanel->SetVisible(false);
+    CAll1Panel->SetVisible(false);
+    CTri2Panel->SetVisible(false);
 }
 
 void TJForm::ShowToolPanel() {
     HideToolPanels();
     switch (Design) {
     case dkBox:
-        CBoxPanel->setVisible(true);
+        CBoxPanel->SetVisible(true);
         break;
     case dkHex:
-        CHexPanel->setVisible(true);
+        CHexPanel->SetVisible(true);
         break;
     case dkTri2:
-        CTri2Panel->setVisible(true);
+        CTri2Panel->SetVisible(true);
         break;
     case dkBunch:
-        CAll1Panel->setVisible(true);
+        CAll1Panel->SetVisible(true);
         break;
     }
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Control.h"
+
 #include <QLabel>
 
 // A label that owns the clicks on it: they never reach the form underneath,
 // also where the label has no click handler.
-class TLabel : public QLabel {
+class TLabel : public TControlOf<QLabel> {
     Q_OBJECT
   public:
     explicit TLabel(QWidget* parent = nullptr);

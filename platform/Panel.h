@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Control.h"
+
 #include <QFrame>
 
 // A panel: a coloured box with a raised outer and a lowered inner bevel that
 // holds other controls and takes the clicks on its bare background.
-class TPanel : public QFrame {
+class TPanel : public TControlOf<QFrame> {
     Q_OBJECT
   public:
     explicit TPanel(QWidget* parent = nullptr);

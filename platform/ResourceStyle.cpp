@@ -2,11 +2,20 @@
 
 #include "Colors.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QVariant>
 #include <QWidget>
 
 namespace {
+
+// Fonts the resource names that the system may lack, mapped to the nearest
+// free faces with the same metrics or style.
+void SubstituteFonts() {
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+}
 
 void ApplyFont(QWidget* w) {
     const QVariant px = w->property("fontPixelSize");
@@ -62,6 +71,7 @@ void ApplyHint(QWidget* w) {
 } // namespace
 
 void ApplyResourceStyle(QWidget* root) {
+    SubstituteFonts();
     // Parents before children, so inherited fonts carry the parent's pixel size.
     ApplyFont(root);
     const QList<QWidget*> all = root->findChildren<QWidget*>();

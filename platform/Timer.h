@@ -20,6 +20,12 @@ class TTimer : public QObject {
 
     int Tag = 0;
 
+    void SetName(const char* name) { setObjectName(QString::fromLatin1(name)); }
+    // Binds the OnTimer event to a handler of the form.
+    template <class Form> void SetOnTimer(Form* form, void (Form::*handler)()) {
+        connect(this, &TTimer::timer, form, handler);
+    }
+
     // Delivers one tick as the message loop would: any pending repaint of the
     // owner runs first, then the OnTimer handler.
     void Tick();
