@@ -3,6 +3,7 @@
 #include "Types.h"
 
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 
 // A view of a 32-bit pixel buffer; it owns nothing. Pixels are stored as

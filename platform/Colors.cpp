@@ -1,33 +1,9 @@
 #include "Colors.h"
 
+#include "ColorNames.h"
+
 #include <QApplication>
 #include <QPalette>
-#include <array>
-#include <utility>
-
-namespace {
-
-constexpr std::array<std::pair<const char*, TColor>, 17> FixedColors{{
-    {"clBlack", 0x000000},
-    {"clMaroon", 0x000080},
-    {"clGreen", 0x008000},
-    {"clOlive", 0x008080},
-    {"clNavy", 0x800000},
-    {"clPurple", 0x800080},
-    {"clTeal", 0x808000},
-    {"clGray", 0x808080},
-    {"clSilver", 0xC0C0C0},
-    {"clRed", 0x0000FF},
-    {"clLime", 0x00FF00},
-    {"clYellow", 0x00FFFF},
-    {"clBlue", 0xFF0000},
-    {"clFuchsia", 0xFF00FF},
-    {"clAqua", 0xFFFF00},
-    {"clWhite", 0xFFFFFF},
-    {"clBtnFace", 0xC0C0C0},
-}};
-
-} // namespace
 
 QColor ToQColor(TColor c) {
     return {static_cast<int>(c & 0xffu), static_cast<int>((c >> 8) & 0xffu),
@@ -47,10 +23,9 @@ QColor ColorByName(const QString& name) {
     if (name == QLatin1String("clWindowText")) {
         return palette.color(QPalette::Active, QPalette::WindowText);
     }
-    for (const auto& [colorName, value] : FixedColors) {
-        if (name == QLatin1String(colorName)) {
-            return ToQColor(value);
-        }
+    TColor fixed = 0;
+    if (FixedColorByName(name.toStdString(), fixed)) {
+        return ToQColor(fixed);
     }
     return palette.color(QPalette::Window);
 }

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "FormTypes.h"
 #include "canvas/Canvas.h"
 
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
 #include <array>
-
-enum TCursor : unsigned char { crDefault, crHandPoint };
-enum TWindowState : unsigned char { wsNormal, wsMinimized, wsMaximized };
 
 // The main window as the class library gives it: a page image that stands for
 // the window's pixels and that the form's canvas draws into, the form's colour

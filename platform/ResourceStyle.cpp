@@ -1,6 +1,7 @@
 #include "ResourceStyle.h"
 
 #include "Colors.h"
+#include "FontSubstitutes.h"
 
 #include <QFont>
 #include <QLabel>
@@ -9,12 +10,12 @@
 
 namespace {
 
-// Fonts the resource names that the system may lack, mapped to the nearest
-// free faces with the same metrics or style.
 void SubstituteFonts() {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    for (const auto& [face, substitute] : FontSubstitutes) {
+        QFont::insertSubstitution(QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size())),
+                                  QString::fromLatin1(substitute.data(),
+                                                      static_cast<qsizetype>(substitute.size())));
+    }
 }
 
 void ApplyFont(QWidget* w) {

@@ -1,0 +1,102 @@
+#include "Dom.h"
+
+#include <emscripten.h>
+
+// Each of these hands its arguments to the page script's LumigramDom object.
+// clang-format off
+EM_JS(void, dom_create_control, (int id, int parentId, int cls, const char* name, int left, int top,
+      int width, int height, int visible, const char* fontColor, const char* color, const char* look), {
+    LumigramDom.createControl(id, parentId, cls, UTF8ToString(name), left, top, width, height,
+                              visible !== 0, UTF8ToString(fontColor), UTF8ToString(color),
+                              UTF8ToString(look));
+});
+EM_JS(void, dom_place, (int id, int left, int top, int width, int height), {
+    LumigramDom.place(id, left, top, width, height);
+});
+EM_JS(void, dom_show, (int id, int visible), { LumigramDom.show(id, visible !== 0); });
+EM_JS(int, dom_measured_size, (int id), { return LumigramDom.measuredSize(id); });
+EM_JS(void, dom_set_form_look, (const char* caption, const char* color, int cursor, const char* look), {
+    LumigramDom.setFormLook(UTF8ToString(caption), UTF8ToString(color), cursor, UTF8ToString(look));
+});
+EM_JS(void, dom_add_font_substitute, (const char* face, const char* substitute), {
+    LumigramDom.addFontSubstitute(UTF8ToString(face), UTF8ToString(substitute));
+});
+EM_JS(void, dom_set_page_color, (const char* color), { LumigramDom.setPageColor(UTF8ToString(color)); });
+EM_JS(void, dom_set_cursor, (int cursor), { LumigramDom.setCursor(cursor); });
+EM_JS(void, dom_size_canvas, (int cw, int ch, int dw, int dh), { LumigramDom.sizeCanvas(cw, ch, dw, dh); });
+EM_JS(void, dom_blit, (const std::uint8_t* rgba, int x, int y, int w, int h), {
+    LumigramDom.blit(HEAPU8, rgba, x, y, w, h);
+});
+EM_JS(int, dom_screen_width, (), { return screen.width | 0; });
+EM_JS(int, dom_screen_height, (), { return screen.height | 0; });
+EM_JS(void, dom_post_paint_cycle, (), { queueMicrotask(function() { _lumigram_paint_cycle(); }); });
+EM_JS(int, dom_start_timer, (int id, int ms), {
+    return setInterval(function() { _lumigram_tick(id); }, ms);
+});
+EM_JS(void, dom_stop_timer, (int handle), { clearInterval(handle); });
+EM_JS(void, dom_start, (), { LumigramDom.start(); });
+EM_JS(void, dom_show_ended, (const char* message), { LumigramDom.showEnded(UTF8ToString(message)); });
+EM_JS(void, dom_alert, (const char* message), { alert(UTF8ToString(message)); });
+// clang-format on
+
+namespace Dom {
+
+void CreateControl(int id, int parentId, int cls, const char* name, int left, int top, int width,
+                   int height, bool visible, const char* fontColor, const char* color,
+                   const char* look) {
+    dom_create_control(id, parentId, cls, name, left, top, width, height, visible ? 1 : 0,
+                       fontColor, color, look);
+}
+void Place(int id, int left, int top, int width, int height) {
+    dom_place(id, left, top, width, height);
+}
+void Show(int id, bool visible) {
+    dom_show(id, visible ? 1 : 0);
+}
+int MeasuredSize(int id) {
+    return dom_measured_size(id);
+}
+void SetFormLook(const char* caption, const char* color, int cursor, const char* look) {
+    dom_set_form_look(caption, color, cursor, look);
+}
+void AddFontSubstitute(const char* face, const char* substitute) {
+    dom_add_font_substitute(face, substitute);
+}
+void SetPageColor(const char* color) {
+    dom_set_page_color(color);
+}
+void SetCursor(int cursor) {
+    dom_set_cursor(cursor);
+}
+void SizeCanvas(int cssWidth, int cssHeight, int deviceWidth, int deviceHeight) {
+    dom_size_canvas(cssWidth, cssHeight, deviceWidth, deviceHeight);
+}
+void Blit(const std::uint8_t* rgba, int x, int y, int w, int h) {
+    dom_blit(rgba, x, y, w, h);
+}
+int ScreenWidth() {
+    return dom_screen_width();
+}
+int ScreenHeight() {
+    return dom_screen_height();
+}
+void PostPaintCycle() {
+    dom_post_paint_cycle();
+}
+int StartTimer(int id, int ms) {
+    return dom_start_timer(id, ms);
+}
+void StopTimer(int handle) {
+    dom_stop_timer(handle);
+}
+void Start() {
+    dom_start();
+}
+void ShowEnded(const char* message) {
+    dom_show_ended(message);
+}
+void Alert(const char* message) {
+    dom_alert(message);
+}
+
+} // namespace Dom

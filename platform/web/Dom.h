@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+// The page's side of the browser front end (dom.js): creating and placing the
+// controls' elements, the HTML canvas, the timers on the browser's clock.
+namespace Dom {
+
+void CreateControl(int id, int parentId, int cls, const char* name, int left, int top, int width,
+                   int height, bool visible, const char* fontColor, const char* color,
+                   const char* look);
+void Place(int id, int left, int top, int width, int height);
+void Show(int id, bool visible);
+// Width in the high and height in the low 16 bits.
+int MeasuredSize(int id);
+
+void SetFormLook(const char* caption, const char* color, int cursor, const char* look);
+void AddFontSubstitute(const char* face, const char* substitute);
+void SetPageColor(const char* color);
+void SetCursor(int cursor);
+void SizeCanvas(int cssWidth, int cssHeight, int deviceWidth, int deviceHeight);
+// Copies w x h RGBA pixels at `rgba` to the canvas at device pixel (x, y).
+void Blit(const std::uint8_t* rgba, int x, int y, int w, int h);
+int ScreenWidth();
+int ScreenHeight();
+
+void PostPaintCycle();
+int StartTimer(int id, int ms);
+void StopTimer(int handle);
+
+void Start();
+void ShowEnded(const char* message);
+void Alert(const char* message);
+
+} // namespace Dom

@@ -1,0 +1,60 @@
+// The entry points the page script calls: the viewport, the mouse, clicks on
+// controls, timer ticks and the posted paint cycle.
+#include "platform/Application.h"
+#include "platform/Form.h"
+#include "Runtime.h"
+#include "platform/Timer.h"
+
+#include <emscripten.h>
+
+namespace {
+
+TForm* MainForm() {
+    return ApplicationEnded() ? nullptr : TApplication::Instance()->MainForm();
+}
+
+} // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void lumigram_viewport(int width, int height, double devicePixelRatio) {
+    if (TForm* form = MainForm()) {
+        form->ViewportChanged(width, height, devicePixelRatio);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void lumigram_mouse_down(int button, int shift, int x, int y) {
+    if (TForm* form = MainForm()) {
+        form->MouseDown(button, shift, x, y);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void lumigram_click(int id) {
+    TForm* form = MainForm();
+    TControl* control = TControl::ById(id);
+    if (form == nullptr || control == nullptr || !control->OnClick) {
+        return;
+    }
+    control->OnClick();
+    form->FlushToScreen();
+}
+
+EMSCRIPTEN_KEEPALIVE void lumigram_tick(int id) {
+    if (TTimer* timer = TimerById(id); timer != nullptr && timer->Enabled() && MainForm() != nullptr) {
+        timer->Tick();
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void lumigram_paint_cycle() {
+    if (TForm* form = MainForm()) {
+        form->PaintCycle();
+    }
+}
+
+// Whether a timer runs or a repaint is pending: the page is still changing.
+EMSCRIPTEN_KEEPALIVE int lumigram_busy() {
+    const TForm* form = MainForm();
+    return form != nullptr && (form->TimersRunning() || form->PaintPending()) ? 1 : 0;
+}
+
+} // extern "C"

@@ -1,0 +1,91 @@
+#include "platform/Timer.h"
+
+#include "Dom.h"
+#include "Runtime.h"
+#include "platform/Form.h"
+
+#include <vector>
+
+namespace {
+
+std::vector<TTimer*>& Timers() {
+    static std::vector<TTimer*> all;
+    return all;
+}
+
+} // namespace
+
+TTimer::TTimer(TForm* owner) : Owner(owner) {
+    Timers().push_back(this);
+    if (owner != nullptr) {
+        owner->AddTimer(this);
+    }
+}
+
+TTimer::~TTimer() {
+    Stop();
+    for (TTimer*& t : Timers()) {
+        if (t == this) {
+            t = nullptr;
+        }
+    }
+}
+
+int TimerId(const TTimer* timer) {
+    const auto& all = Timers();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i] == timer) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+TTimer* TimerById(int id) {
+    const auto& all = Timers();
+    return id >= 0 && static_cast<std::size_t>(id) < all.size() ? all[static_cast<std::size_t>(id)]
+                                                                 : nullptr;
+}
+
+void TTimer::SetEnabled(bool enabled) {
+    if (enabled == Running) {
+        return;
+    }
+    Running = enabled;
+    if (enabled) {
+        Start();
+    } else {
+        Stop();
+    }
+}
+
+void TTimer::SetInterval(int ms) {
+    IntervalMs = ms > 0 ? ms : 1;
+    if (Running) {
+        Stop();
+        Start();
+    }
+}
+
+void TTimer::Start() {
+    Handle = Dom::StartTimer(TimerId(this), IntervalMs);
+}
+
+void TTimer::Stop() {
+    if (Handle != 0) {
+        Dom::StopTimer(Handle);
+        Handle = 0;
+    }
+}
+
+void TTimer::Tick() {
+    if (Owner != nullptr) {
+        Owner->ProcessPendingPaint();
+    }
+    if (OnTimer) {
+        OnTimer();
+    }
+    if (Owner != nullptr) {
+        Owner->FlushToScreen();
+    }
+}

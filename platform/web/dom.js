@@ -1,0 +1,273 @@
+// The page's half of the browser front end: the controls' elements, the HTML
+// canvas, the viewport and the mouse. The C++ side calls LumigramDom; the
+// page calls back through the exported _lumigram_* functions.
+var LumigramDom = (function () {
+    "use strict";
+    var KINDS = ["form", "panel", "label", "speedbutton", "bitbtn", "bevel", "image"];
+    var elements = [];
+    var looks = [];
+    var substitutes = {};
+    var form = null;
+    var canvas = null;
+    var context = null;
+
+    function formElement() {
+        if (form === null) {
+            form = document.getElementById("form");
+            canvas = document.getElementById("page");
+            context = canvas.getContext("2d", { alpha: false });
+            elements[0] = form;
+            looks[0] = {};
+        }
+        return form;
+    }
+
+    function family(face) {
+        var list = ['"' + face + '"'];
+        if (substitutes[face]) {
+            list.push('"' + substitutes[face] + '"');
+        }
+        list.push(face.indexOf("Comic") >= 0 ? "cursive" : "sans-serif");
+        return list.join(", ");
+    }
+
+    function applyFont(el, look) {
+        if (look.font) {
+            el.style.fontFamily = family(look.font);
+            el.style.fontWeight = look.bold ? "bold" : "normal";
+            el.style.fontStyle = look.italic ? "italic" : "normal";
+        }
+        if (look.fontPixelSize) {
+            el.style.fontSize = look.fontPixelSize + "px";
+        }
+    }
+
+    function place(el, left, top, width, height) {
+        el.style.left = left + "px";
+        el.style.top = top + "px";
+        el.style.width = width + "px";
+        el.style.height = height + "px";
+    }
+
+    // Two edges of `width` pixels: the top-left lit and the bottom-right shaded
+    // when raised, the other way round when lowered.
+    function edge(parent, inset, width, cut) {
+        if (!cut || cut === "bvNone") {
+            return;
+        }
+        var raised = cut !== "bvLowered" && cut !== "bsLowered";
+        var e = document.createElement("div");
+        e.className = "lg-edge";
+        e.style.inset = inset + "px";
+        e.style.borderWidth = width + "px";
+        e.style.borderColor = raised ? "#fff #808080 #808080 #fff" : "#808080 #fff #fff #808080";
+        parent.appendChild(e);
+    }
+
+    function buildPanel(el, look) {
+        var width = Math.max(1, look.bevelWidth || 1);
+        edge(el, 0, width, look.bevelOuter || "bvRaised");
+        edge(el, width, width, look.bevelInner);
+    }
+
+    function buildBevel(el, look) {
+        var raised = look.bevelStyle !== "bsLowered";
+        if (look.shape === "bsBox") {
+            edge(el, 0, 1, raised ? "bvRaised" : "bvLowered");
+            return;
+        }
+        // A frame: two outlines a pixel apart read as a groove or a ridge.
+        var inner = document.createElement("div");
+        inner.className = "lg-outline";
+        inner.style.inset = "1px 0 0 1px";
+        inner.style.borderColor = raised ? "#808080" : "#fff";
+        var outer = document.createElement("div");
+        outer.className = "lg-outline";
+        outer.style.inset = "0 1px 1px 0";
+        outer.style.borderColor = raised ? "#fff" : "#808080";
+        el.appendChild(inner);
+        el.appendChild(outer);
+    }
+
+    var DIRECTIONS = {
+        blGlyphLeft: "row", blGlyphRight: "row-reverse",
+        blGlyphTop: "column", blGlyphBottom: "column-reverse"
+    };
+
+    function buildButton(el, look, kind, name) {
+        el.type = "button";
+        el.tabIndex = kind === "bitbtn" ? 0 : -1;
+        el.style.flexDirection = DIRECTIONS[look.glyphLayout || "blGlyphLeft"];
+        if (look.margin === 0) {
+            el.style.justifyContent = "flex-start";
+        }
+        if (look.flat) {
+            el.classList.add("lg-flat");
+        }
+        if (look.glyph && look.glyphSize) {
+            var img = document.createElement("img");
+            img.src = look.glyph;
+            img.alt = "";
+            img.width = look.glyphSize[0];
+            img.height = look.glyphSize[1];
+            el.appendChild(img);
+        }
+        if (look.text) {
+            var span = document.createElement("span");
+            span.textContent = look.text;
+            el.appendChild(span);
+        }
+        el.setAttribute("aria-label", (look.text || look.hint || name).trim());
+    }
+
+    function buildLabel(el, look) {
+        el.textContent = look.text || "";
+        if (look.centered) {
+            el.style.textAlign = "center";
+        }
+        if (look.autoSize) {
+            el.classList.add("lg-autosize");
+        }
+        if (look.onClick) {
+            el.setAttribute("role", "button");
+            el.setAttribute("aria-label", (look.hint || look.text || "").trim());
+        }
+    }
+
+    function build(el, kind, look, name) {
+        switch (kind) {
+        case "panel":
+            el.setAttribute("role", "group");
+            el.setAttribute("aria-label", name);
+            buildPanel(el, look);
+            break;
+        case "label":
+            buildLabel(el, look);
+            break;
+        case "speedbutton":
+        case "bitbtn":
+            buildButton(el, look, kind, name);
+            break;
+        case "bevel":
+            buildBevel(el, look);
+            break;
+        case "image":
+            el.src = look.picture || "";
+            el.alt = "";
+            break;
+        }
+    }
+
+    function clickTarget(kind) {
+        return kind !== "bevel" && kind !== "image";
+    }
+
+    return {
+        addFontSubstitute: function (face, substitute) {
+            substitutes[face] = substitute;
+        },
+        setFormLook: function (caption, color, cursor, look) {
+            var el = formElement();
+            document.title = caption.replace(/\s+/g, " ");
+            el.setAttribute("aria-label", caption);
+            el.style.backgroundColor = color;
+            var l = JSON.parse(look);
+            applyFont(el, l);
+            looks[0] = l;
+            this.setCursor(cursor);
+        },
+        createControl: function (id, parentId, cls, name, left, top, width, height, visible,
+                                 fontColor, color, lookJson) {
+            formElement();
+            var kind = KINDS[cls];
+            var look = JSON.parse(lookJson);
+            var tag = kind === "speedbutton" || kind === "bitbtn" ? "button"
+                : kind === "image" ? "img" : "div";
+            var el = document.createElement(tag);
+            el.id = name;
+            el.className = "lg-control lg-" + kind;
+            place(el, left, top, width, height);
+            applyFont(el, look);
+            if (fontColor) {
+                el.style.color = fontColor;
+            }
+            if (color) {
+                el.style.backgroundColor = color;
+            }
+            if (look.toolTip) {
+                el.title = look.toolTip;
+            }
+            build(el, kind, look, name);
+            if (!visible) {
+                el.style.visibility = "hidden";
+            }
+            if (clickTarget(kind)) {
+                el.addEventListener("click", function (e) {
+                    e.stopPropagation();
+                    _lumigram_click(id);
+                });
+            }
+            elements[id] = el;
+            looks[id] = look;
+            (elements[parentId] || form).appendChild(el);
+        },
+        place: function (id, left, top, width, height) {
+            place(elements[id], left, top, width, height);
+        },
+        show: function (id, visible) {
+            elements[id].style.visibility = visible ? "" : "hidden";
+        },
+        measuredSize: function (id) {
+            var el = elements[id];
+            if (!looks[id].autoSize) {
+                return (parseInt(el.style.width, 10) << 16) | parseInt(el.style.height, 10);
+            }
+            return (Math.round(el.offsetWidth) << 16) | Math.round(el.offsetHeight);
+        },
+        setPageColor: function (color) {
+            formElement().style.backgroundColor = color;
+        },
+        setCursor: function (cursor) {
+            formElement();
+            canvas.style.cursor = cursor === 1 ? "pointer" : "default";
+        },
+        sizeCanvas: function (cssWidth, cssHeight, deviceWidth, deviceHeight) {
+            formElement();
+            canvas.width = deviceWidth;
+            canvas.height = deviceHeight;
+            canvas.style.width = cssWidth + "px";
+            canvas.style.height = cssHeight + "px";
+        },
+        blit: function (heap, ptr, x, y, w, h) {
+            var pixels = new Uint8ClampedArray(heap.buffer, ptr, w * h * 4);
+            context.putImageData(new ImageData(pixels, w, h), x, y);
+        },
+        start: function () {
+            formElement();
+            canvas.addEventListener("mousedown", function (e) {
+                var buttons = [1, 4, 2];
+                var shift = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
+                _lumigram_mouse_down(buttons[e.button] || 0, shift,
+                                     Math.floor(e.offsetX), Math.floor(e.offsetY));
+            });
+            canvas.addEventListener("contextmenu", function (e) {
+                e.preventDefault();
+            });
+            function viewport() {
+                _lumigram_viewport(window.innerWidth, window.innerHeight,
+                                   window.devicePixelRatio || 1);
+            }
+            window.addEventListener("resize", viewport);
+            viewport();
+        },
+        showEnded: function (message) {
+            var el = formElement();
+            el.replaceChildren();
+            var note = document.createElement("p");
+            note.className = "lg-ended";
+            note.setAttribute("role", "status");
+            note.textContent = message;
+            el.appendChild(note);
+        }
+    };
+})();

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "canvas/Types.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// The controls of the browser front end: each is a DOM element at its place
+// in its parent, built from the form resource's settings. The handlers see
+// the same members as on the desktop.
+
+enum TControlClass : unsigned char { ccForm, ccPanel, ccLabel, ccSpeedButton, ccBitBtn, ccBevel, ccImage };
+
+// One component of the form resource, as the build derives it from the
+// resource file. The look (fonts, glyphs, bevels, hints) travels to the page
+// as one JSON object; the colours by their class library names.
+struct TControlSpec {
+    const char* Name;
+    int Left;
+    int Top;
+    int Width;
+    int Height;
+    bool Visible;
+    const char* FontColorName; // empty: inherited
+    const char* ColorName;     // empty: transparent
+    const char* Look;          // JSON
+};
+
+class TControl {
+  public:
+    TControl(TControl* parent, TControlClass cls, const TControlSpec& spec);
+    virtual ~TControl();
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    [[nodiscard]] bool Visible() const { return VisibleValue; }
+    void SetVisible(bool v);
+
+    [[nodiscard]] int Left() const { return Bounds.Left; }
+    [[nodiscard]] int Top() const { return Bounds.Top; }
+    [[nodiscard]] int Width() const { return Bounds.Right - Bounds.Left; }
+    [[nodiscard]] int Height() const { return Bounds.Bottom - Bounds.Top; }
+    void SetLeft(int left);
+    void SetTop(int top);
+    // Right and bottom exclusive.
+    [[nodiscard]] TRect BoundsRect() const { return Bounds; }
+
+    // The resource's OnClick binding; controls without one still take the click.
+    std::function<void()> OnClick;
+
+    [[nodiscard]] int Id() const { return IdValue; }
+    [[nodiscard]] static TControl* ById(int id);
+    // The sizes the page gave the controls below this one (those that size
+    // themselves to their text may differ from the resource's).
+    void TakeMeasuredSizes();
+
+  protected:
+    // The form: its element exists in the page already.
+    explicit TControl(int id);
+
+  private:
+    void Place();
+
+    int IdValue;
+    TRect Bounds;
+    bool VisibleValue = true;
+    std::vector<std::unique_ptr<TControl>> Children;
+};
+
+class TPanel : public TControl {
+  public:
+    TPanel(TControl* parent, const TControlSpec& spec) : TControl(parent, ccPanel, spec) {}
+};
+class TLabel : public TControl {
+  public:
+    TLabel(TControl* parent, const TControlSpec& spec) : TControl(parent, ccLabel, spec) {}
+};
+class TSpeedButton : public TControl {
+  public:
+    TSpeedButton(TControl* parent, const TControlSpec& spec) : TControl(parent, ccSpeedButton, spec) {}
+};
+// Takes the keyboard focus, as on the desktop.
+class TBitBtn : public TControl {
+  public:
+    TBitBtn(TControl* parent, const TControlSpec& spec) : TControl(parent, ccBitBtn, spec) {}
+};
+class TBevel : public TControl {
+  public:
+    TBevel(TControl* parent, const TControlSpec& spec) : TControl(parent, ccBevel, spec) {}
+};
+class TImage : public TControl {
+  public:
+    TImage(TControl* parent, const TControlSpec& spec) : TControl(parent, ccImage, spec) {}
+};
