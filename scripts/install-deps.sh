@@ -9,6 +9,7 @@
 #   test     the tests, the sanitizers, the fuzzer and the desktop checks
 #   bench    the benchmarks and their comparison
 #   lint     the format check and clang-tidy over every target (with test and bench)
+#   web      build the browser version and serve it (./scripts/web.sh)
 #
 # Each purpose names only what it adds, so ./scripts/test.sh asks for
 # "run package test bench lint". --list prints the packages, one a line; --dry-run prints
@@ -39,6 +40,7 @@ openbox fluxbox icewm
 dbus at-spi2-core python3-pyatspi
 desktop-file-utils appstream weston qt6-wayland
 clang libclang-rt-14-dev
+emscripten nodejs chromium
 "
 
 BENCH_PACKAGES="
@@ -52,8 +54,14 @@ clang
 clang-format clang-tidy
 "
 
+# Debian's emscripten runs on Node.js; the page is served by Python's server.
+WEB_PACKAGES="
+emscripten nodejs
+python3
+"
+
 usage() {
-    echo "usage: $0 [--list | --dry-run] PURPOSE...   (PURPOSE: run package test bench lint)" >&2
+    echo "usage: $0 [--list | --dry-run] PURPOSE...   (PURPOSE: run package test bench lint web)" >&2
     exit 2
 }
 
@@ -72,6 +80,7 @@ for purpose in "$@"; do
         test) packages="$packages $TEST_PACKAGES" ;;
         bench) packages="$packages $BENCH_PACKAGES" ;;
         lint) packages="$packages $LINT_PACKAGES" ;;
+        web) packages="$packages $WEB_PACKAGES" ;;
         *) echo "unknown purpose: $purpose" >&2; usage ;;
     esac
 done

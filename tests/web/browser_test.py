@@ -1,0 +1,221 @@
+#!/usr/bin/env python3
+"""The page in Debian's headless chromium, driven through the DevTools protocol.
+
+For each sequence of the table: a fresh page load, real mouse clicks on the
+controls and the page, and the HTML canvas's pixels read back and compared,
+exactly, with the desktop build's page image after the same clicks. Then the
+layout after live viewport changes to three sizes (each compared with the
+desktop's start-up at that size, page and control places), the start-up at a
+device pixel ratio of 2, and no error in the browser's console.
+"""
+import argparse
+import base64
+import functools
+import http.server
+import os
+import sys
+import threading
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cdp  # noqa: E402
+
+MAIN_SIZE = (800, 600)
+LAYOUT_SIZES = [(1024, 768), (640, 480), (1920, 1080)]
+TIMEOUT = 60
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def serve(site):
+    handler = functools.partial(QuietHandler, directory=site)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, f"http://127.0.0.1:{server.server_address[1]}/index.html"
+
+
+def read_sequences(path):
+    sequences = []
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if not line.strip() or line.startswith("#"):
+                continue
+            name, _, rest = line.partition(":")
+            sequences.append((name.strip(), [a.strip() for a in rest.split(";") if a.strip()]))
+    return sequences
+
+
+def read_ppm(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    parts = data.split(b"\n", 3)
+    width, height = map(int, parts[1].split())
+    return width, height, parts[3]
+
+
+def write_ppm(path, width, height, rgb):
+    with open(path, "wb") as f:
+        f.write(b"P6\n%d %d\n255\n" % (width, height) + rgb)
+
+
+# The page (not the one before it) has started and nothing in it is changing.
+IDLE = ("!window.staleTestPage && typeof Module !== 'undefined' && Module.calledRun === true"
+        " && Module._lumigram_busy() === 0")
+
+READ_CANVAS = """(() => {
+    const c = document.getElementById('page');
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    const rgb = new Uint8Array(c.width * c.height * 3);
+    let opaque = true;
+    for (let i = 0, j = 0; i < d.length; i += 4, j += 3) {
+        rgb[j] = d[i]; rgb[j + 1] = d[i + 1]; rgb[j + 2] = d[i + 2];
+        if (d[i + 3] !== 255) opaque = false;
+    }
+    let s = '';
+    for (let i = 0; i < rgb.length; i += 0x8000) s += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
+    return {width: c.width, height: c.height, opaque: opaque, rgb: btoa(s)};
+})()"""
+
+CONTROLS = """Array.from(document.querySelectorAll('.lg-control')).map(e => {
+    const r = e.getBoundingClientRect();
+    return [e.id, r.left, r.top, r.width, r.height, getComputedStyle(e).visibility === 'visible',
+            e.classList.contains('lg-autosize')];
+})"""
+
+
+class Failures:
+    def __init__(self, folder):
+        self.folder = folder
+        self.messages = []
+
+    def add(self, message):
+        print("FAIL:", message)
+        self.messages.append(message)
+
+
+def compare_page(page, reference, label, failures):
+    width, height, expected = read_ppm(reference)
+    got = page.evaluate(READ_CANVAS)
+    rgb = base64.b64decode(got["rgb"])
+    if (got["width"], got["height"]) != (width, height):
+        failures.add(f"{label}: canvas {got['width']}x{got['height']}, desktop page {width}x{height}")
+        return
+    if not got["opaque"]:
+        failures.add(f"{label}: canvas pixels are not opaque")
+    if rgb != expected:
+        diff = [i // 3 for i in range(0, len(rgb), 3) if rgb[i:i + 3] != expected[i:i + 3]]
+        first = diff[0]
+        os.makedirs(failures.folder, exist_ok=True)
+        write_ppm(os.path.join(failures.folder, label + "-browser.ppm"), width, height, rgb)
+        failures.add(f"{label}: {len(diff)} pixels differ, the first at "
+                     f"({first % width}, {first // width})")
+    else:
+        print(f"ok: {label} ({width}x{height}) equal to the desktop page")
+
+
+def click_control(page, name):
+    rect = page.evaluate(f"(() => {{ const r = document.getElementById('{name}')"
+                         ".getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()")
+    page.click(rect[0] + rect[2] / 2, rect[1] + rect[3] / 2)
+
+
+def act(page, action):
+    words = action.split()
+    if words[0] == "click":
+        click_control(page, words[1])
+    elif words[0] == "page":
+        page.click(int(words[1]), int(words[2]))
+    else:
+        raise ValueError("unknown action " + action)
+    page.wait_for(IDLE, TIMEOUT)
+
+
+def load(page, url, size, scale=1):
+    page.set_viewport(size[0], size[1], scale)
+    page.evaluate("window.staleTestPage = true")
+    page.navigate(url)
+    page.wait_for(IDLE, TIMEOUT)
+
+
+def read_layout(path):
+    layout = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            name, *numbers = line.split()
+            layout[name] = [int(n) for n in numbers]
+    return layout
+
+
+def compare_layout(page, reference, label, failures):
+    expected = read_layout(reference)
+    seen = 0
+    for name, left, top, width, height, visible, autosize in page.evaluate(CONTROLS):
+        if name not in expected:
+            failures.add(f"{label}: {name} is not a desktop control")
+            continue
+        seen += 1
+        x, y, w, h, v = expected[name]
+        got = [round(left), round(top)] + ([] if autosize else [round(width), round(height)])
+        want = [x, y] + ([] if autosize else [w, h])
+        if got != want or bool(v) != visible:
+            failures.add(f"{label}: {name} at {got} visible {visible}, desktop {want} visible {bool(v)}")
+    if seen != len(expected):
+        failures.add(f"{label}: {seen} controls on the page, {len(expected)} on the desktop")
+    else:
+        print(f"ok: {label}: {seen} controls where the desktop has them")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--reference", required=True)
+    parser.add_argument("--sequences", required=True)
+    parser.add_argument("--failures", required=True)
+    args = parser.parse_args()
+    if not os.path.exists(os.path.join(args.site, "lumigram.wasm")):
+        sys.exit(f"no page in {args.site}: build the web preset (cmake --build --preset web)")
+    server, url = serve(args.site)
+    failures = Failures(args.failures)
+    browser = cdp.Browser()
+    try:
+        page = cdp.Page(browser)
+        main_ref = os.path.join(args.reference, "%dx%d@1" % MAIN_SIZE)
+        for name, actions in read_sequences(args.sequences):
+            load(page, url, MAIN_SIZE)
+            for action in actions:
+                act(page, action)
+            compare_page(page, os.path.join(main_ref, name + ".ppm"), name, failures)
+
+        # One page through three viewport sizes: the layout runs at each change.
+        load(page, url, LAYOUT_SIZES[0])
+        for size in LAYOUT_SIZES:
+            page.set_viewport(size[0], size[1])
+            # The page has taken the new size once its canvas has it.
+            page.wait_for(f"document.getElementById('page').style.width === '{size[0]}px' && "
+                          f"document.getElementById('page').style.height === '{size[1]}px'")
+            page.wait_for(IDLE, TIMEOUT)
+            ref = os.path.join(args.reference, "%dx%d@1" % size)
+            label = "viewport-%dx%d" % size
+            compare_page(page, os.path.join(ref, "start-up.ppm"), label, failures)
+            compare_layout(page, os.path.join(ref, "layout.txt"), label, failures)
+
+        load(page, url, MAIN_SIZE, 2)
+        compare_page(page, os.path.join(args.reference, "%dx%d@2" % MAIN_SIZE, "start-up.ppm"),
+                     "start-up-dpr2", failures)
+
+        for error in page.errors():
+            failures.add("console: " + error)
+    finally:
+        browser.close()
+        server.shutdown()
+    if failures.messages:
+        print(f"{len(failures.messages)} failures; browser images in {args.failures}")
+        return 1
+    print("all equal")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
