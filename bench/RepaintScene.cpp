@@ -1,5 +1,6 @@
 #include "RepaintScene.h"
 
+#include "drawing/AnimationStep.h"
 #include "drawing/Palette.h"
 #include "drawing/Redraw.h"
 
@@ -108,4 +109,30 @@ void Replay(TCanvas& canvas, const TCallLog& calls) {
     for (const TCanvasCall& c : calls) {
         Replay(canvas, c);
     }
+}
+
+std::int64_t CoveredBy(TRepaintScene& scene, int t) {
+    TSpanList spans;
+    TPainters painters(scene.Figure, scene.Canvas);
+    scene.Canvas.BeginRecording(spans);
+    DrawDesignStep(painters, scene.Figure, t);
+    scene.Canvas.EndRecording();
+    std::int64_t covered = 0;
+    for (const TSpan& s : spans) {
+        covered += s.X1 - s.X0;
+    }
+    return covered;
+}
+
+int LargestTick(TRepaintScene& scene) {
+    int best = 1;
+    std::int64_t most = -1;
+    for (int t = 1; t <= scene.Figure.LastStep + 1; ++t) {
+        const std::int64_t covered = CoveredBy(scene, t);
+        if (covered > most) {
+            most = covered;
+            best = t;
+        }
+    }
+    return best;
 }

@@ -36,3 +36,8 @@ void Replay(TCanvas& canvas, const TCanvasCall& call);
 
 // The call's brush as the canvas held it.
 TBrush BrushOf(const TCanvasCall& call);
+
+// Pixels the design animation's tick t covers on the scene.
+std::int64_t CoveredBy(TRepaintScene& scene, int t);
+// The tick of the scene's design that covers the most pixels.
+int LargestTick(TRepaintScene& scene);

@@ -11,32 +11,6 @@ namespace {
 constexpr int BenchWidth = 3840;
 constexpr int BenchHeight = 2160;
 
-std::int64_t CoveredBy(TRepaintScene& scene, int t) {
-    TSpanList spans;
-    TPainters painters(scene.Figure, scene.Canvas);
-    scene.Canvas.BeginRecording(spans);
-    DrawDesignStep(painters, scene.Figure, t);
-    scene.Canvas.EndRecording();
-    std::int64_t covered = 0;
-    for (const TSpan& s : spans) {
-        covered += s.X1 - s.X0;
-    }
-    return covered;
-}
-
-int LargestTick(TRepaintScene& scene) {
-    int best = 1;
-    std::int64_t most = -1;
-    for (int t = 1; t <= scene.Figure.LastStep + 1; ++t) {
-        const std::int64_t covered = CoveredBy(scene, t);
-        if (covered > most) {
-            most = covered;
-            best = t;
-        }
-    }
-    return best;
-}
-
 void DesignTick(benchmark::State& state, TDesign design) {
     TRepaintScene scene(design, BenchWidth, BenchHeight);
     const int t = LargestTick(scene);

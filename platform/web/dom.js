@@ -89,6 +89,12 @@ var LumigramDom = (function () {
         el.appendChild(outer);
     }
 
+    // A button with neither caption nor hint is named after its role in the
+    // resource: "QuitButton" reads "Quit".
+    function spokenName(name) {
+        return name.replace(/Button$/, "").replace(/([a-z])([A-Z])/g, "$1 $2");
+    }
+
     var DIRECTIONS = {
         blGlyphLeft: "row", blGlyphRight: "row-reverse",
         blGlyphTop: "column", blGlyphBottom: "column-reverse"
@@ -117,7 +123,7 @@ var LumigramDom = (function () {
             span.textContent = look.text;
             el.appendChild(span);
         }
-        el.setAttribute("aria-label", (look.text || look.hint || name).trim());
+        el.setAttribute("aria-label", (look.text || look.hint || spokenName(name)).trim());
     }
 
     function buildLabel(el, look) {
@@ -241,6 +247,10 @@ var LumigramDom = (function () {
         blit: function (heap, ptr, x, y, w, h) {
             var pixels = new Uint8ClampedArray(heap.buffer, ptr, w * h * 4);
             context.putImageData(new ImageData(pixels, w, h), x, y);
+            if (window.lumigramFirstPicture === undefined) {
+                // Milliseconds from the start of the page load, for the timing script.
+                window.lumigramFirstPicture = performance.now();
+            }
         },
         start: function () {
             formElement();

@@ -167,6 +167,62 @@ def compare_layout(page, reference, label, failures):
         print(f"ok: {label}: {seen} controls where the desktop has them")
 
 
+def press(page, key, code, key_code, text=None):
+    down = {"type": "keyDown", "key": key, "code": code, "windowsVirtualKeyCode": key_code}
+    if text:
+        down["text"] = text
+    page.send("Input.dispatchKeyEvent", down)
+    page.send("Input.dispatchKeyEvent", {"type": "keyUp", "key": key, "code": code,
+                                          "windowsVirtualKeyCode": key_code})
+
+
+ACCESSIBLE = """Array.from(document.querySelectorAll('button, [role]')).map(e =>
+    [e.id, e.getAttribute('role') || e.tagName.toLowerCase(), e.getAttribute('aria-label') || '',
+     e.title, e.tabIndex])"""
+
+# Names, roles and tooltips as the resource gives them: captions and hints
+# name the controls, tooltips only where the resource shows its hint.
+EXPECTED_ACCESSIBLE = {
+    "BoxCirc": ("button", "Rectangles and Circles", "Rectangles and Circles", 0),
+    "HexCirc": ("button", "Hexagons and Circles", "Hexagons and Circles", 0),
+    "QuitButton": ("button", "Quit", "", -1),
+    "ChooseButton": ("button", "?", "", -1),
+    "NewPageButton": ("button", "Blank page", "Blank page", -1),
+    "All1Button": ("button", "A BUNCH", "", -1),
+    "reverseLabel": ("button", "Reverse the colors", "Reverse the colors", -1),
+    "redLabel": ("button", "red", "", -1),
+    "OkLabel": ("button", "OK", "", -1),
+    "page": ("img", "The page", "", -1),
+    "form": ("application", "Lumigram V3.1        a Wickerfen Entertainment", "", -1),
+}
+
+
+def check_accessibility(page, url, failures):
+    load(page, url, MAIN_SIZE)
+    found = {row[0]: tuple(row[1:]) for row in page.evaluate(ACCESSIBLE)}
+    for name, want in EXPECTED_ACCESSIBLE.items():
+        if found.get(name) != want:
+            failures.add(f"accessibility: {name} is {found.get(name)}, expected {want}")
+    unnamed = [n for n, (role, label, _, _) in found.items() if role == "button" and not label]
+    if unnamed:
+        failures.add(f"accessibility: buttons without a name: {unnamed}")
+    # The keyboard: the design buttons take the focus, Space presses them.
+    act(page, "click ChooseButton")
+    press(page, "Tab", "Tab", 9)
+    focused = page.evaluate("document.activeElement.id")
+    if focused != "BoxCirc":
+        failures.add(f"keyboard: Tab focuses {focused!r}, expected the first design button")
+    press(page, "Tab", "Tab", 9)
+    press(page, " ", "Space", 32, " ")
+    page.wait_for(IDLE, TIMEOUT)
+    shown = page.evaluate("[getComputedStyle(document.getElementById('ChoosePanel')).visibility,"
+                          " getComputedStyle(document.getElementById('CHexPanel')).visibility]")
+    if shown != ["hidden", "visible"]:
+        failures.add(f"keyboard: Space on the hexagon design left chooser/tool panel {shown}")
+    else:
+        print("ok: names, roles, tooltips and the keyboard")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
@@ -200,6 +256,8 @@ def main():
             label = "viewport-%dx%d" % size
             compare_page(page, os.path.join(ref, "start-up.ppm"), label, failures)
             compare_layout(page, os.path.join(ref, "layout.txt"), label, failures)
+
+        check_accessibility(page, url, failures)
 
         load(page, url, MAIN_SIZE, 2)
         compare_page(page, os.path.join(args.reference, "%dx%d@2" % MAIN_SIZE, "start-up.ppm"),
