@@ -223,6 +223,29 @@ def check_accessibility(page, url, failures):
         print("ok: names, roles, tooltips and the keyboard")
 
 
+def check_extreme_viewports(page, url, failures):
+    """A one-pixel viewport and an 8K one: the page takes each without an error."""
+    load(page, url, MAIN_SIZE)
+    for width, height, scale in ((1, 1, 1), (7680, 4320, 1), (3840, 2160, 3), (37, 900, 1)):
+        page.set_viewport(width, height, scale)
+        device = min(width * scale, 8192 // scale * scale), min(height * scale, 8192 // scale * scale)
+        try:
+            page.wait_for("(c => c.width === %d && c.height === %d)(document.getElementById('page'))"
+                          % device, TIMEOUT)
+        except cdp.ProtocolError:
+            failures.add(f"viewport {width}x{height}@{scale}: the canvas did not become "
+                         f"{device[0]}x{device[1]}")
+    # And it still answers.
+    page.set_viewport(*MAIN_SIZE)
+    page.wait_for("document.getElementById('page').style.width === '%dpx'" % MAIN_SIZE[0], TIMEOUT)
+    page.wait_for(IDLE, TIMEOUT)
+    act(page, "click ChooseButton")
+    if page.evaluate("getComputedStyle(document.getElementById('ChoosePanel')).visibility") != "visible":
+        failures.add("after the extreme viewports the chooser does not open")
+    else:
+        print("ok: viewports from 1x1 to 8K")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
@@ -258,6 +281,7 @@ def main():
             compare_layout(page, os.path.join(ref, "layout.txt"), label, failures)
 
         check_accessibility(page, url, failures)
+        check_extreme_viewports(page, url, failures)
 
         load(page, url, MAIN_SIZE, 2)
         compare_page(page, os.path.join(args.reference, "%dx%d@2" % MAIN_SIZE, "start-up.ppm"),
