@@ -86,7 +86,8 @@ void TForm::FlushToScreen() {
     CopyToScreen(Canvas.TakeDirty());
 }
 
-// The page holds 0xffRRGGBB words; the HTML canvas takes R, G, B, A bytes.
+// The page holds 0xffRRGGBB words; the HTML canvas takes R, G, B, A bytes,
+// which read as one little-endian word are a TColor with an opaque alpha.
 void TForm::CopyToScreen(TRect d) {
     const TSurface& s = Canvas.Surface();
     d.Left = std::max(d.Left, 0);
@@ -103,8 +104,7 @@ void TForm::CopyToScreen(TRect d) {
     for (int y = d.Top; y < d.Bottom; ++y) {
         const std::uint32_t* row = s.Row(y) + d.Left;
         for (int x = 0; x < w; ++x) {
-            const std::uint32_t p = row[x];
-            *out++ = 0xff000000u | ((p & 0xffu) << 16) | (p & 0xff00u) | ((p >> 16) & 0xffu);
+            *out++ = 0xff000000u | FromPixel(row[x]);
         }
     }
     Dom::Blit(reinterpret_cast<const std::uint8_t*>(Staging.data()), d.Left, d.Top, w, h);
