@@ -18,8 +18,8 @@ void HideOverPage(TJForm& form, TPanel* panel) {
     }
     panel->SetVisible(false);
     const TPanel* chooser = form.ChoosePanel;
-    const bool onChooser =
-        panel != chooser && chooser->Visible() && Contains(chooser->BoundsRect(), panel->BoundsRect());
+    const bool onChooser = panel != chooser && chooser->Visible() &&
+                           Contains(chooser->BoundsRect(), panel->BoundsRect());
     if (!onChooser) {
         form.Invalidate();
     }

@@ -12,9 +12,9 @@ namespace {
 
 void SubstituteFonts() {
     for (const auto& [face, substitute] : FontSubstitutes) {
-        QFont::insertSubstitution(QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size())),
-                                  QString::fromLatin1(substitute.data(),
-                                                      static_cast<qsizetype>(substitute.size())));
+        QFont::insertSubstitution(
+            QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size())),
+            QString::fromLatin1(substitute.data(), static_cast<qsizetype>(substitute.size())));
     }
 }
 

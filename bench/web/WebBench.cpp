@@ -56,7 +56,8 @@ int main() {
     for (TDesign design : {dkBox, dkHex, dkTri2, dkBunch}) {
         TRepaintScene scene(design, BenchWidth, BenchHeight);
         const double repaint = MicrosecondsPerCall([&] {
-            RedrawInBands(scene.Canvas, scene.Figure, scene.Layout, scene.PageColor, RepaintBandRows);
+            RedrawInBands(scene.Canvas, scene.Figure, scene.Layout, scene.PageColor,
+                          RepaintBandRows);
         });
         std::printf("Repaint/%s-heaviest/%dx%d %.1f\n", DesignName(design), BenchWidth, BenchHeight,
                     repaint);

@@ -30,8 +30,8 @@ TControl::TControl(int id) : IdValue(id) {
 }
 
 TControl::TControl(TControl* parent, TControlClass cls, const TControlSpec& spec)
-    : IdValue(Register(this)),
-      Bounds{spec.Left, spec.Top, spec.Left + spec.Width, spec.Top + spec.Height},
+    : IdValue(Register(this)), Bounds{spec.Left, spec.Top, spec.Left + spec.Width,
+                                      spec.Top + spec.Height},
       VisibleValue(spec.Visible) {
     const std::string fontColor = CssColorByName(spec.FontColorName);
     const std::string color = CssColorByName(spec.ColorName);
@@ -47,7 +47,8 @@ TControl::~TControl() {
     // Children go first, each clearing its own entry.
     Children.clear();
     auto& all = Registry();
-    if (static_cast<std::size_t>(IdValue) < all.size() && all[static_cast<std::size_t>(IdValue)] == this) {
+    if (static_cast<std::size_t>(IdValue) < all.size() &&
+        all[static_cast<std::size_t>(IdValue)] == this) {
         all[static_cast<std::size_t>(IdValue)] = nullptr;
     }
 }
@@ -55,7 +56,7 @@ TControl::~TControl() {
 TControl* TControl::ById(int id) {
     const auto& all = Registry();
     return id >= 0 && static_cast<std::size_t>(id) < all.size() ? all[static_cast<std::size_t>(id)]
-                                                                 : nullptr;
+                                                                : nullptr;
 }
 
 void TControl::SetVisible(bool v) {

@@ -1,8 +1,8 @@
 // The entry points the page script calls: the viewport, the mouse, clicks on
 // controls, timer ticks and the posted paint cycle.
+#include "Runtime.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
-#include "Runtime.h"
 #include "platform/Timer.h"
 
 #include <emscripten.h>
@@ -40,7 +40,8 @@ EMSCRIPTEN_KEEPALIVE void lumigram_click(int id) {
 }
 
 EMSCRIPTEN_KEEPALIVE void lumigram_tick(int id) {
-    if (TTimer* timer = TimerById(id); timer != nullptr && timer->Enabled() && MainForm() != nullptr) {
+    if (TTimer* timer = TimerById(id);
+        timer != nullptr && timer->Enabled() && MainForm() != nullptr) {
         timer->Tick();
     }
 }

@@ -44,7 +44,7 @@ int TimerId(const TTimer* timer) {
 TTimer* TimerById(int id) {
     const auto& all = Timers();
     return id >= 0 && static_cast<std::size_t>(id) < all.size() ? all[static_cast<std::size_t>(id)]
-                                                                 : nullptr;
+                                                                : nullptr;
 }
 
 void TTimer::SetEnabled(bool enabled) {

@@ -14,7 +14,8 @@ constexpr TColor WindowText = 0x000000;
 
 std::string CssColor(TColor c) {
     char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", c & 0xffu, (c >> 8) & 0xffu, (c >> 16) & 0xffu);
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", c & 0xffu, (c >> 8) & 0xffu,
+                  (c >> 16) & 0xffu);
     return text;
 }
 

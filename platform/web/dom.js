@@ -123,7 +123,8 @@ var LumigramDom = (function () {
             span.textContent = look.text;
             el.appendChild(span);
         }
-        el.setAttribute("aria-label", (look.text || look.hint || spokenName(name)).trim());
+        el.setAttribute("aria-label",
+                        (look.accessibleName || look.text || look.hint || spokenName(name)).trim());
     }
 
     function buildLabel(el, look) {
@@ -136,7 +137,7 @@ var LumigramDom = (function () {
         }
         if (look.onClick) {
             el.setAttribute("role", "button");
-            el.setAttribute("aria-label", (look.hint || look.text || "").trim());
+            el.setAttribute("aria-label", (look.accessibleName || look.hint || look.text || "").trim());
         }
     }
 
@@ -202,6 +203,9 @@ var LumigramDom = (function () {
             }
             if (look.toolTip) {
                 el.title = look.toolTip;
+            }
+            if (look.accessibleDescription) {
+                el.setAttribute("aria-description", look.accessibleDescription);
             }
             build(el, kind, look, name);
             if (!visible) {

@@ -71,7 +71,7 @@ def look_of(props):
         look["font"] = font.get("family", "")
         look["bold"] = font.get("bold", False)
         look["italic"] = font.get("italic", False)
-    for key in ("fontPixelSize", "text", "hint", "autoSize", "flat", "margin", "bevelWidth",
+    for key in ("fontPixelSize", "text", "hint", "accessibleName", "accessibleDescription", "autoSize", "flat", "margin", "bevelWidth",
                 "bevelInner", "bevelOuter", "shape", "bevelStyle", "glyphLayout"):
         if key in props:
             look[key] = props[key]

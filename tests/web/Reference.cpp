@@ -143,8 +143,8 @@ std::unique_ptr<TJForm> StartForm(QSize viewport) {
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()) || !RunToIdle(*form) ||
         form->size() != viewport) {
-        std::fprintf(stderr, "the maximized window is %dx%d, not the viewport\n",
-                     form->width(), form->height());
+        std::fprintf(stderr, "the maximized window is %dx%d, not the viewport\n", form->width(),
+                     form->height());
         return nullptr;
     }
     return form;
@@ -192,7 +192,8 @@ int Run(const TOptions& o) {
             std::fprintf(stderr, "%s: the page is the start-up page\n", s.Name.c_str());
             status = 1;
         }
-        if (!WritePpm(page, o.Out + QStringLiteral("/%1.ppm").arg(QString::fromStdString(s.Name)))) {
+        if (!WritePpm(page,
+                      o.Out + QStringLiteral("/%1.ppm").arg(QString::fromStdString(s.Name)))) {
             return 1;
         }
     }

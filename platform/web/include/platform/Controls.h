@@ -10,7 +10,15 @@
 // in its parent, built from the form resource's settings. The handlers see
 // the same members as on the desktop.
 
-enum TControlClass : unsigned char { ccForm, ccPanel, ccLabel, ccSpeedButton, ccBitBtn, ccBevel, ccImage };
+enum TControlClass : unsigned char {
+    ccForm,
+    ccPanel,
+    ccLabel,
+    ccSpeedButton,
+    ccBitBtn,
+    ccBevel,
+    ccImage
+};
 
 // One component of the form resource, as the build derives it from the
 // resource file. The look (fonts, glyphs, bevels, hints) travels to the page
@@ -78,7 +86,8 @@ class TLabel : public TControl {
 };
 class TSpeedButton : public TControl {
   public:
-    TSpeedButton(TControl* parent, const TControlSpec& spec) : TControl(parent, ccSpeedButton, spec) {}
+    TSpeedButton(TControl* parent, const TControlSpec& spec)
+        : TControl(parent, ccSpeedButton, spec) {}
 };
 // Takes the keyboard focus, as on the desktop.
 class TBitBtn : public TControl {
