@@ -3,9 +3,9 @@
 against WebAssembly in Debian's headless chromium, side by side, and the time
 from the start of the page load to its first picture.
 
-Usage: bench/web_vs_native.py [--native build/release/bench/web/web_bench]
+Usage: bench/web_vs_native.py [--native build/bench/bench/web/web_bench]
                               [--bench-site build/web/bench-site] [--site build/web/site]
-Build first: cmake --preset release && cmake --build --preset release --target web_bench
+Build first: cmake --preset bench && cmake --build --preset bench
              cmake --preset web && cmake --build --preset web
 """
 import argparse
@@ -57,7 +57,7 @@ def first_picture(page, site, runs=5):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--native", default=os.path.join(ROOT, "build/release/bench/web/web_bench"))
+    parser.add_argument("--native", default=os.path.join(ROOT, "build/bench/bench/web/web_bench"))
     parser.add_argument("--bench-site", default=os.path.join(ROOT, "build/web/bench-site"))
     parser.add_argument("--site", default=os.path.join(ROOT, "build/web/site"))
     args = parser.parse_args()
