@@ -10,11 +10,6 @@
 #include <QKeySequence>
 #include <QShortcut>
 
-const std::array<TPictureKey, 2> PictureKeys{{
-    {"Ctrl+S", "save the page as a PNG picture", &TJForm::SavePicture},
-    {"Ctrl+C", "copy the page to the clipboard", &TJForm::CopyPicture},
-}};
-
 void TJForm::BindPictureKeys() {
     for (const TPictureKey& key : PictureKeys) {
         auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key.Keys)), this);

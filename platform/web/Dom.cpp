@@ -34,6 +34,9 @@ EM_JS(int, dom_start_timer, (int id, int ms), {
     return setInterval(function() { _lumigram_tick(id); }, ms);
 });
 EM_JS(void, dom_stop_timer, (int handle), { clearInterval(handle); });
+EM_JS(void, dom_bind_key, (const char* keys, int index), { LumigramDom.bindKey(UTF8ToString(keys), index); });
+EM_JS(void, dom_save_picture, (int x, int y, int w, int h), { LumigramDom.savePicture(x, y, w, h); });
+EM_JS(void, dom_copy_picture, (int x, int y, int w, int h), { LumigramDom.copyPicture(x, y, w, h); });
 EM_JS(void, dom_start, (), { LumigramDom.start(); });
 EM_JS(void, dom_show_ended, (const char* message), { LumigramDom.showEnded(UTF8ToString(message)); });
 EM_JS(void, dom_alert, (const char* message), { alert(UTF8ToString(message)); });
@@ -88,6 +91,15 @@ int StartTimer(int id, int ms) {
 }
 void StopTimer(int handle) {
     dom_stop_timer(handle);
+}
+void BindKey(const char* keys, int index) {
+    dom_bind_key(keys, index);
+}
+void SavePicture(int x, int y, int w, int h) {
+    dom_save_picture(x, y, w, h);
+}
+void CopyPicture(int x, int y, int w, int h) {
+    dom_copy_picture(x, y, w, h);
 }
 void Start() {
     dom_start();

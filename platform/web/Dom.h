@@ -28,6 +28,12 @@ void PostPaintCycle();
 int StartTimer(int id, int ms);
 void StopTimer(int handle);
 
+// Binds a key in the portable form "Ctrl+S" to picture key `index`.
+void BindKey(const char* keys, int index);
+// The canvas's device-pixel rectangle as a PNG download, or on the clipboard.
+void SavePicture(int x, int y, int w, int h);
+void CopyPicture(int x, int y, int w, int h);
+
 void Start();
 void ShowEnded(const char* message);
 void Alert(const char* message);

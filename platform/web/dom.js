@@ -169,7 +169,48 @@ var LumigramDom = (function () {
         return kind !== "bevel" && kind !== "image";
     }
 
+    var keys = [];
+
+    // The page's rectangle of the canvas as a PNG blob.
+    function pictureBlob(x, y, w, h, done) {
+        var picture = document.createElement("canvas");
+        picture.width = w;
+        picture.height = h;
+        picture.getContext("2d").drawImage(canvas, x, y, w, h, 0, 0, w, h);
+        picture.toBlob(done, "image/png");
+    }
+
+    function two(n) {
+        return (n < 10 ? "0" : "") + n;
+    }
+
     return {
+        bindKey: function (portable, index) {
+            var parts = portable.split("+");
+            keys.push({ ctrl: parts.indexOf("Ctrl") >= 0,
+                        key: parts[parts.length - 1].toLowerCase(), index: index });
+        },
+        savePicture: function (x, y, w, h) {
+            var d = new Date();
+            var name = "lumigram-" + d.getFullYear() + two(d.getMonth() + 1) + two(d.getDate()) +
+                "-" + two(d.getHours()) + two(d.getMinutes()) + two(d.getSeconds()) + ".png";
+            pictureBlob(x, y, w, h, function (blob) {
+                var link = document.createElement("a");
+                link.href = URL.createObjectURL(blob);
+                link.download = name;
+                link.click();
+                setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
+            });
+        },
+        copyPicture: function (x, y, w, h) {
+            if (!navigator.clipboard || typeof ClipboardItem === "undefined") {
+                return;
+            }
+            pictureBlob(x, y, w, h, function (blob) {
+                navigator.clipboard.write([new ClipboardItem({ "image/png": blob })])
+                    .catch(function () {});
+            });
+        },
         addFontSubstitute: function (face, substitute) {
             substitutes[face] = substitute;
         },
@@ -271,6 +312,16 @@ var LumigramDom = (function () {
                 _lumigram_viewport(window.innerWidth, window.innerHeight,
                                    window.devicePixelRatio || 1);
             }
+            document.addEventListener("keydown", function (e) {
+                var ctrl = e.ctrlKey || e.metaKey;
+                for (var i = 0; i < keys.length; ++i) {
+                    if (keys[i].ctrl === ctrl && e.key.toLowerCase() === keys[i].key && !e.altKey) {
+                        e.preventDefault();
+                        _lumigram_key(keys[i].index);
+                        return;
+                    }
+                }
+            });
             window.addEventListener("resize", viewport);
             viewport();
         },

@@ -13,6 +13,7 @@ import base64
 import functools
 import http.server
 import os
+import shutil
 import sys
 import threading
 
@@ -246,6 +247,38 @@ def check_extreme_viewports(page, url, failures):
         print("ok: viewports from 1x1 to 8K")
 
 
+def check_picture_download(page, url, failures):
+    """Ctrl+S downloads the page rectangle as a PNG file."""
+    import struct
+    import tempfile
+    import time
+    load(page, url, MAIN_SIZE)
+    folder = tempfile.mkdtemp(prefix="lumigram-download-")
+    page.browser.send("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
+    page_rect = page.evaluate("(() => { const b = document.getElementById('ButtonPanel')"
+                              ".getBoundingClientRect(); return [b.left - 2, innerHeight]; })()")
+    page.send("Input.dispatchKeyEvent", {"type": "keyDown", "key": "s", "code": "KeyS",
+                                         "windowsVirtualKeyCode": 83, "modifiers": 2})
+    page.send("Input.dispatchKeyEvent", {"type": "keyUp", "key": "s", "code": "KeyS",
+                                         "windowsVirtualKeyCode": 83, "modifiers": 2})
+    deadline = time.monotonic() + TIMEOUT
+    found = []
+    while time.monotonic() < deadline and not found:
+        found = [f for f in os.listdir(folder) if f.startswith("lumigram-") and f.endswith(".png")]
+        time.sleep(0.05)
+    if not found:
+        failures.add("Ctrl+S: no lumigram-*.png was downloaded")
+        return
+    with open(os.path.join(folder, found[0]), "rb") as f:
+        head = f.read(24)
+    shutil.rmtree(folder, ignore_errors=True)
+    size = list(struct.unpack(">II", head[16:24])) if head[:8] == b"\x89PNG\r\n\x1a\n" else None
+    if size != [round(page_rect[0]), page_rect[1]]:
+        failures.add(f"Ctrl+S: {found[0]} is {size}, the page is {page_rect}")
+    else:
+        print(f"ok: Ctrl+S downloads {found[0]}, {size[0]}x{size[1]}")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
@@ -282,6 +315,7 @@ def main():
 
         check_accessibility(page, url, failures)
         check_extreme_viewports(page, url, failures)
+        check_picture_download(page, url, failures)
 
         load(page, url, MAIN_SIZE, 2)
         compare_page(page, os.path.join(args.reference, "%dx%d@2" % MAIN_SIZE, "start-up.ppm"),

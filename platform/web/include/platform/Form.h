@@ -56,6 +56,9 @@ class TForm : public TControl {
     void SetHeight(int /*h*/) {}
     [[nodiscard]] int ClientWidth() const { return ClientW; }
     [[nodiscard]] int ClientHeight() const { return ClientH; }
+    // A page sees only its own screen, whose origin it takes as (0, 0).
+    [[nodiscard]] int ScreenLeft() const { return 0; }
+    [[nodiscard]] int ScreenTop() const { return 0; }
     [[nodiscard]] int ScreenWidth() const;
     [[nodiscard]] int ScreenHeight() const;
     [[nodiscard]] bool HasMaximizeButton() const { return true; }

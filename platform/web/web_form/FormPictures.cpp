@@ -1,0 +1,50 @@
+// Keeping a picture of the page in the browser: the picture keys are bound in
+// the page; saving downloads the page as a PNG file, copying puts it on the
+// clipboard. Neither touches the page, the timers or the figure state.
+#include "../Dom.h"
+#include "ComboUnit/ComboUnit.h"
+#include "ComboUnit/PictureKeys.h"
+
+#include <algorithm>
+#include <emscripten.h>
+
+namespace {
+
+// The page rectangle in the HTML canvas's device pixels, clipped to it.
+TRect DeviceRect(const TJForm& form) {
+    const int s = form.PageScale();
+    const TSurface& surface = form.Canvas.Surface();
+    return {std::max(0, form.PageRect.Left * s), std::max(0, form.PageRect.Top * s),
+            std::min(surface.Width, form.PageRect.Right * s),
+            std::min(surface.Height, form.PageRect.Bottom * s)};
+}
+
+} // namespace
+
+void TJForm::BindPictureKeys() {
+    for (std::size_t i = 0; i < PictureKeys.size(); ++i) {
+        Dom::BindKey(PictureKeys[i].Keys, static_cast<int>(i));
+    }
+}
+
+void TJForm::SavePicture() {
+    const TRect r = DeviceRect(*this);
+    if (r.Left >= r.Right || r.Top >= r.Bottom) {
+        Dom::Alert("There is no page to save: the window is too small.");
+        return;
+    }
+    Dom::SavePicture(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+}
+
+void TJForm::CopyPicture() {
+    const TRect r = DeviceRect(*this);
+    if (r.Left < r.Right && r.Top < r.Bottom) {
+        Dom::CopyPicture(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+    }
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void lumigram_key(int index) {
+    if (JForm != nullptr && index >= 0 && static_cast<std::size_t>(index) < PictureKeys.size()) {
+        (JForm->*PictureKeys[static_cast<std::size_t>(index)].Handler)();
+    }
+}
