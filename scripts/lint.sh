@@ -22,8 +22,8 @@ generated=$(ninja -C build/lint -t targets all | sed -n 's/^\([A-Za-z0-9_]*_auto
 # shellcheck disable=SC2086
 cmake --build --preset lint -j "$jobs" --target $generated >/dev/null
 # Tracked sources that the lint build compiles; the fuzzers need libFuzzer and
-# stay out. Four files a clang-tidy process, $jobs processes at once.
-git ls-files -z '*.cpp' ':!:fuzz/*' |
+# the browser front end emscripten, so they stay out. Four files a clang-tidy process, $jobs processes at once.
+git ls-files -z '*.cpp' ':!:fuzz/*' ':!:platform/web/*' |
     xargs -0 -n 4 -P "$jobs" clang-tidy -p build/lint --quiet --warnings-as-errors='*' ||
     status=1
 

@@ -105,7 +105,7 @@ bool WritePpm(const QImage& page, const QString& path) {
     }
     f.write(QStringLiteral("P6\n%1 %2\n255\n").arg(page.width()).arg(page.height()).toLatin1());
     QByteArray rgb;
-    rgb.reserve(page.width() * page.height() * 3);
+    rgb.reserve(static_cast<qsizetype>(page.width()) * page.height() * 3);
     for (int y = 0; y < page.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(page.constScanLine(y));
         for (int x = 0; x < page.width(); ++x) {
