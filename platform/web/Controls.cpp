@@ -71,17 +71,17 @@ void TControl::SetLeft(int left) {
     const int w = Width();
     Bounds.Left = left;
     Bounds.Right = left + w;
-    Place();
+    PlaceElement();
 }
 
 void TControl::SetTop(int top) {
     const int h = Height();
     Bounds.Top = top;
     Bounds.Bottom = top + h;
-    Place();
+    PlaceElement();
 }
 
-void TControl::Place() {
+void TControl::PlaceElement() {
     Dom::Place(IdValue, Bounds.Left, Bounds.Top, Width(), Height());
 }
 

@@ -68,7 +68,7 @@ class TControl {
     explicit TControl(int id);
 
   private:
-    void Place();
+    void PlaceElement();
 
     int IdValue;
     TRect Bounds;
