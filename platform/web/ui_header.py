@@ -75,9 +75,12 @@ def look_of(props):
                 "bevelInner", "bevelOuter", "shape", "bevelStyle", "glyphLayout"):
         if key in props:
             look[key] = props[key]
-    # The resource holds a tooltip exactly where it shows the hint.
-    if props.get("showHint") and props.get("toolTip"):
-        look["toolTip"] = props["toolTip"]
+    # A hint describes its control to assistive tools, and shows as its
+    # tooltip where the control asks for hints.
+    if props.get("hint"):
+        look.setdefault("accessibleDescription", props["hint"])
+        if props.get("showHint"):
+            look["toolTip"] = props["hint"]
     if "AlignHCenter" in props.get("alignment", ""):
         look["centered"] = True
     if "glyph" in props:

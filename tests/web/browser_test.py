@@ -179,22 +179,24 @@ def press(page, key, code, key_code, text=None):
 
 ACCESSIBLE = """Array.from(document.querySelectorAll('button, [role]')).map(e =>
     [e.id, e.getAttribute('role') || e.tagName.toLowerCase(), e.getAttribute('aria-label') || '',
-     e.title, e.tabIndex])"""
+     e.title, e.tabIndex, e.getAttribute('aria-description') || ''])"""
 
 # Names, roles and tooltips as the resource gives them: captions and hints
 # name the controls, tooltips only where the resource shows its hint.
 EXPECTED_ACCESSIBLE = {
-    "BoxCirc": ("button", "Rectangles and Circles", "Rectangles and Circles", 0),
-    "HexCirc": ("button", "Hexagons and Circles", "Hexagons and Circles", 0),
-    "QuitButton": ("button", "Quit", "", -1),
-    "ChooseButton": ("button", "?", "", -1),
-    "NewPageButton": ("button", "Blank page", "Blank page", -1),
-    "All1Button": ("button", "A BUNCH", "", -1),
-    "reverseLabel": ("button", "Reverse the colors", "Reverse the colors", -1),
-    "redLabel": ("button", "red", "", -1),
-    "OkLabel": ("button", "OK", "", -1),
-    "page": ("img", "The page", "", -1),
-    "form": ("application", "Lumigram V3.1        a Wickerfen Entertainment", "", -1),
+    "BoxCirc": ("button", "Rectangles and Circles", "Rectangles and Circles", 0,
+                "Rectangles and Circles"),
+    "HexCirc": ("button", "Hexagons and Circles", "Hexagons and Circles", 0,
+                "Hexagons and Circles"),
+    "QuitButton": ("button", "Quit", "", -1, ""),
+    "ChooseButton": ("button", "?", "", -1, ""),
+    "NewPageButton": ("button", "Blank page", "Blank page", -1, "Blank page"),
+    "All1Button": ("button", "A BUNCH", "", -1, ""),
+    "reverseLabel": ("button", "Reverse the colors", "Reverse the colors", -1, "Reverse the colors"),
+    "redLabel": ("button", "red", "", -1, "red"),
+    "OkLabel": ("button", "OK", "", -1, ""),
+    "page": ("img", "The page", "", -1, ""),
+    "form": ("application", "Lumigram V3.1        a Wickerfen Entertainment", "", -1, ""),
 }
 
 
@@ -204,7 +206,7 @@ def check_accessibility(page, url, failures):
     for name, want in EXPECTED_ACCESSIBLE.items():
         if found.get(name) != want:
             failures.add(f"accessibility: {name} is {found.get(name)}, expected {want}")
-    unnamed = [n for n, (role, label, _, _) in found.items() if role == "button" and not label]
+    unnamed = [n for n, (role, label, *_) in found.items() if role == "button" and not label]
     if unnamed:
         failures.add(f"accessibility: buttons without a name: {unnamed}")
     # The keyboard: the design buttons take the focus, Space presses them.
