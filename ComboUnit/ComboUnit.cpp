@@ -1,6 +1,7 @@
 // Construction of the main form from its resource.
 #include "ComboUnit.h"
 
+#include "Shortcuts.h"
 #include "platform/ResourceStyle.h"
 
 #include <QFont>
@@ -25,6 +26,10 @@ TJForm::TJForm(QWidget* owner)
     setupUi(this);
     ApplyResourceStyle(this);
     SetCursor(crHandPoint);
+    DescribeControls();
+    // The chooser and the about panel lie on the page, left of the column.
+    SetFocusAreas({AboutPanel, ChoosePanel});
+    InstallShortcuts(*this);
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->SetInterval(40);

@@ -48,6 +48,11 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     void CopyPicture();
     TPictureDialogs PictureDialogs = StandardPictureDialogs();
 
+    // Names and descriptions for assistive technology.
+    void DescribeControls();
+    [[nodiscard]] QString ColourName(int index) const;
+    [[nodiscard]] QString PageWords() const;
+
   public slots:
     void FormResize();
     void FormPaint();
@@ -78,6 +83,7 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     void ChoosePanelClick();
     void AboutButtonClick();
     void OkLabelClick();
+    void EscapeKeyPress();
 
     void BoxCircleButtonClick();
     void BoxButtonClick();

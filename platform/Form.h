@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <vector>
 
 enum TCursor : unsigned char { crDefault, crHandPoint };
 enum TWindowState : unsigned char { wsNormal, wsMinimized, wsMaximized };
@@ -70,6 +72,20 @@ class TForm : public QWidget {
     // Copies what the canvas changed since the last call to the screen.
     void FlushToScreen();
 
+    // The keyboard: Tab, Shift+Tab and the arrows walk the controls that take
+    // the focus and that a click could reach, area by area in the order given
+    // here (the form itself, holding the rest, comes last), each area in
+    // reading order. Until Tab is first pressed the form itself holds the
+    // focus, so no control shows the focus mark and Space presses nothing.
+    void SetFocusAreas(std::vector<QWidget*> areas);
+    // Every control that takes the focus, in Tab order, reachable or not.
+    [[nodiscard]] std::vector<QWidget*> FocusOrder() const;
+
+    // Where the page lies (client pixels) and what it shows, in words, for
+    // assistive technology.
+    std::function<QRect()> PageArea;
+    std::function<QString()> PageDescription;
+
     // The window's pixels, at PageScale() device pixels per client pixel;
     // copy() it to keep a picture that later drawing does not change.
     [[nodiscard]] const QImage& PageImage() const { return Page; }
@@ -91,6 +107,8 @@ class TForm : public QWidget {
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     [[nodiscard]] QString ColorName() const { return {}; }
@@ -112,6 +130,7 @@ class TForm : public QWidget {
     // The nearest whole device pixel ratio at or above the screen's.
     [[nodiscard]] int DeviceScale() const;
 
+    std::vector<QWidget*> FocusAreas;
     QImage Page;
     int ScaleFactor = 1;
     TColor PageColor = 0xFF0000;

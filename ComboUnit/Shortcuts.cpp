@@ -1,0 +1,36 @@
+// The keyboard shortcuts of the main window: one row a shortcut.
+#include "Shortcuts.h"
+
+#include "ComboUnit.h"
+
+#include <QShortcut>
+
+namespace {
+
+constexpr TShortcut Table[] = {
+    {"1", &TJForm::BoxCircClick, "rectangles and circles, as that chooser button does"},
+    {"2", &TJForm::HexCircClick, "hexagons and circles, as that chooser button does"},
+    {"3", &TJForm::CTri2ButtonClick, "triangles and circles, as that chooser button does"},
+    {"4", &TJForm::ChoosePanelClick, "a bunch of squares, triangles and circles (A BUNCH)"},
+    {"Ctrl+N", &TJForm::NewPageButtonClick, "a blank page, as the new page button does"},
+    {"Escape", &TJForm::EscapeKeyPress,
+     "close the how-to panel as OK does, or else the design chooser, keeping the design"},
+    {"Ctrl+Q", &TJForm::QuitButtonClick, "quit, as the EXIT button does"},
+};
+
+} // namespace
+
+std::span<const TShortcut> Shortcuts() {
+    return Table;
+}
+
+void InstallShortcuts(TJForm& form) {
+    for (const TShortcut& row : Table) {
+        const QString keys = QString::fromLatin1(row.Keys);
+        auto* shortcut = new QShortcut(QKeySequence(keys), &form);
+        shortcut->setObjectName(keys);
+        shortcut->setAutoRepeat(false);
+        QObject::connect(shortcut, &QShortcut::activated, &form,
+                         [&form, handler = row.Handler] { (form.*handler)(); });
+    }
+}
