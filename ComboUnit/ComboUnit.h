@@ -42,6 +42,12 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     // Repaint and commands.
     void Redraw();
     void CloseChooser();
+    // A design key: that design's chooser button, pressed as from the chooser,
+    // whose "?" has hidden the tool panel in use (else two would show).
+    template <void (TJForm::*Choose)()> void DesignKeyPress() {
+        HideToolPanels();
+        (this->*Choose)();
+    }
 
     // Keeping a picture of the page (Ctrl+S, Ctrl+C).
     void SavePicture();

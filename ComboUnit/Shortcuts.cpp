@@ -8,10 +8,14 @@
 namespace {
 
 constexpr TShortcut Table[] = {
-    {"1", &TJForm::BoxCircClick, "rectangles and circles, as that chooser button does"},
-    {"2", &TJForm::HexCircClick, "hexagons and circles, as that chooser button does"},
-    {"3", &TJForm::CTri2ButtonClick, "triangles and circles, as that chooser button does"},
-    {"4", &TJForm::ChoosePanelClick, "a bunch of squares, triangles and circles (A BUNCH)"},
+    {"1", &TJForm::DesignKeyPress<&TJForm::BoxCircClick>,
+     "rectangles and circles, as that button of the design chooser"},
+    {"2", &TJForm::DesignKeyPress<&TJForm::HexCircClick>,
+     "hexagons and circles, as that button of the design chooser"},
+    {"3", &TJForm::DesignKeyPress<&TJForm::CTri2ButtonClick>,
+     "triangles and circles, as that button of the design chooser"},
+    {"4", &TJForm::DesignKeyPress<&TJForm::ChoosePanelClick>,
+     "a bunch of squares, triangles and circles, as A BUNCH"},
     {"Ctrl+N", &TJForm::NewPageButtonClick, "a blank page, as the new page button does"},
     {"Escape", &TJForm::EscapeKeyPress,
      "close the how-to panel as OK does, or else the design chooser, keeping the design"},

@@ -57,12 +57,11 @@ struct TPlaced {
 
 } // namespace
 
-std::vector<QWidget*> ReadingOrder(const QWidget& area, const QWidget& window) {
+std::vector<QWidget*> ReadingOrder(std::vector<QWidget*> controls, const QWidget& window) {
     std::vector<TPlaced> placed;
-    for (QWidget* w : area.findChildren<QWidget*>()) {
-        if (w->focusPolicy() != Qt::NoFocus) {
-            placed.push_back({w, QRect(w->mapTo(&window, QPoint(0, 0)), w->size())});
-        }
+    placed.reserve(controls.size());
+    for (QWidget* w : controls) {
+        placed.push_back({w, QRect(w->mapTo(&window, QPoint(0, 0)), w->size())});
     }
     std::stable_sort(placed.begin(), placed.end(), [](const TPlaced& a, const TPlaced& b) {
         return a.Box.top() != b.Box.top() ? a.Box.top() < b.Box.top()

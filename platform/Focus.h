@@ -17,7 +17,8 @@ void DrawFocusMark(QPainter& p, const QWidget& control);
 // control a click at its centre would reach (not under another panel).
 [[nodiscard]] bool KeyboardReachable(const QWidget& control, const QWidget& window);
 
-// The controls under `area` that take the focus, in reading order: rows from
-// top to bottom, left to right within a row. Controls whose vertical centre
-// lies within the first control of a row belong to that row.
-[[nodiscard]] std::vector<QWidget*> ReadingOrder(const QWidget& area, const QWidget& window);
+// Controls of the window in reading order: rows from top to bottom, left to
+// right within a row. A control whose vertical centre lies within the first
+// control of a row belongs to that row.
+[[nodiscard]] std::vector<QWidget*> ReadingOrder(std::vector<QWidget*> controls,
+                                                 const QWidget& window);

@@ -78,7 +78,7 @@ class TForm : public QWidget {
     // reading order. Until Tab is first pressed the form itself holds the
     // focus, so no control shows the focus mark and Space presses nothing.
     void SetFocusAreas(std::vector<QWidget*> areas);
-    // Every control that takes the focus, in Tab order, reachable or not.
+    // The controls that the keyboard can reach now, in Tab order.
     [[nodiscard]] std::vector<QWidget*> FocusOrder() const;
 
     // Where the page lies (client pixels) and what it shows, in words, for

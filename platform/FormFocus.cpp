@@ -11,37 +11,44 @@ void TForm::SetFocusAreas(std::vector<QWidget*> areas) {
 }
 
 std::vector<QWidget*> TForm::FocusOrder() const {
-    std::vector<QWidget*> order;
-    auto append = [&order](const std::vector<QWidget*>& controls) {
-        for (QWidget* w : controls) {
-            if (std::find(order.begin(), order.end(), w) == order.end()) {
-                order.push_back(w);
-            }
+    // Each control belongs to the first area that holds it; the form holds all.
+    std::vector<const QWidget*> areas(FocusAreas.begin(), FocusAreas.end());
+    areas.push_back(this);
+    std::vector<std::vector<QWidget*>> byArea(areas.size());
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (!KeyboardReachable(*w, *this)) {
+            continue;
         }
-    };
-    for (const QWidget* area : FocusAreas) {
-        append(ReadingOrder(*area, *this));
+        const auto area = std::find_if(areas.begin(), areas.end(), [w](const QWidget* a) {
+            return a->isAncestorOf(w);
+        });
+        byArea[static_cast<std::size_t>(area - areas.begin())].push_back(w);
     }
-    append(ReadingOrder(*this, *this));
+    std::vector<QWidget*> order;
+    for (std::vector<QWidget*>& controls : byArea) {
+        for (QWidget* w : ReadingOrder(std::move(controls), *this)) {
+            order.push_back(w);
+        }
+    }
     return order;
 }
 
-// Also runs when the control with the focus is hidden: the focus then goes on
-// to the next control that can be reached, or back to the form.
+// Also runs when the control with the focus is hidden: the focus then goes to
+// the first (or last) control that can be reached, or back to the form.
 bool TForm::focusNextPrevChild(bool next) {
     const std::vector<QWidget*> order = FocusOrder();
-    const int n = static_cast<int>(order.size());
-    const auto at = std::find(order.begin(), order.end(), focusWidget());
-    const int start = at != order.end() ? static_cast<int>(at - order.begin()) : (next ? -1 : n);
-    const int step = next ? 1 : -1;
-    for (int k = 1; k <= n; ++k) {
-        QWidget* w = order[static_cast<std::size_t>(((start + step * k) % n + n) % n)];
-        if (KeyboardReachable(*w, *this)) {
-            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
+    if (order.empty()) {
+        setFocus(Qt::OtherFocusReason);
+        return true;
     }
-    setFocus(Qt::OtherFocusReason);
+    const auto n = static_cast<std::ptrdiff_t>(order.size());
+    const auto at = std::find(order.begin(), order.end(), focusWidget()) - order.begin();
+    std::ptrdiff_t to = next ? 0 : n - 1;
+    if (at < n) {
+        to = ((next ? at + 1 : at - 1) + n) % n;
+    }
+    order[static_cast<std::size_t>(to)]->setFocus(next ? Qt::TabFocusReason
+                                                       : Qt::BacktabFocusReason);
     return true;
 }
 
