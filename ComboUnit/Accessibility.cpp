@@ -52,7 +52,8 @@ QString TJForm::PageWords() const {
         }
     }
     if (page >= 0) {
-        words += QStringLiteral(", %1 pen on a %2 page").arg(ColourName(PenIndex), ColourName(page));
+        words +=
+            QStringLiteral(", %1 pen on a %2 page").arg(ColourName(PenIndex), ColourName(page));
     }
     if (Reversed) {
         words += QStringLiteral(", colours reversed");

@@ -16,9 +16,9 @@ constexpr TShortcut Table[] = {
      "triangles and circles, as that button of the design chooser"},
     {"4", &TJForm::DesignKeyPress<&TJForm::ChoosePanelClick>,
      "a bunch of squares, triangles and circles, as A BUNCH"},
-    {"Ctrl+N", &TJForm::NewPageButtonClick, "a blank page, as the new page button does"},
+    {"Ctrl+N", &TJForm::NewPageButtonClick, "a blank page, as the NEW button does"},
     {"Escape", &TJForm::EscapeKeyPress,
-     "close the how-to panel as OK does, or else the design chooser, keeping the design"},
+     "close the How to panel as OK does, or else the design chooser, keeping the design"},
     {"Ctrl+Q", &TJForm::QuitButtonClick, "quit, as the EXIT button does"},
 };
 

@@ -106,8 +106,7 @@ class TFormAccessible : public QAccessibleWidget {
 // A label whose click does something: a button to assistive technology.
 class TPressLabelAccessible : public QAccessibleWidget {
   public:
-    explicit TPressLabelAccessible(TLabel* label)
-        : QAccessibleWidget(label, QAccessible::Button) {}
+    explicit TPressLabelAccessible(TLabel* label) : QAccessibleWidget(label, QAccessible::Button) {}
 
     [[nodiscard]] QString text(QAccessible::Text t) const override {
         const QString own = QAccessibleWidget::text(t);

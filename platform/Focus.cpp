@@ -64,8 +64,7 @@ std::vector<QWidget*> ReadingOrder(std::vector<QWidget*> controls, const QWidget
         placed.push_back({w, QRect(w->mapTo(&window, QPoint(0, 0)), w->size())});
     }
     std::stable_sort(placed.begin(), placed.end(), [](const TPlaced& a, const TPlaced& b) {
-        return a.Box.top() != b.Box.top() ? a.Box.top() < b.Box.top()
-                                          : a.Box.left() < b.Box.left();
+        return a.Box.top() != b.Box.top() ? a.Box.top() < b.Box.top() : a.Box.left() < b.Box.left();
     });
     std::vector<QWidget*> order;
     order.reserve(placed.size());
@@ -75,11 +74,10 @@ std::vector<QWidget*> ReadingOrder(std::vector<QWidget*> controls, const QWidget
         while (end < placed.size() && placed[end].Box.center().y() <= head.bottom()) {
             ++end;
         }
-        std::stable_sort(placed.begin() + static_cast<std::ptrdiff_t>(first),
-                         placed.begin() + static_cast<std::ptrdiff_t>(end),
-                         [](const TPlaced& a, const TPlaced& b) {
-                             return a.Box.left() < b.Box.left();
-                         });
+        std::stable_sort(
+            placed.begin() + static_cast<std::ptrdiff_t>(first),
+            placed.begin() + static_cast<std::ptrdiff_t>(end),
+            [](const TPlaced& a, const TPlaced& b) { return a.Box.left() < b.Box.left(); });
         for (std::size_t i = first; i < end; ++i) {
             order.push_back(placed[i].Control);
         }

@@ -19,9 +19,8 @@ std::vector<QWidget*> TForm::FocusOrder() const {
         if (!KeyboardReachable(*w, *this)) {
             continue;
         }
-        const auto area = std::find_if(areas.begin(), areas.end(), [w](const QWidget* a) {
-            return a->isAncestorOf(w);
-        });
+        const auto area = std::find_if(areas.begin(), areas.end(),
+                                       [w](const QWidget* a) { return a->isAncestorOf(w); });
         byArea[static_cast<std::size_t>(area - areas.begin())].push_back(w);
     }
     std::vector<QWidget*> order;

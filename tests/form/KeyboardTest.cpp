@@ -78,9 +78,9 @@ struct TWalkCase {
 const std::vector<std::string> Column = {"QuitButton", "ChooseButton", "NewPageButton",
                                          "StartCirclesButton"};
 const std::vector<std::string> Palette = {
-    "reverseLabel", "redLabel",     "tealLabel",  "maroonLabel", "aquaLabel",
-    "blueLabel",    "oliveLabel",   "navyLabel",  "yellowLabel", "fuchsiaLabel",
-    "greenLabel",   "purpleLabel",  "limeLabel",  "blackLabel",  "whiteLabel"};
+    "reverseLabel", "redLabel",    "tealLabel", "maroonLabel", "aquaLabel",
+    "blueLabel",    "oliveLabel",  "navyLabel", "yellowLabel", "fuchsiaLabel",
+    "greenLabel",   "purpleLabel", "limeLabel", "blackLabel",  "whiteLabel"};
 
 std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
     std::vector<std::string> all;
@@ -94,20 +94,15 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
 
 TEST_F(KeyboardTest, TabWalksEveryControlAClickCouldReachOnceInReadingOrder) {
     const TWalkCase cases[] = {
-        {"start",
-         Join({Column, {"BoxWowButton", "BoxCircleButton", "BoxButton"}, Palette})},
+        {"start", Join({Column, {"BoxWowButton", "BoxCircleButton", "BoxButton"}, Palette})},
         {"hexagons", Join({Column, {"HexWowButton", "HexCircleButton", "HexButton"}, Palette})},
-        {"triangles",
-         Join({Column, {"Tri2WowButton", "CircTri2Button", "Tri2Button"}, Palette})},
+        {"triangles", Join({Column, {"Tri2WowButton", "CircTri2Button", "Tri2Button"}, Palette})},
         {"a bunch",
-         Join({Column,
-               {"AllWowButton", "SpeedButton2", "SpeedButton1", "SpeedButton3"},
-               Palette})},
+         Join({Column, {"AllWowButton", "SpeedButton2", "SpeedButton1", "SpeedButton3"}, Palette})},
         // The chooser lies on the page, left of the column; no tool panel shows.
-        {"chooser",
-         Join({{"All1Button", "AboutButton", "CTri2Button", "BoxCirc", "HexCirc"},
-               Column,
-               Palette})},
+        {"chooser", Join({{"All1Button", "AboutButton", "CTri2Button", "BoxCirc", "HexCirc"},
+                          Column,
+                          Palette})},
         // The about panel covers the chooser's buttons.
         {"about", Join({{"OkLabel"}, Column, Palette})},
     };
@@ -140,7 +135,8 @@ TEST_F(KeyboardTest, TabWalksEveryControlAClickCouldReachOnceInReadingOrder) {
         EXPECT_EQ(Walk(n + 1, Qt::Key_Backtab, Qt::ShiftModifier), back);
         // The arrows walk the same ring.
         Form->setFocus();
-        EXPECT_EQ(Walk(2, Qt::Key_Down), std::vector<std::string>(c.Order.begin(), c.Order.begin() + 2));
+        EXPECT_EQ(Walk(2, Qt::Key_Down),
+                  std::vector<std::string>(c.Order.begin(), c.Order.begin() + 2));
         EXPECT_EQ(Walk(1, Qt::Key_Left), std::vector<std::string>{c.Order.front()});
     }
 }
@@ -151,11 +147,10 @@ TEST_F(KeyboardTest, TheFocusStartsOnTheFormAndNoClickMovesIt) {
     Key(Qt::Key_Space);
     Key(Qt::Key_Return);
     EXPECT_EQ(Snapshot(), page) << "no control has the focus, so nothing is pressed";
-    for (QWidget* w : {static_cast<QWidget*>(Form->BoxCircleButton),
-                       static_cast<QWidget*>(Form->redLabel),
-                       static_cast<QWidget*>(Form->reverseLabel),
-                       static_cast<QWidget*>(Form->ChooseButton),
-                       static_cast<QWidget*>(Form->BoxCirc)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(Form->BoxCircleButton), static_cast<QWidget*>(Form->redLabel),
+          static_cast<QWidget*>(Form->reverseLabel), static_cast<QWidget*>(Form->ChooseButton),
+          static_cast<QWidget*>(Form->BoxCirc)}) {
         Click(w);
         EXPECT_EQ(FocusName(), "JForm") << w->objectName().toStdString();
     }
@@ -210,8 +205,8 @@ struct TObserved {
 void PrintTo(const TObserved& o, std::ostream* os) {
     *os << "{chooser " << o.Chooser << " about " << o.About << " panels " << o.Box << o.Hex
         << o.Tri2 << o.All1 << " cursor " << int(o.Cursor) << " design " << int(o.Design)
-        << " last " << o.LastStep << " reversed " << o.Reversed << " next " << o.CircleNext
-        << "," << o.SquareNext << "," << o.HexNext << "," << o.TriNext << "}";
+        << " last " << o.LastStep << " reversed " << o.Reversed << " next " << o.CircleNext << ","
+        << o.SquareNext << "," << o.HexNext << "," << o.TriNext << "}";
 }
 
 } // namespace
@@ -221,11 +216,21 @@ class KeyCommandTest : public KeyboardTest {
     TObserved Observe() {
         Finish();
         const TJForm& f = *Form;
-        return {f.ChoosePanel->isVisible(), f.AboutPanel->isVisible(), f.CBoxPanel->isVisible(),
-                f.CHexPanel->isVisible(),   f.CTri2Panel->isVisible(),  f.CAll1Panel->isVisible(),
-                f.Cursor(),                 f.Design,                   f.LastStep,
-                f.Reversed,                 f.CircleNext,               f.SquareNext,
-                f.HexNext,                  f.TriNext,                  Snapshot()};
+        return {f.ChoosePanel->isVisible(),
+                f.AboutPanel->isVisible(),
+                f.CBoxPanel->isVisible(),
+                f.CHexPanel->isVisible(),
+                f.CTri2Panel->isVisible(),
+                f.CAll1Panel->isVisible(),
+                f.Cursor(),
+                f.Design,
+                f.LastStep,
+                f.Reversed,
+                f.CircleNext,
+                f.SquareNext,
+                f.HexNext,
+                f.TriNext,
+                Snapshot()};
     }
 
     // "?" then a design command, then what the state needs on top of it.
@@ -314,7 +319,8 @@ TEST_F(KeyCommandTest, DigitsChooseTheDesignsAsTheChooserButtonsDo) {
                                                    {Qt::Key_4, Form->All1Button}};
     for (const bool fromChooser : {true, false}) {
         for (const auto& [key, button] : digits) {
-            SCOPED_TRACE(button->objectName().toStdString() + (fromChooser ? " from the chooser" : ""));
+            SCOPED_TRACE(button->objectName().toStdString() +
+                         (fromChooser ? " from the chooser" : ""));
             Enter(&TJForm::HexCircClick, true, false);
             Click(button);
             const TObserved clicked = Observe();
