@@ -48,6 +48,11 @@ bool KeyboardReachable(const QWidget& control, const QWidget& window) {
     return hit == &control || control.isAncestorOf(hit);
 }
 
+bool PressesControl(const QKeyEvent& event, const QWidget& control) {
+    return IsPressKey(event) && !event.isAutoRepeat() &&
+           KeyboardReachable(control, *control.window());
+}
+
 namespace {
 
 struct TPlaced {

@@ -17,6 +17,11 @@ void DrawFocusMark(QPainter& p, const QWidget& control);
 // control a click at its centre would reach (not under another panel).
 [[nodiscard]] bool KeyboardReachable(const QWidget& control, const QWidget& window);
 
+// Whether a key press presses the control: a press key, not held down, on a
+// control the keyboard can reach (one hidden or covered since it took the
+// focus is not pressed).
+[[nodiscard]] bool PressesControl(const QKeyEvent& event, const QWidget& control);
+
 // Controls of the window in reading order: rows from top to bottom, left to
 // right within a row. A control whose vertical centre lies within the first
 // control of a row belongs to that row.

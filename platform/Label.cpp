@@ -22,13 +22,13 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TLabel::keyPressEvent(QKeyEvent* event) {
-    if (focusPolicy() != Qt::NoFocus && IsPressKey(*event)) {
-        if (!event->isAutoRepeat()) {
-            Click();
-        }
+    if (!IsPressKey(*event)) {
+        QLabel::keyPressEvent(event);
         return;
     }
-    QLabel::keyPressEvent(event);
+    if (PressesControl(*event, *this)) {
+        Click();
+    }
 }
 
 void TLabel::paintEvent(QPaintEvent* event) {

@@ -132,7 +132,7 @@ void TSpeedButton::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
-    if (!event->isAutoRepeat()) {
+    if (PressesControl(*event, *this)) {
         click();
     }
 }

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -386,24 +387,29 @@ TEST_F(KeyCommandTest, CtrlNClearsThePageAsTheNewPageButtonDoes) {
     EXPECT_EQ(Observe(), clicked);
 }
 
-// The one test of a key that ends the message loop: run it inside one.
-TEST_F(KeyCommandTest, CtrlQAndSpaceOnQuitEndTheMessageLoop) {
-    for (const bool space : {false, true}) {
-        SCOPED_TRACE(space ? "Space on EXIT" : "Ctrl+Q");
-        bool timedOut = false;
-        QTimer::singleShot(0, Form.get(), [this, space] {
-            if (space) {
-                Form->QuitButton->setFocus(Qt::TabFocusReason);
-                QTest::keyClick(Form->windowHandle(), Qt::Key_Space);
-            } else {
-                QTest::keyClick(Form->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
-            }
-        });
-        QTimer::singleShot(5000, Form.get(), [&timedOut] {
-            timedOut = true;
-            QCoreApplication::exit(1);
-        });
-        EXPECT_EQ(QCoreApplication::exec(), 0);
-        EXPECT_FALSE(timedOut);
+// Keys that end the message loop: each runs inside one, on a form of its own
+// (quitting closes the window).
+class QuitKeyTest : public KeyCommandTest {
+  protected:
+    // Whether the key, sent once the loop runs, ends it.
+    bool EndsTheLoop(const std::function<void()>& key) {
+        QTimer::singleShot(0, Form.get(), key);
+        QTimer safety;
+        safety.setSingleShot(true);
+        QObject::connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        safety.start(5000);
+        return QCoreApplication::exec() == 0 && safety.isActive();
     }
+};
+
+TEST_F(QuitKeyTest, CtrlQEndsTheMessageLoop) {
+    EXPECT_TRUE(EndsTheLoop(
+        [this] { QTest::keyClick(Form->windowHandle(), Qt::Key_Q, Qt::ControlModifier); }));
+}
+
+TEST_F(QuitKeyTest, SpaceOnExitEndsTheMessageLoop) {
+    EXPECT_TRUE(EndsTheLoop([this] {
+        Form->QuitButton->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Form->windowHandle(), Qt::Key_Space);
+    }));
 }
