@@ -174,9 +174,26 @@ def check_tree(r):
            f"the page describes its design and colours ({page.description!r})")
 
 
+def take_keyboard(s, r, wid):
+    """Until keys reach the program: a window manager may give the window the
+    keyboard only some time after it shows. Leaves the focus on the first
+    control."""
+    for _ in range(5):
+        s.run(["xdotool", "windowactivate", "--sync", wid], check=False)
+        s.run(["xdotool", "windowfocus", "--sync", wid], check=False)
+        key(s, "Tab")
+        if poll(lambda: r.focused() is not None, 3):
+            break
+    at = r.focused()
+    expect(at in TAB_ORDER, f"keys reach the program (the focus is on {at!r})")
+    for _ in range(TAB_ORDER.index(at)):
+        key(s, "shift+Tab")
+    expect(poll(lambda: r.focused() == TAB_ORDER[0], 5), "the first Tab reaches the first control")
+
+
 def check_tab_walk(s, r):
-    walked = []
-    for _ in range(len(TAB_ORDER) + 1):
+    walked = [r.focused()]
+    for _ in range(len(TAB_ORDER)):
         before = r.focused()
         key(s, "Tab")
         poll(lambda: r.focused() != before, 5)
@@ -238,7 +255,6 @@ def run(program):
         s.procs.append(proc)
         wid = s.find_window("Lumigram")
         expect(wid is not None, "the window shows")
-        s.run(["xdotool", "windowactivate", "--sync", wid], check=False)
 
         def application():
             desktop = pyatspi.Registry.getDesktop(0)
@@ -250,8 +266,9 @@ def run(program):
         app = poll(application, 20, 0.2)
         expect(app is not None, "the program is on the accessibility bus")
         r = Reader(pyatspi, app)
-        expect(poll(lambda: r.has(r.frame, pyatspi.STATE_ACTIVE), 10), "the window is active")
+        expect(r.focused() is None, "no control has the focus before the first Tab")
         check_tree(r)
+        take_keyboard(s, r, wid)
         check_tab_walk(s, r)
         check_space_on_swatch(s, r)
         check_escape(s, r)
