@@ -37,5 +37,4 @@ TJForm::TJForm(QWidget* owner)
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->SetInterval(40);
     connect(Timer2, &TTimer::timer, this, &TJForm::Timer2Timer);
-    BindPictureKeys();
 }

@@ -105,7 +105,6 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     void Timer2Timer();
 
   private:
-    void BindPictureKeys();
     void ChooseDesign(TDesign design, QWidget* toolPanel, int lastStep);
     // The page and chrome as the last FormResize laid them out.
     [[nodiscard]] const TPageLayout& PageLayout() const { return *this; }

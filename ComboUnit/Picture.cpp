@@ -1,26 +1,11 @@
 // Keeping a picture of the page: save it as PNG, copy it to the clipboard.
 // Neither touches the page, the timers or the figure state.
 #include "ComboUnit.h"
-#include "PictureKeys.h"
 #include "platform/PictureFile.h"
 
 #include <QClipboard>
 #include <QDateTime>
 #include <QGuiApplication>
-#include <QKeySequence>
-#include <QShortcut>
-
-const std::array<TPictureKey, 2> PictureKeys{{
-    {"Ctrl+S", "save the page as a PNG picture", &TJForm::SavePicture},
-    {"Ctrl+C", "copy the page to the clipboard", &TJForm::CopyPicture},
-}};
-
-void TJForm::BindPictureKeys() {
-    for (const TPictureKey& key : PictureKeys) {
-        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key.Keys)), this);
-        connect(shortcut, &QShortcut::activated, this, key.Handler);
-    }
-}
 
 void TJForm::SavePicture() {
     // Taken now: while the dialog is open the animation goes on drawing.

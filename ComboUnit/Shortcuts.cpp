@@ -18,7 +18,9 @@ constexpr TShortcut Table[] = {
      "a bunch of squares, triangles and circles, as A BUNCH"},
     {"Ctrl+N", &TJForm::NewPageButtonClick, "a blank page, as the NEW button does"},
     {"Escape", &TJForm::EscapeKeyPress,
-     "close the How to panel as OK does, or else the design chooser, keeping the design"},
+     "close the How to panel as OK does, else the design chooser"},
+    {"Ctrl+S", &TJForm::SavePicture, "save the page as a PNG picture"},
+    {"Ctrl+C", &TJForm::CopyPicture, "copy the page to the clipboard"},
     {"Ctrl+Q", &TJForm::QuitButtonClick, "quit, as the EXIT button does"},
 };
 

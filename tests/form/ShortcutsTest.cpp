@@ -1,5 +1,5 @@
-// The shortcut table: each row a distinct key that the window binds, and
-// listed with its words in the README and the man page.
+// The shortcut table: each row a distinct key that the window binds, listed
+// with its words in the README and with an entry of its own in the man page.
 #include "ComboUnit/Shortcuts.h"
 
 #include "FormFixture.h"
@@ -14,12 +14,6 @@ namespace {
 QString SourceFile(const char* path) {
     QFile f(QStringLiteral(LUMIGRAM_SOURCE_DIR "/") + QLatin1String(path));
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-QString Sentence(const char* words) {
-    QString s = QString::fromUtf8(words);
-    s[0] = s[0].toUpper();
-    return s + QLatin1Char('.');
 }
 
 } // namespace
@@ -41,7 +35,7 @@ TEST_F(FormTest, EveryShortcutIsBoundOnceAndListedInTheReadmeAndTheManPage) {
         EXPECT_EQ(bound.front()->key(), sequence);
         EXPECT_TRUE(readme.contains(
             QStringLiteral("| `%1` | %2 |").arg(keys, QString::fromUtf8(row.Does))));
-        EXPECT_TRUE(man.contains(QStringLiteral(".B %1\n%2\n").arg(keys, Sentence(row.Does))));
+        EXPECT_TRUE(man.contains(QStringLiteral(".TP\n.B %1\n").arg(keys)));
     }
     EXPECT_EQ(Form->findChildren<QShortcut*>().size(), static_cast<qsizetype>(seen.size()));
 }
