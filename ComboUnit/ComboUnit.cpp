@@ -1,6 +1,7 @@
 // Construction of the main form from its resource.
 #include "ComboUnit.h"
 
+#include "Shortcuts.h"
 #include "platform/ResourceStyle.h"
 
 TJForm* JForm = nullptr;
@@ -9,6 +10,10 @@ TJForm::TJForm() : Timer1(new TTimer(this)), Timer2(new TTimer(this)), Painter(*
     setupUi(this);
     ApplyResourceStyle(this);
     SetCursor(crHandPoint);
+    DescribeControls();
+    // The chooser and the about panel lie on the page, left of the column.
+    SetFocusAreas({AboutPanel, ChoosePanel});
+    InstallShortcuts(*this);
 
     Timer1->SetName("Timer1");
     Timer1->SetInterval(40);
@@ -16,5 +21,4 @@ TJForm::TJForm() : Timer1(new TTimer(this)), Timer2(new TTimer(this)), Painter(*
     Timer2->SetName("Timer2");
     Timer2->SetInterval(40);
     Timer2->SetOnTimer(this, &TJForm::Timer2Timer);
-    BindPictureKeys();
 }

@@ -8,6 +8,8 @@
 #include "platform/Timer.h"
 #include "ui_ComboUnit.h"
 
+#include <string>
+
 // The main form: every control of the form resource, the figure state, and
 // the event handlers that the resource binds.
 class TJForm : public TForm, public TFigure, public Ui_TJForm {
@@ -42,11 +44,22 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     // Repaint and commands.
     void Redraw();
     void CloseChooser();
+    // A design key: that design's chooser button, pressed as from the chooser,
+    // whose "?" has hidden the tool panel in use (else two would show).
+    template <void (TJForm::*Choose)()> void DesignKeyPress() {
+        HideToolPanels();
+        (this->*Choose)();
+    }
 
     // Keeping a picture of the page (Ctrl+S, Ctrl+C).
     void SavePicture();
     void CopyPicture();
     TPictureDialogs PictureDialogs = StandardPictureDialogs();
+
+    // Names and descriptions for assistive technology.
+    void DescribeControls();
+    [[nodiscard]] std::string ColourName(int index) const;
+    [[nodiscard]] std::string PageWords() const;
 
   public slots:
     void FormResize();
@@ -78,6 +91,7 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     void ChoosePanelClick();
     void AboutButtonClick();
     void OkLabelClick();
+    void EscapeKeyPress();
 
     void BoxCircleButtonClick();
     void BoxButtonClick();
@@ -93,7 +107,6 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     void Timer2Timer();
 
   private:
-    void BindPictureKeys();
     void ChooseDesign(TDesign design, TPanel* toolPanel, int lastStep);
     // The page and chrome as the last FormResize laid them out.
     [[nodiscard]] const TPageLayout& PageLayout() const { return *this; }

@@ -73,6 +73,17 @@ void TJForm::OkLabelClick() {
     HideOverPage(*this, AboutPanel);
 }
 
+// Escape: the about panel closes as " OK " closes it; else the chooser closes
+// on the design in use, by the path every design command ends with.
+void TJForm::EscapeKeyPress() {
+    if (AboutPanel->isVisible()) {
+        OkLabelClick();
+    } else if (ChoosePanel->isVisible()) {
+        ShowToolPanel();
+        CloseChooser();
+    }
+}
+
 void TJForm::NewPageButtonClick() {
     ResetSequences();
     ClearPage();

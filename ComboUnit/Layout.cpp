@@ -1,16 +1,9 @@
 // Window placement and the layout that follows every change of size or state.
 #include "ComboUnit.h"
+#include "Swatches.h"
 #include "drawing/Palette.h"
 
 namespace {
-
-// The swatch label that shows each palette index.
-constexpr TLabel* TJForm::*SwatchLabel[14] = {
-    &TJForm::blackLabel, &TJForm::redLabel,    &TJForm::blueLabel,  &TJForm::fuchsiaLabel,
-    &TJForm::aquaLabel,  &TJForm::yellowLabel, &TJForm::limeLabel,  &TJForm::whiteLabel,
-    &TJForm::tealLabel,  &TJForm::oliveLabel,  &TJForm::greenLabel, &TJForm::maroonLabel,
-    &TJForm::navyLabel,  &TJForm::purpleLabel,
-};
 
 template <class Control> void Place(Control* c, TPoint at) {
     c->SetLeft(at.X);

@@ -1,21 +1,11 @@
 // Keeping a picture of the page: save it as PNG, copy it to the clipboard.
 // Neither touches the page, the timers or the figure state.
 #include "ComboUnit.h"
-#include "PictureKeys.h"
 #include "platform/PictureFile.h"
 
 #include <QClipboard>
 #include <QDateTime>
 #include <QGuiApplication>
-#include <QKeySequence>
-#include <QShortcut>
-
-void TJForm::BindPictureKeys() {
-    for (const TPictureKey& key : PictureKeys) {
-        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key.Keys)), this);
-        connect(shortcut, &QShortcut::activated, this, key.Handler);
-    }
-}
 
 void TJForm::SavePicture() {
     // Taken now: while the dialog is open the animation goes on drawing.

@@ -1,7 +1,7 @@
 // The one place that reads the command line.
 #include "CommandLine.h"
 
-#include "ComboUnit/PictureKeys.h"
+#include "ComboUnit/Shortcuts.h"
 
 #include <cstdio>
 #include <string_view>
@@ -18,9 +18,11 @@ void PrintHelp() {
                 "A drawing toy: patterns of concentric shapes drawn with an inverting pen.\n"
                 "Pick a design with the \"?\" button, build it with the shape buttons or let\n"
                 "it animate, pick colours from the palette and click the page to erase.\n\n"
-                "Keys:\n");
-    for (const TPictureKey& key : PictureKeys) {
-        std::printf("  %-12s %s\n", key.Keys, key.Help);
+                "Keys:\n"
+                "  Tab          walk the controls (Shift+Tab, the arrows: the other way too)\n"
+                "  Space        press the control with the focus, as a click does (Return too)\n");
+    for (const TShortcut& key : Shortcuts()) {
+        std::printf("  %-12s %s\n", key.Keys, key.Does);
     }
     std::printf("\nOptions:\n");
     for (const auto& option : Options) {

@@ -2,12 +2,9 @@
 
 #include "SpeedButton.h"
 
-// A bitmap button: a glyph button that also takes the keyboard focus.
+// A bitmap button: to the user the same glyph button as a speed button.
 class TBitBtn : public TSpeedButton {
     Q_OBJECT
   public:
     explicit TBitBtn(QWidget* parent = nullptr);
-
-  protected:
-    void PaintFocus(QPainter& p) override;
 };

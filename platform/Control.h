@@ -2,6 +2,10 @@
 
 #include "canvas/Types.h"
 
+#include <QString>
+#include <QVariant>
+#include <string>
+
 // What the form's handlers ask of a control, in the class library's terms:
 // its visibility and its place and size in its parent's client pixels. The
 // browser front end gives its controls the same members.
@@ -22,5 +26,19 @@ template <class Widget> class TControlOf : public Widget {
     // Right and bottom exclusive.
     [[nodiscard]] TRect BoundsRect() const {
         return {Left(), Top(), Left() + Width(), Top() + Height()};
+    }
+
+    // What assistive technology says of the control, and its hint.
+    [[nodiscard]] std::string AccessibleName() const {
+        return this->accessibleName().toStdString();
+    }
+    void SetAccessibleName(const std::string& name) {
+        this->setAccessibleName(QString::fromStdString(name));
+    }
+    void SetAccessibleDescription(const std::string& description) {
+        this->setAccessibleDescription(QString::fromStdString(description));
+    }
+    [[nodiscard]] std::string Hint() const {
+        return this->property("hint").toString().toStdString();
     }
 };

@@ -2,6 +2,7 @@
 // window events that drive the layout.
 #include "Form.h"
 
+#include "Accessible.h"
 #include "Colors.h"
 
 #include <QApplication>
@@ -27,6 +28,9 @@ TForm::TForm(QWidget* parent) : QWidget(parent) {
     connect(&PlacementTimeout, &QTimer::timeout, this, &TForm::EndPlacement);
     FrameCheck.setSingleShot(true);
     connect(&FrameCheck, &QTimer::timeout, this, &TForm::CheckFrame);
+    InstallAccessibility();
+    // The window's first focus goes to the form, not to its first control.
+    setFocus(Qt::OtherFocusReason);
 }
 
 void TForm::SetColor(TColor c) {

@@ -7,6 +7,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <string>
+#include <vector>
 
 // The main window as the class library gives it: a page image that stands for
 // the window's pixels and that the form's canvas draws into, the form's colour
@@ -68,6 +71,24 @@ class TForm : public QWidget {
     // Copies what the canvas changed since the last call to the screen.
     void FlushToScreen();
 
+    // The keyboard: Tab, Shift+Tab and the arrows walk the controls that take
+    // the focus and that a click could reach, area by area in the order given
+    // here (the form itself, holding the rest, comes last), each area in
+    // reading order. Until Tab is first pressed the form itself holds the
+    // focus, so no control shows the focus mark and Space presses nothing.
+    void SetFocusAreas(std::vector<QWidget*> areas);
+    // The controls that the keyboard can reach now, in Tab order.
+    [[nodiscard]] std::vector<QWidget*> FocusOrder() const;
+
+    // Where the page lies (client pixels) and what it shows, in words, for
+    // assistive technology.
+    std::function<TRect()> PageArea;
+    std::function<std::string()> PageDescription;
+
+    // Runs `handler` when the keys (QKeySequence's portable text, "Ctrl+S")
+    // are pressed anywhere in the window, once per press.
+    void BindKey(const char* keys, std::function<void()> handler);
+
     // The window's pixels, at PageScale() device pixels per client pixel;
     // copy() it to keep a picture that later drawing does not change.
     [[nodiscard]] const QImage& PageImage() const { return Page; }
@@ -89,6 +110,8 @@ class TForm : public QWidget {
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     [[nodiscard]] QString ColorName() const { return {}; }
@@ -110,6 +133,7 @@ class TForm : public QWidget {
     // The nearest whole device pixel ratio at or above the screen's.
     [[nodiscard]] int DeviceScale() const;
 
+    std::vector<QWidget*> FocusAreas;
     QImage Page;
     int ScaleFactor = 1;
     TColor PageColor = 0xFF0000;

@@ -1,8 +1,10 @@
 #include "Label.h"
 
 #include "Clicks.h"
+#include "Focus.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 TLabel::TLabel(QWidget* parent) : TControlOf(parent) {
     setAttribute(Qt::WA_NoMousePropagation);
@@ -17,4 +19,20 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (IsClickRelease(*this, *event)) {
         emit clicked();
     }
+}
+
+void TLabel::keyPressEvent(QKeyEvent* event) {
+    if (!IsPressKey(*event)) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    if (PressesControl(*event, *this)) {
+        Click();
+    }
+}
+
+void TLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    QPainter p(this);
+    DrawFocusMark(p, *this);
 }

@@ -1,6 +1,7 @@
 #include "SpeedButton.h"
 
 #include "BevelEdge.h"
+#include "Focus.h"
 #include "Glyphs.h"
 
 #include <QPainter>
@@ -71,8 +72,8 @@ void PlaceContent(QRect area, QSize glyph, QSize text, TGlyphLayout layout, int 
 
 } // namespace
 
-TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent) {
-    setFocusPolicy(Qt::NoFocus);
+TSpeedButton::TSpeedButton(QWidget* parent) : TControlOf(parent) {
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::ArrowCursor);
     setAttribute(Qt::WA_Hover);
 }
@@ -121,5 +122,23 @@ void TSpeedButton::paintEvent(QPaintEvent* /*event*/) {
         p.setPen(palette().color(QPalette::ButtonText));
         p.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, caption);
     }
-    PaintFocus(p);
+    DrawFocusMark(p, *this);
+}
+
+// The press keys click at once; every other key goes on to the form, which
+// walks the focus with the arrows.
+void TSpeedButton::keyPressEvent(QKeyEvent* event) {
+    if (!IsPressKey(*event)) {
+        event->ignore();
+        return;
+    }
+    if (PressesControl(*event, *this)) {
+        click();
+    }
+}
+
+void TSpeedButton::keyReleaseEvent(QKeyEvent* event) {
+    if (!IsPressKey(*event)) {
+        event->ignore();
+    }
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Control.h"
+
 #include <QAbstractButton>
 
 // A push button with a glyph beside, above or below its caption, in the
-// class library's 3-D look. It takes no keyboard focus.
-class TSpeedButton : public QAbstractButton {
+// class library's 3-D look. Tab gives it the focus (a click never does), and
+// Space or Return then press it as a click would.
+class TSpeedButton : public TControlOf<QAbstractButton> {
     Q_OBJECT
   public:
     explicit TSpeedButton(QWidget* parent = nullptr);
@@ -14,7 +17,8 @@ class TSpeedButton : public QAbstractButton {
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    virtual void PaintFocus(QPainter& /*p*/) {}
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
   private:
     bool Hovered = false;

@@ -32,7 +32,9 @@ TControl::TControl(int id) : IdValue(id) {
 TControl::TControl(TControl* parent, TControlClass cls, const TControlSpec& spec)
     : IdValue(Register(this)), Bounds{spec.Left, spec.Top, spec.Left + spec.Width,
                                       spec.Top + spec.Height},
-      VisibleValue(spec.Visible) {
+      VisibleValue(spec.Visible), Focusable(spec.Focusable), Name(spec.AccessibleName),
+      HintText(spec.Hint) {
+    ParentControl = parent;
     const std::string fontColor = CssColorByName(spec.FontColorName);
     const std::string color = CssColorByName(spec.ColorName);
     Dom::CreateControl(IdValue, parent != nullptr ? parent->Id() : 0, cls, spec.Name, spec.Left,
@@ -57,6 +59,55 @@ TControl* TControl::ById(int id) {
     const auto& all = Registry();
     return id >= 0 && static_cast<std::size_t>(id) < all.size() ? all[static_cast<std::size_t>(id)]
                                                                 : nullptr;
+}
+
+void TControl::SetAccessibleName(const std::string& name) {
+    Name = name;
+    Dom::SetAttribute(IdValue, "aria-label", name.c_str());
+}
+
+void TControl::SetAccessibleDescription(const std::string& description) {
+    Dom::SetAttribute(IdValue, "aria-description", description.c_str());
+}
+
+bool TControl::IsAncestorOf(const TControl* c) const {
+    for (const TControl* p = c != nullptr ? c->ParentControl : nullptr; p != nullptr;
+         p = p->ParentControl) {
+        if (p == this) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TPoint TControl::FormOrigin() const {
+    TPoint at{0, 0};
+    for (const TControl* c = this; c->ParentControl != nullptr; c = c->ParentControl) {
+        at.X += c->Left();
+        at.Y += c->Top();
+    }
+    return at;
+}
+
+bool TControl::KeyboardReachable() const {
+    if (!Focusable) {
+        return false;
+    }
+    for (const TControl* c = this; c != nullptr; c = c->ParentControl) {
+        if (!c->VisibleValue) {
+            return false;
+        }
+    }
+    const TPoint at = FormOrigin();
+    // The centre as the desktop takes it: the middle pixel, rounded down.
+    return Dom::ControlAt(at.X + (Width() - 1) / 2, at.Y + (Height() - 1) / 2) == IdValue;
+}
+
+void TControl::CollectDescendants(std::vector<TControl*>& out) {
+    for (const auto& child : Children) {
+        out.push_back(child.get());
+        child->CollectDescendants(out);
+    }
 }
 
 void TControl::SetVisible(bool v) {

@@ -23,6 +23,10 @@ EVENTS = {
     "mouseDown(int,int,int,int)": ("OnMouseDown", "int a, int b, int c, int d"),
 }
 
+# The classes whose controls the keyboard reaches unless the resource says
+# otherwise; any other takes the focus where its focusPolicy gives Tab.
+FOCUS_CLASSES = {"TSpeedButton", "TBitBtn"}
+
 CURSORS = {"PointingHandCursor": "crHandPoint", "ArrowCursor": "crDefault"}
 
 
@@ -113,8 +117,12 @@ def control_line(widget, parent, clickable):
     if name in clickable:
         look["onClick"] = True
     look = json.dumps(look, ensure_ascii=False, sort_keys=True)
+    policy = props.get("focusPolicy")
+    focusable = "Tab" in policy or "Strong" in policy if policy else cls in FOCUS_CLASSES
     spec = (f'"{name}", {left}, {top}, {width}, {height}, {visible}, '
-            f'"{props.get("fontColorName", "")}", "{color}", {cpp_string(look)}')
+            f'"{props.get("fontColorName", "")}", "{color}", {cpp_string(look)}, '
+            f'{"true" if focusable else "false"}, {cpp_string(props.get("accessibleName", ""))}, '
+            f'{cpp_string(props.get("hint", ""))}')
     return name, cls, f"        {name} = new {cls}({parent}, {{{spec}}});"
 
 

@@ -11,8 +11,11 @@
 #include "OffscreenScreen.h"
 #include "Reactions.h"
 #include "platform/Application.h"
+#include "platform/Focus.h"
 
 #include <QApplication>
+#include <QSignalSpy>
+#include <QWindow>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -92,6 +95,9 @@ class TEventFuzzer {
     std::string ChangeState();
     std::string RandomResize();
     std::string Ticks();
+    std::string KeyPress(std::string& fault);
+    std::string CheckKeyEffect(int kind, bool active, bool chooser, bool about, QWidget* focus,
+                               const QImage& pageBefore, bool repainted);
     std::string ClickAt(QPoint pos, std::string& fault);
     std::string ClickOnce(QPoint pos, TClickTiming timing, std::string& fault);
 
@@ -154,6 +160,11 @@ std::string TEventFuzzer::Step() {
     }
     if (roll < 62) {
         return RandomResize();
+    }
+    if (roll < 80) {
+        std::string fault;
+        std::string what = KeyPress(fault);
+        return fault.empty() ? what : what + "|" + fault;
     }
     return Ticks();
 }
@@ -338,6 +349,145 @@ std::string TEventFuzzer::Ticks() {
            (which == 0   ? "Timer1"
             : which == 1 ? "Timer2"
                          : "both");
+}
+
+// The keys by what they do: walk the focus, press the focused control, choose
+// a design, close a panel, blank the page, quit, or nothing at all.
+enum TKeyKind : unsigned char { kkWalk, kkPress, kkDesign, kkEscape, kkNewPage, kkQuit, kkOther };
+
+struct TKey {
+    Qt::Key Key;
+    Qt::KeyboardModifiers Mods;
+    TKeyKind Kind;
+    const char* Name;
+};
+
+constexpr TKey Keys[] = {
+    {Qt::Key_Tab, Qt::NoModifier, kkWalk, "Tab"},
+    {Qt::Key_Tab, Qt::NoModifier, kkWalk, "Tab"},
+    {Qt::Key_Backtab, Qt::ShiftModifier, kkWalk, "Shift+Tab"},
+    {Qt::Key_Down, Qt::NoModifier, kkWalk, "Down"},
+    {Qt::Key_Left, Qt::NoModifier, kkWalk, "Left"},
+    {Qt::Key_Space, Qt::NoModifier, kkPress, "Space"},
+    {Qt::Key_Space, Qt::NoModifier, kkPress, "Space"},
+    {Qt::Key_Return, Qt::NoModifier, kkPress, "Return"},
+    {Qt::Key_Enter, Qt::KeypadModifier, kkPress, "Enter"},
+    {Qt::Key_1, Qt::NoModifier, kkDesign, "1"},
+    {Qt::Key_2, Qt::NoModifier, kkDesign, "2"},
+    {Qt::Key_3, Qt::KeypadModifier, kkDesign, "keypad 3"},
+    {Qt::Key_4, Qt::NoModifier, kkDesign, "4"},
+    {Qt::Key_Escape, Qt::NoModifier, kkEscape, "Escape"},
+    {Qt::Key_Escape, Qt::NoModifier, kkEscape, "Escape"},
+    {Qt::Key_N, Qt::ControlModifier, kkNewPage, "Ctrl+N"},
+    {Qt::Key_Q, Qt::ControlModifier, kkQuit, "Ctrl+Q"},
+    {Qt::Key_5, Qt::NoModifier, kkOther, "5"},
+    {Qt::Key_A, Qt::NoModifier, kkOther, "a"},
+    {Qt::Key_Q, Qt::NoModifier, kkOther, "q"},
+    {Qt::Key_1, Qt::AltModifier, kkOther, "Alt+1"},
+    {Qt::Key_Tab, Qt::ControlModifier, kkOther, "Ctrl+Tab"},
+    {Qt::Key_F1, Qt::NoModifier, kkOther, "F1"},
+    {Qt::Key_F11, Qt::NoModifier, kkOther, "F11"},
+    {Qt::Key_Home, Qt::NoModifier, kkOther, "Home"},
+};
+
+std::string TEventFuzzer::KeyPress(std::string& fault) {
+    TJForm& form = Driver.Form();
+    std::string what;
+    if (!form.windowHandle()->isActive() && Chance(50)) {
+        form.activateWindow(); // the user comes back to the window
+        Driver.Settle();
+        what = "activate, ";
+    }
+    const TKey& k = Keys[static_cast<std::size_t>(Uniform(0, std::size(Keys) - 1))];
+    // Keys and shortcuts go to the window the platform calls active.
+    const bool active = form.windowHandle()->isActive();
+    const bool chooser = form.ChoosePanel->isVisible();
+    const bool about = form.AboutPanel->isVisible();
+    QWidget* focus = form.focusWidget();
+    const QImage page = form.PageImage().copy();
+    // A paint or a layout that the window system had pending may run during
+    // the key; the page is then not the key's to keep.
+    QSignalSpy paints(&form, &TForm::painted);
+    QSignalSpy layouts(&form, &TForm::resized);
+    React.BeginEvent();
+    Driver.Key(k.Key, k.Mods);
+    fault += CheckKeyEffect(k.Kind, active, chooser, about, focus, page,
+                            !paints.isEmpty() || !layouts.isEmpty());
+    return what + "key " + k.Name + (active ? "" : " (inactive)") + " focus " +
+           (focus != nullptr ? focus->objectName().toStdString() : "-");
+}
+
+// What a key must have done, from what was there before it.
+std::string TEventFuzzer::CheckKeyEffect(int kind, bool active, bool chooser, bool about,
+                                         QWidget* focus, const QImage& pageBefore, bool repainted) {
+    TJForm& form = Driver.Form();
+    std::string fault;
+    std::vector<QWidget*> reacted;
+    for (QWidget* w : React.ReactedControls()) {
+        if (w != &form) {
+            reacted.push_back(w);
+        }
+    }
+    // Pressed: the control with the focus, once, if the keyboard could reach
+    // it before and after the key.
+    const auto reachable = [&form, focus] {
+        return focus != nullptr && focus != &form && KeyboardReachable(*focus, form);
+    };
+    const bool pressable = reachable();
+    if (!reacted.empty() && (kind != kkPress || reacted.size() != 1 || reacted.front() != focus)) {
+        fault += "a key clicked a control it should not: " +
+                 reacted.front()->objectName().toStdString() + "; ";
+    }
+    if (!reacted.empty() && !pressable && !repainted) {
+        fault += "a key pressed a control the keyboard could not reach; ";
+    }
+    if (kind == kkPress && pressable && reachable() && !repainted && reacted.empty()) {
+        fault += "a press key did not click the focused control; ";
+    }
+    QWidget* now = form.focusWidget();
+    // Qt moves the focus off a control it hides only while it tracks the focus.
+    const bool tracked = QApplication::focusWidget() != nullptr;
+    if (tracked && now != nullptr && now != &form && !now->isVisible()) {
+        fault += "the focus is on a hidden control: " + now->objectName().toStdString() + "; ";
+    }
+    if (kind == kkWalk && now != nullptr && now != &form && !KeyboardReachable(*now, form)) {
+        fault +=
+            "Tab reached a control a click could not: " + now->objectName().toStdString() + "; ";
+    }
+    const bool command = active && (kind == kkDesign || kind == kkNewPage ||
+                                    (kind == kkEscape && (chooser || about)));
+    if (!command && reacted.empty() && !repainted && form.PageImage() != pageBefore) {
+        fault += "a key that draws nothing changed the page; ";
+    }
+    if (!command) {
+        if (reacted.empty() &&
+            (form.ChoosePanel->isVisible() != chooser || form.AboutPanel->isVisible() != about)) {
+            fault += "a key that opens and closes nothing did; ";
+        }
+        return fault;
+    }
+    const bool resets = kind != kkEscape || !about;
+    if (resets) {
+        React.ForgetPresses();
+    }
+    if (kind == kkDesign || (kind == kkEscape && !about)) {
+        QWidget* const panels[] = {form.CBoxPanel, form.CHexPanel, form.CTri2Panel,
+                                   form.CAll1Panel};
+        for (std::size_t d = 0; d < std::size(panels); ++d) {
+            if (panels[d]->isVisible() != (d == form.Design)) {
+                fault += "not just the tool panel of the design shows; ";
+            }
+        }
+        if (form.ChoosePanel->isVisible() || form.AboutPanel->isVisible() ||
+            form.Cursor() != crHandPoint) {
+            fault += "choosing a design left a panel open or the arrow cursor; ";
+        }
+    }
+    if (kind == kkEscape && about &&
+        (form.AboutPanel->isVisible() || form.ChoosePanel->isVisible() != chooser)) {
+        fault += "Escape on the about panel did not close just it; ";
+    }
+    return fault;
 }
 
 } // namespace

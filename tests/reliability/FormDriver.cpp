@@ -23,6 +23,9 @@ TFormDriver::TFormDriver() {
     FormPtr->setWindowState(Qt::WindowMaximized);
     FormPtr->show();
     (void)QTest::qWaitForWindowExposed(FormPtr.get());
+    // Keys reach the window only while it is the active one.
+    FormPtr->activateWindow();
+    (void)QTest::qWaitForWindowActive(FormPtr.get());
     Settle();
 }
 
@@ -47,6 +50,11 @@ void TFormDriver::Click(QPoint clientPos, Qt::MouseButton button, Qt::KeyboardMo
     qt_handleMouseEvent(w, local, global, Qt::NoButton, button, QEvent::MouseButtonRelease, mods,
                         t + 1);
     QTest::lastMouseTimestamp = t + 1;
+    Settle();
+}
+
+void TFormDriver::Key(Qt::Key key, Qt::KeyboardModifiers mods) {
+    QTest::keyClick(FormPtr->windowHandle(), key, mods);
     Settle();
 }
 

@@ -27,6 +27,8 @@ class TFormDriver {
     // A press and release as the user makes it: through the window, hit-tested.
     void Click(QPoint clientPos, Qt::MouseButton button = Qt::LeftButton,
                Qt::KeyboardModifiers mods = Qt::NoModifier, TClickTiming timing = ctSingle);
+    // A key press and release, to the window as the window system sends it.
+    void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
     void Resize(QSize client);
     void SetState(Qt::WindowStates state);
     // One tick of each given timer that is running, as the message loop delivers it.

@@ -21,6 +21,8 @@ class TReactions {
     // Every control of the form, shown or hidden, clickable or not.
     [[nodiscard]] const std::vector<QWidget*>& Controls() const { return All; }
     [[nodiscard]] const TPressCount& Presses() const { return Count; }
+    // For a command without a control of its own that resets the sequencers.
+    void ForgetPresses() { Count = {}; }
 
   private:
     void Listen(QWidget* control);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 // The controls of the browser front end: each is a DOM element at its place
@@ -33,6 +34,9 @@ struct TControlSpec {
     const char* FontColorName; // empty: inherited
     const char* ColorName;     // empty: transparent
     const char* Look;          // JSON
+    bool Focusable;            // Tab reaches it
+    const char* AccessibleName;
+    const char* Hint;
 };
 
 class TControl {
@@ -54,6 +58,22 @@ class TControl {
     // Right and bottom exclusive.
     [[nodiscard]] TRect BoundsRect() const { return Bounds; }
 
+    // What assistive technology says of the control, and its hint.
+    [[nodiscard]] const std::string& AccessibleName() const { return Name; }
+    void SetAccessibleName(const std::string& name);
+    void SetAccessibleDescription(const std::string& description);
+    [[nodiscard]] const std::string& Hint() const { return HintText; }
+
+    // The keyboard: whether Tab may give it the focus (shown, taking the
+    // focus, and the control a click at its centre reaches), its parent.
+    [[nodiscard]] bool KeyboardReachable() const;
+    [[nodiscard]] TControl* Parent() const { return ParentControl; }
+    [[nodiscard]] bool IsAncestorOf(const TControl* c) const;
+    // Its top-left corner in the form's client pixels.
+    [[nodiscard]] TPoint FormOrigin() const;
+    // This control and every one below it, parents first.
+    void CollectDescendants(std::vector<TControl*>& out);
+
     // The resource's OnClick binding; controls without one still take the click.
     std::function<void()> OnClick;
 
@@ -71,8 +91,12 @@ class TControl {
     void PlaceElement();
 
     int IdValue;
+    TControl* ParentControl = nullptr;
     TRect Bounds;
     bool VisibleValue = true;
+    bool Focusable = false;
+    std::string Name;
+    std::string HintText;
     std::vector<std::unique_ptr<TControl>> Children;
 };
 

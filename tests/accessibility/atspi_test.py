@@ -1,0 +1,311 @@
+"""The real program as a screen reader meets it: under Xvfb with openbox and
+an AT-SPI bus, every control's role, name and action, the Tab walk, Space on
+a swatch against a click on it, Escape on the chooser and on the about panel,
+and Ctrl+Q.
+
+usage: atspi_test.py LUMIGRAM
+Needs Debian's python3 with python3-pyatspi, at-spi2-core and dbus-daemon;
+it runs itself again under dbus-run-session, so the buses are its own."""
+
+import os
+import subprocess
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "system"))
+from xsession import XSession, poll  # noqa: E402
+
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+# Every object under the window, as (role, name, pressable); duplicates are
+# the buttons that each tool panel has of its own.
+SWATCHES = ["Red", "Teal", "Maroon", "Aqua", "Blue", "Olive", "Navy", "Yellow",
+            "Hot pink", "Green", "Purple", "Lime", "Black", "White"]
+EXPECTED = sorted(
+    [("push button", n, True) for n in SWATCHES] +
+    [("push button", "Colour reverse", True),
+     ("label", "COLOR", False), ("label", "Choose Color", False),
+     ("panel", "Commands", False),
+     ("push button", "Quit", True), ("push button", "Choose a design", True),
+     ("push button", "New page", True), ("push button", "Lots of circles", True),
+     ("panel", "Rectangles and circles tools", False),
+     ("panel", "Hexagons and circles tools", False),
+     ("panel", "Triangles and circles tools", False),
+     ("panel", "A bunch tools", False),
+     ("panel", "Design chooser", False),
+     ("push button", "Rectangles and circles", True),
+     ("push button", "Hexagons and circles", True),
+     ("push button", "Triangles and circles", True),
+     ("push button", "A bunch", True), ("push button", "How to", True),
+     ("panel", "How to", False), ("push button", "OK", True),
+     ("image", "Smiling face", False), ("image", "Page", False),
+     ("label", "Reverse the colors or change to a different pair of colors.", False),
+     ("label", "Use the hand to erase parts of the design.", False),
+     ("label", "Draw lots of shapes with the shapes buttons.", False)] +
+    [("push button", "Circle", True)] * 4 + [("push button", "All", True)] * 4 +
+    [("push button", "Square", True)] * 2 + [("push button", "Two triangles", True)] * 2 +
+    [("push button", "Hexagon", True)] +
+    [("separator", "", False)] * 5)
+# The three credit lines: labels whose words are the maker's own.
+CREDIT_LABELS = 3
+
+TAB_ORDER = (["Quit", "Choose a design", "New page", "Lots of circles", "All", "Circle",
+              "Square", "Colour reverse"] + SWATCHES)
+
+
+class Failure(Exception):
+    pass
+
+
+def expect(condition, what):
+    if not condition:
+        raise Failure(what)
+    print("ok:", what)
+
+
+class Reader:
+    """The program's accessible tree, read through pyatspi."""
+
+    def __init__(self, pyatspi, app):
+        self.at = pyatspi
+        self.app = app
+        self.frame = app.getChildAtIndex(0)
+
+    def objects(self, root=None):
+        root = root or self.frame
+        for i in range(root.childCount):
+            child = root.getChildAtIndex(i)
+            yield child
+            yield from self.objects(child)
+
+    def has(self, obj, state):
+        return obj.getState().contains(state)
+
+    def actions(self, obj):
+        try:
+            act = obj.queryAction()
+        except NotImplementedError:
+            return []
+        return [act.getName(i) for i in range(act.nActions)]
+
+    def find(self, name, role="push button"):
+        for o in self.objects():
+            if o.name == name and o.getRoleName() == role and self.has(o, self.at.STATE_SHOWING):
+                return o
+        return None
+
+    def focused(self):
+        for o in self.objects():
+            if self.has(o, self.at.STATE_FOCUSED):
+                return o.name
+        return None
+
+    def showing(self, name, role="panel"):
+        return self.find(name, role) is not None
+
+    def press(self, name):
+        obj = self.find(name)
+        act = obj.queryAction()
+        names = [act.getName(i) for i in range(act.nActions)]
+        act.doAction(names.index("Press"))
+
+    def centre(self, name):
+        e = self.find(name).queryComponent().getExtents(self.at.DESKTOP_COORDS)
+        return e.x + e.width // 2, e.y + e.height // 2
+
+    def page_box(self):
+        e = self.find("Page", "image").queryComponent().getExtents(self.at.DESKTOP_COORDS)
+        return e.x, e.y, e.width, e.height
+
+
+def page_shot(s, box):
+    x, y, w, h = box
+    return subprocess.run(
+        ["import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "-depth", "8", "rgb:-"],
+        env=s.env, capture_output=True, check=True).stdout
+
+
+def settled_page(s, box, timeout=30):
+    """The page once the animation has run out: unchanged for a second."""
+    last, since = None, time.monotonic()
+    deadline = since + timeout
+    while time.monotonic() < deadline:
+        now = page_shot(s, box)
+        if now != last:
+            last, since = now, time.monotonic()
+        elif time.monotonic() - since >= 1.0:
+            return now
+        time.sleep(0.1)
+    raise Failure("the page did not settle")
+
+
+def reaches_page(s, box, want, timeout=30):
+    """Whether the page ends up as `want` (an animation may still be running)."""
+    return poll(lambda: page_shot(s, box) == want, timeout, 0.1)
+
+
+def key(s, keys):
+    s.run(["xdotool", "key", "--clearmodifiers", keys])
+
+
+def check_tree(r):
+    found = []
+    credits = 0
+    undescribed = []
+    for o in r.objects():
+        entry = (o.getRoleName(), o.name, "Press" in r.actions(o))
+        if entry[0] == "label" and entry not in EXPECTED:
+            credits += 1
+            continue
+        found.append(entry)
+        if entry[2] and not o.description.strip():
+            undescribed.append(o.name)
+    missing = [e for e in EXPECTED if e not in found]
+    extra = [e for e in found if e not in EXPECTED]
+    expect(sorted(found) == EXPECTED and credits == CREDIT_LABELS,
+           f"every control has its role, name and press action (missing {missing}, extra {extra})")
+    expect(not undescribed, f"every button has a description ({undescribed})")
+    expect(r.frame.getRoleName() == "frame" and
+           r.frame.name == "Lumigram V3.1        a Wickerfen Entertainment",
+           "the window is a frame named by its caption")
+    page = r.find("Page", "image")
+    expect("Rectangles and circles" in page.description and "black page" in page.description,
+           f"the page describes its design and colours ({page.description!r})")
+
+
+def take_keyboard(s, r, wid):
+    """Until keys reach the program: a window manager may give the window the
+    keyboard only some time after it shows. Leaves the focus on the first
+    control."""
+    for _ in range(5):
+        s.run(["xdotool", "windowactivate", "--sync", wid], check=False)
+        s.run(["xdotool", "windowfocus", "--sync", wid], check=False)
+        key(s, "Tab")
+        if poll(lambda: r.focused() is not None, 3):
+            break
+    at = r.focused()
+    expect(at in TAB_ORDER, f"keys reach the program (the focus is on {at!r})")
+    for _ in range(TAB_ORDER.index(at)):
+        key(s, "shift+Tab")
+    expect(poll(lambda: r.focused() == TAB_ORDER[0], 5), "the first Tab reaches the first control")
+
+
+def check_tab_walk(s, r):
+    walked = [r.focused()]
+    for _ in range(len(TAB_ORDER)):
+        before = r.focused()
+        key(s, "Tab")
+        poll(lambda: r.focused() != before, 5)
+        walked.append(r.focused())
+    expect(walked == TAB_ORDER + TAB_ORDER[:1],
+           f"Tab reaches every control once, in order ({walked})")
+    key(s, "shift+Tab")
+    poll(lambda: r.focused() == TAB_ORDER[-1], 5)
+    expect(r.focused() == TAB_ORDER[-1], "Shift+Tab goes back")
+    key(s, "Tab")
+    poll(lambda: r.focused() == TAB_ORDER[0], 5)
+
+
+def check_space_on_swatch(s, r):
+    box = r.page_box()
+    s.run(["xdotool", "mousemove", "--sync", *map(str, r.centre("Red")), "click", "1"])
+    clicked = settled_page(s, box)
+    s.run(["xdotool", "mousemove", "--sync", *map(str, r.centre("Black")), "click", "1"])
+    expect(settled_page(s, box) != clicked, "another swatch gives another page")
+    for _ in range(TAB_ORDER.index("Red")):
+        key(s, "Tab")
+    poll(lambda: r.focused() == "Red", 5)
+    expect(r.focused() == "Red", "Tab reaches the red swatch")
+    key(s, "space")
+    expect(reaches_page(s, box, clicked), "Space on a swatch gives the page of a click on it")
+    r.press("Black")
+    settled_page(s, box)
+    r.press("Red")
+    expect(reaches_page(s, box, clicked), "the press action gives the page of a click")
+
+
+def check_escape(s, r):
+    r.press("Choose a design")
+    expect(poll(lambda: r.showing("Design chooser"), 5), "the chooser opens")
+    key(s, "Escape")
+    expect(poll(lambda: not r.showing("Design chooser"), 5) and
+           r.showing("Rectangles and circles tools"),
+           "Escape closes the chooser on the design in use")
+    r.press("Choose a design")
+    poll(lambda: r.showing("Design chooser"), 5)
+    r.press("How to")
+    expect(poll(lambda: r.showing("How to"), 5), "the about panel opens")
+    key(s, "Escape")
+    expect(poll(lambda: not r.showing("How to"), 5) and r.showing("Design chooser"),
+           "Escape closes the about panel as OK does, back to the chooser")
+    key(s, "2")
+    expect(poll(lambda: r.showing("Hexagons and circles tools"), 5) and
+           not r.showing("Design chooser"), "2 chooses hexagons and circles")
+
+
+def run(program):
+    with XSession() as s:
+        s.start([BUS_LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
+                stderr=subprocess.DEVNULL)
+        os.environ["DISPLAY"] = s.display
+        import pyatspi  # reads the display and the session bus on import
+        env = dict(s.env, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        proc = subprocess.Popen([program], env=env)
+        s.procs.append(proc)
+        wid = s.find_window("Lumigram")
+        expect(wid is not None, "the window shows")
+
+        def application():
+            desktop = pyatspi.Registry.getDesktop(0)
+            for i in range(desktop.childCount):
+                a = desktop.getChildAtIndex(i)
+                if a is not None and a.name == "lumigram" and a.childCount > 0:
+                    return a
+            return None
+        app = poll(application, 20, 0.2)
+        expect(app is not None, "the program is on the accessibility bus")
+        r = Reader(pyatspi, app)
+        expect(r.focused() is None, "no control has the focus before the first Tab")
+        check_tree(r)
+        take_keyboard(s, r, wid)
+        check_tab_walk(s, r)
+        check_space_on_swatch(s, r)
+        check_escape(s, r)
+        key(s, "ctrl+q")
+        try:
+            code = proc.wait(10)
+        except subprocess.TimeoutExpired:
+            code = None
+        expect(code == 0, f"Ctrl+Q quits (exit code {code})")
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    if os.environ.get("LUMIGRAM_ATSPI_BUS") != "1":
+        for tool in ("dbus-run-session", BUS_LAUNCHER):
+            if not (os.path.exists(tool) or subprocess.run(["which", tool],
+                                                             capture_output=True).returncode == 0):
+                print(f"atspi_test: {tool} is not installed (at-spi2-core, dbus-daemon)")
+                return 1
+        env = dict(os.environ, LUMIGRAM_ATSPI_BUS="1")
+        return subprocess.run(["dbus-run-session", "--", sys.executable, *sys.argv],
+                              env=env).returncode
+    try:
+        import pyatspi  # noqa: F401
+    except ImportError:
+        print(f"atspi_test: {sys.executable} lacks pyatspi (Debian's python3-pyatspi)")
+        return 1
+    try:
+        run(os.path.abspath(sys.argv[1]))
+    except Failure as f:
+        print("FAILED:", f)
+        return 1
+    print("atspi_test: all passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,144 @@
+// What assistive technology is told: every control's role, name and action,
+// the window and the page, through the interfaces Qt's bridges read.
+#include "FormFixture.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QTest>
+
+namespace {
+
+QAccessibleInterface* Of(QObject* o) {
+    return QAccessible::queryAccessibleInterface(o);
+}
+
+bool CanPress(QAccessibleInterface* a) {
+    QAccessibleActionInterface* actions = a->actionInterface();
+    return actions != nullptr &&
+           actions->actionNames().contains(QAccessibleActionInterface::pressAction());
+}
+
+struct TNamed {
+    const char* Control;
+    QAccessible::Role Role;
+    const char* Name;
+};
+
+// The names a user hears, from the hints and captions.
+const TNamed Named[] = {
+    {"QuitButton", QAccessible::Button, "Quit"},
+    {"ChooseButton", QAccessible::Button, "Choose a design"},
+    {"NewPageButton", QAccessible::Button, "New page"},
+    {"StartCirclesButton", QAccessible::Button, "Lots of circles"},
+    {"BoxCircleButton", QAccessible::Button, "Circle"},
+    {"HexButton", QAccessible::Button, "Hexagon"},
+    {"SpeedButton1", QAccessible::Button, "Two triangles"},
+    {"BoxWowButton", QAccessible::Button, "All"},
+    {"BoxCirc", QAccessible::Button, "Rectangles and circles"},
+    {"All1Button", QAccessible::Button, "A bunch"},
+    {"AboutButton", QAccessible::Button, "How to"},
+    {"redLabel", QAccessible::Button, "Red"},
+    {"fuchsiaLabel", QAccessible::Button, "Hot pink"},
+    {"yellowLabel", QAccessible::Button, "Yellow"},
+    {"reverseLabel", QAccessible::Button, "Colour reverse"},
+    {"OkLabel", QAccessible::Button, "OK"},
+    // Labels that do nothing stay labels.
+    {"CLRLabel", QAccessible::StaticText, "COLOR"},
+    {"palLabel", QAccessible::StaticText, "Choose Color"},
+    {"Label7", QAccessible::StaticText, "Use the hand to erase parts of the design."},
+    {"Image1", QAccessible::Graphic, "Smiling face"},
+    {"ChoosePanel", QAccessible::Pane, "Design chooser"},
+};
+
+} // namespace
+
+TEST_F(FormTest, EveryControlHasItsRoleAndName) {
+    for (const TNamed& n : Named) {
+        SCOPED_TRACE(n.Control);
+        auto* w = Form->findChild<QWidget*>(QLatin1String(n.Control));
+        ASSERT_NE(w, nullptr);
+        QAccessibleInterface* a = Of(w);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), n.Role);
+        EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(n.Name));
+        EXPECT_EQ(CanPress(a), n.Role == QAccessible::Button);
+    }
+}
+
+// Whatever the keyboard can reach, in every state, is a button with a name,
+// a description and a press action.
+TEST_F(FormTest, EveryControlTheKeyboardReachesIsANamedButton) {
+    const std::function<void()> states[] = {[] {},
+                                            [this] { Form->HexCircClick(); },
+                                            [this] { Form->ChoosePanelClick(); },
+                                            [this] { Form->CTri2ButtonClick(); },
+                                            [this] { Form->ChooseButtonClick(); },
+                                            [this] { Form->AboutButtonClick(); }};
+    int seen = 0;
+    for (const auto& enter : states) {
+        enter();
+        Settle();
+        for (QWidget* w : Form->FocusOrder()) {
+            SCOPED_TRACE(w->objectName().toStdString());
+            QAccessibleInterface* a = Of(w);
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(a->role(), QAccessible::Button);
+            EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty());
+            EXPECT_FALSE(a->text(QAccessible::Description).trimmed().isEmpty());
+            EXPECT_TRUE(CanPress(a));
+            EXPECT_TRUE(a->state().focusable);
+            ++seen;
+        }
+    }
+    EXPECT_GT(seen, 100);
+}
+
+TEST_F(FormTest, TheWindowIsAFrameNamedByItsCaptionWithThePageInside) {
+    StopTimers();
+    QAccessibleInterface* window = Of(Form.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), Form->windowTitle());
+    QAccessibleInterface* page = nullptr;
+    for (int i = 0; i < window->childCount(); ++i) {
+        if (window->child(i)->role() == QAccessible::Graphic &&
+            window->child(i)->object() == nullptr) {
+            page = window->child(i);
+            EXPECT_EQ(window->indexOfChild(page), i);
+        }
+    }
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->parent(), window);
+    EXPECT_EQ(page->text(QAccessible::Name), QStringLiteral("Page"));
+    const QPoint inPage = Form->mapToGlobal(QPoint(20, 20));
+    EXPECT_EQ(window->childAt(inPage.x(), inPage.y()), page);
+    EXPECT_EQ(page->rect().topLeft(), Form->mapToGlobal(QPoint(0, 0)));
+    EXPECT_EQ(page->rect().width(), Form->PageRect.Right);
+    // The description follows the design and the colours.
+    EXPECT_EQ(
+        page->text(QAccessible::Description),
+        QStringLiteral("Rectangles and circles, white pen on a black page, colours reversed"));
+    Form->HexCircClick();
+    Click(Form->redLabel);
+    EXPECT_EQ(page->text(QAccessible::Description),
+              QStringLiteral("Hexagons and circles, teal pen on a red page, colours reversed"));
+    Click(Form->reverseLabel);
+    EXPECT_EQ(page->text(QAccessible::Description),
+              QStringLiteral("Hexagons and circles, teal pen on a red page"));
+}
+
+TEST_F(FormTest, ThePressActionRunsTheHandlerOfAClick) {
+    StopTimers();
+    Click(Form->blackLabel);
+    StopTimers();
+    ASSERT_EQ(Form->Color(), 0x000000u);
+    Of(Form->whiteLabel)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    Settle();
+    EXPECT_EQ(Form->Color(), 0xFFFFFFu);
+    // A button's press animates the click, then runs its handler.
+    const int circle = Form->CircleNext;
+    Of(Form->BoxCircleButton)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form->CircleNext != circle; }, 2000));
+}

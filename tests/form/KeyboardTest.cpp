@@ -1,0 +1,415 @@
+// The keyboard: the Tab walk and its focus mark, the press keys, Escape and
+// the shortcuts, each against what the mouse does.
+#include "FormFixture.h"
+#include "platform/Label.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Longer than any test: only Finish() makes the timers tick.
+constexpr int ManualTimerInterval = 24 * 60 * 60 * 1000;
+
+} // namespace
+
+class KeyboardTest : public FormTest {
+  protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        Form->Timer1->SetInterval(ManualTimerInterval);
+        Form->Timer2->SetInterval(ManualTimerInterval);
+        Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        Finish();
+    }
+
+    void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(Form->windowHandle(), key, mods);
+        Settle();
+    }
+
+    // Runs both animations to their end, so a page no longer depends on when
+    // it is looked at.
+    void Finish() {
+        Settle();
+        for (int i = 0; i < 10000 && (Form->Timer1->Enabled() || Form->Timer2->Enabled()); ++i) {
+            if (Form->Timer1->Enabled()) {
+                Form->Timer1->Tick();
+            }
+            if (Form->Timer2->Enabled()) {
+                Form->Timer2->Tick();
+            }
+            Settle();
+        }
+    }
+
+    [[nodiscard]] std::string FocusName() const {
+        const QWidget* w = QApplication::focusWidget();
+        return w == nullptr ? "-" : w->objectName().toStdString();
+    }
+
+    // The names the focus passes through in `count` presses of `key`.
+    std::vector<std::string> Walk(int count, Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+        std::vector<std::string> names;
+        for (int i = 0; i < count; ++i) {
+            Key(key, mods);
+            names.push_back(FocusName());
+        }
+        return names;
+    }
+};
+
+namespace {
+
+struct TWalkCase {
+    const char* State;
+    std::vector<std::string> Order;
+};
+
+const std::vector<std::string> Column = {"QuitButton", "ChooseButton", "NewPageButton",
+                                         "StartCirclesButton"};
+const std::vector<std::string> Palette = {
+    "reverseLabel", "redLabel",    "tealLabel", "maroonLabel", "aquaLabel",
+    "blueLabel",    "oliveLabel",  "navyLabel", "yellowLabel", "fuchsiaLabel",
+    "greenLabel",   "purpleLabel", "limeLabel", "blackLabel",  "whiteLabel"};
+
+std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& p : parts) {
+        all.insert(all.end(), p.begin(), p.end());
+    }
+    return all;
+}
+
+} // namespace
+
+TEST_F(KeyboardTest, TabWalksEveryControlAClickCouldReachOnceInReadingOrder) {
+    const TWalkCase cases[] = {
+        {"start", Join({Column, {"BoxWowButton", "BoxCircleButton", "BoxButton"}, Palette})},
+        {"hexagons", Join({Column, {"HexWowButton", "HexCircleButton", "HexButton"}, Palette})},
+        {"triangles", Join({Column, {"Tri2WowButton", "CircTri2Button", "Tri2Button"}, Palette})},
+        {"a bunch",
+         Join({Column, {"AllWowButton", "SpeedButton2", "SpeedButton1", "SpeedButton3"}, Palette})},
+        // The chooser lies on the page, left of the column; no tool panel shows.
+        {"chooser", Join({{"All1Button", "AboutButton", "CTri2Button", "BoxCirc", "HexCirc"},
+                          Column,
+                          Palette})},
+        // The about panel covers the chooser's buttons.
+        {"about", Join({{"OkLabel"}, Column, Palette})},
+    };
+    for (const TWalkCase& c : cases) {
+        SCOPED_TRACE(c.State);
+        const std::string state = c.State;
+        // As the user gets there: "?", then the design.
+        Form->ChooseButtonClick();
+        if (state == "start") {
+            Form->BoxCircClick();
+        } else if (state == "hexagons") {
+            Form->HexCircClick();
+        } else if (state == "triangles") {
+            Form->CTri2ButtonClick();
+        } else if (state == "a bunch") {
+            Form->ChoosePanelClick();
+        } else if (state == "about") {
+            Form->AboutButtonClick();
+        }
+        Finish();
+        Form->setFocus();
+        const int n = static_cast<int>(c.Order.size());
+        // Once round and on to the first again.
+        std::vector<std::string> expected = c.Order;
+        expected.push_back(c.Order.front());
+        EXPECT_EQ(Walk(n + 1, Qt::Key_Tab), expected);
+        // Backwards from there: the same ring the other way round.
+        std::vector<std::string> back(c.Order.rbegin(), c.Order.rend());
+        back.push_back(c.Order.back());
+        EXPECT_EQ(Walk(n + 1, Qt::Key_Backtab, Qt::ShiftModifier), back);
+        // The arrows walk the same ring.
+        Form->setFocus();
+        EXPECT_EQ(Walk(2, Qt::Key_Down),
+                  std::vector<std::string>(c.Order.begin(), c.Order.begin() + 2));
+        EXPECT_EQ(Walk(1, Qt::Key_Left), std::vector<std::string>{c.Order.front()});
+    }
+}
+
+TEST_F(KeyboardTest, TheFocusStartsOnTheFormAndNoClickMovesIt) {
+    EXPECT_EQ(FocusName(), "JForm");
+    const QImage page = Snapshot();
+    Key(Qt::Key_Space);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Snapshot(), page) << "no control has the focus, so nothing is pressed";
+    for (QWidget* w :
+         {static_cast<QWidget*>(Form->BoxCircleButton), static_cast<QWidget*>(Form->redLabel),
+          static_cast<QWidget*>(Form->reverseLabel), static_cast<QWidget*>(Form->ChooseButton),
+          static_cast<QWidget*>(Form->BoxCirc)}) {
+        Click(w);
+        EXPECT_EQ(FocusName(), "JForm") << w->objectName().toStdString();
+    }
+    ClickAt({40, 40});
+    EXPECT_EQ(FocusName(), "JForm");
+}
+
+TEST_F(KeyboardTest, TheFocusMarkShowsOnTheControlAndNeverOnThePage) {
+    const QImage page = Snapshot();
+    const QImage unfocused = Form->grab().toImage();
+    const std::vector<QWidget*> order = Form->FocusOrder();
+    ASSERT_FALSE(order.empty());
+    for (QWidget* w : order) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        Key(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), w);
+        EXPECT_EQ(Snapshot(), page);
+        const QImage focused = Form->grab().toImage();
+        ASSERT_EQ(focused.size(), unfocused.size());
+        const qreal dpr = focused.devicePixelRatio();
+        const QRect box(w->mapTo(Form.get(), QPoint(0, 0)), w->size());
+        const QRect device(box.topLeft() * dpr, box.size() * dpr);
+        int changedInside = 0;
+        int changedOutside = 0;
+        for (int y = 0; y < focused.height(); ++y) {
+            for (int x = 0; x < focused.width(); ++x) {
+                if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
+                    ++(device.contains(x, y) ? changedInside : changedOutside);
+                }
+            }
+        }
+        EXPECT_GT(changedInside, 8) << "the mark is visible";
+        EXPECT_EQ(changedOutside, 0) << "the mark stays on its control";
+    }
+}
+
+namespace {
+
+// What a command leaves: the interaction state, the sequencers and the page
+// once the animations have run out.
+struct TObserved {
+    bool Chooser, About, Box, Hex, Tri2, All1;
+    TCursor Cursor;
+    TDesign Design;
+    int LastStep;
+    bool Reversed;
+    int CircleNext, SquareNext, HexNext, TriNext;
+    QImage Page;
+    bool operator==(const TObserved&) const = default;
+};
+
+void PrintTo(const TObserved& o, std::ostream* os) {
+    *os << "{chooser " << o.Chooser << " about " << o.About << " panels " << o.Box << o.Hex
+        << o.Tri2 << o.All1 << " cursor " << int(o.Cursor) << " design " << int(o.Design)
+        << " last " << o.LastStep << " reversed " << o.Reversed << " next " << o.CircleNext << ","
+        << o.SquareNext << "," << o.HexNext << "," << o.TriNext << "}";
+}
+
+} // namespace
+
+class KeyCommandTest : public KeyboardTest {
+  protected:
+    TObserved Observe() {
+        Finish();
+        const TJForm& f = *Form;
+        return {f.ChoosePanel->isVisible(),
+                f.AboutPanel->isVisible(),
+                f.CBoxPanel->isVisible(),
+                f.CHexPanel->isVisible(),
+                f.CTri2Panel->isVisible(),
+                f.CAll1Panel->isVisible(),
+                f.Cursor(),
+                f.Design,
+                f.LastStep,
+                f.Reversed,
+                f.CircleNext,
+                f.SquareNext,
+                f.HexNext,
+                f.TriNext,
+                Snapshot()};
+    }
+
+    // "?" then a design command, then what the state needs on top of it.
+    void Enter(void (TJForm::*design)(), bool chooser, bool about) {
+        Form->ChooseButtonClick();
+        (Form.get()->*design)();
+        if (chooser) {
+            Form->ChooseButtonClick();
+        }
+        if (about) {
+            Form->AboutButtonClick();
+        }
+        Finish();
+        Form->setFocus();
+    }
+
+    std::vector<QSignalSpy*> SpyOnControls(std::vector<std::unique_ptr<QSignalSpy>>& keep) {
+        std::vector<QSignalSpy*> spies;
+        for (QWidget* w : Form->findChildren<QWidget*>()) {
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+                keep.push_back(std::make_unique<QSignalSpy>(b, &QAbstractButton::clicked));
+            } else if (auto* l = qobject_cast<TLabel*>(w)) {
+                keep.push_back(std::make_unique<QSignalSpy>(l, &TLabel::clicked));
+            } else {
+                continue;
+            }
+            keep.back()->setObjectName(w->objectName());
+            spies.push_back(keep.back().get());
+        }
+        return spies;
+    }
+};
+
+using TDesignCommand = void (TJForm::*)();
+
+TEST_F(KeyCommandTest, SpaceAndReturnPressTheFocusedControlOnceAsAClickDoes) {
+    struct TState {
+        const char* Name;
+        bool Chooser, About;
+    };
+    for (const TState& state : {TState{"design", false, false}, TState{"chooser", true, false},
+                                TState{"about", true, true}}) {
+        Enter(&TJForm::HexCircClick, state.Chooser, state.About);
+        const std::vector<QWidget*> order = Form->FocusOrder();
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const std::string name = order[i]->objectName().toStdString();
+            if (name == "QuitButton") {
+                continue; // its own test
+            }
+            SCOPED_TRACE(std::string(state.Name) + ": " + name);
+            Enter(&TJForm::HexCircClick, state.Chooser, state.About);
+            std::vector<std::unique_ptr<QSignalSpy>> keep;
+            const std::vector<QSignalSpy*> spies = SpyOnControls(keep);
+            order[i]->setFocus(Qt::TabFocusReason);
+            Key(i % 2 == 0 ? Qt::Key_Space : Qt::Key_Return);
+            for (const QSignalSpy* spy : spies) {
+                EXPECT_EQ(spy->count(), spy->objectName().toStdString() == name ? 1 : 0)
+                    << spy->objectName().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(KeyCommandTest, SpaceOnASwatchGivesTheSamePageAsAClickOnIt) {
+    const std::pair<QWidget*, QWidget*> pairs[] = {{Form->redLabel, Form->blackLabel},
+                                                   {Form->blackLabel, Form->yellowLabel},
+                                                   {Form->limeLabel, Form->navyLabel},
+                                                   {Form->reverseLabel, Form->reverseLabel}};
+    for (const auto& [swatch, other] : pairs) {
+        SCOPED_TRACE(swatch->objectName().toStdString());
+        Enter(&TJForm::CTri2ButtonClick, false, false);
+        Click(swatch);
+        const TObserved clicked = Observe();
+        Click(other);
+        EXPECT_NE(Observe().Page, clicked.Page) << "the other swatch shows another page";
+        swatch->setFocus(Qt::TabFocusReason);
+        Key(Qt::Key_Space);
+        EXPECT_EQ(Observe(), clicked);
+    }
+}
+
+TEST_F(KeyCommandTest, DigitsChooseTheDesignsAsTheChooserButtonsDo) {
+    const std::pair<Qt::Key, QWidget*> digits[] = {{Qt::Key_1, Form->BoxCirc},
+                                                   {Qt::Key_2, Form->HexCirc},
+                                                   {Qt::Key_3, Form->CTri2Button},
+                                                   {Qt::Key_4, Form->All1Button}};
+    for (const bool fromChooser : {true, false}) {
+        for (const auto& [key, button] : digits) {
+            SCOPED_TRACE(button->objectName().toStdString() +
+                         (fromChooser ? " from the chooser" : ""));
+            Enter(&TJForm::HexCircClick, true, false);
+            Click(button);
+            const TObserved clicked = Observe();
+            Enter(&TJForm::HexCircClick, fromChooser, false);
+            Key(key);
+            EXPECT_EQ(Observe(), clicked);
+            // The same digit on the number pad.
+            Enter(&TJForm::HexCircClick, fromChooser, false);
+            Key(key, Qt::KeypadModifier);
+            EXPECT_EQ(Observe(), clicked) << "on the number pad";
+        }
+    }
+}
+
+TEST_F(KeyCommandTest, EscapeClosesTheAboutPanelAsOkAndTheChooserByItsClosePath) {
+    // The about panel, over the chooser: as " OK ".
+    Enter(&TJForm::ChoosePanelClick, true, true);
+    Click(Form->OkLabel);
+    const TObserved ok = Observe();
+    Enter(&TJForm::ChoosePanelClick, true, true);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Observe(), ok);
+    // The chooser: closes on the design in use, as choosing it again would,
+    // but for the plain page that only the rectangles button asks for.
+    const std::pair<TDesignCommand, QWidget*> designs[] = {
+        {&TJForm::BoxCircClick, Form->BoxCirc},
+        {&TJForm::HexCircClick, Form->HexCirc},
+        {&TJForm::CTri2ButtonClick, Form->CTri2Button},
+        {&TJForm::ChoosePanelClick, Form->All1Button}};
+    for (const auto& [design, button] : designs) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        Enter(design, true, false);
+        Click(button);
+        TObserved chosen = Observe();
+        Enter(design, true, false);
+        Key(Qt::Key_Escape);
+        TObserved escaped = Observe();
+        EXPECT_TRUE(escaped.Reversed);
+        if (design == &TJForm::BoxCircClick) {
+            EXPECT_NE(escaped.Page, chosen.Page);
+            escaped.Page = chosen.Page;
+            escaped.Reversed = chosen.Reversed;
+        }
+        EXPECT_EQ(escaped, chosen);
+    }
+    // With nothing open it does nothing.
+    Enter(&TJForm::HexCircClick, false, false);
+    const TObserved before = Observe();
+    QSignalSpy paints(Form.get(), &TForm::painted);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Observe(), before);
+    EXPECT_TRUE(paints.isEmpty());
+}
+
+TEST_F(KeyCommandTest, CtrlNClearsThePageAsTheNewPageButtonDoes) {
+    Enter(&TJForm::HexCircClick, false, false);
+    Click(Form->HexButton);
+    Click(Form->NewPageButton);
+    const TObserved clicked = Observe();
+    Enter(&TJForm::HexCircClick, false, false);
+    Click(Form->HexButton);
+    Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Observe(), clicked);
+}
+
+// Keys that end the message loop: each runs inside one, on a form of its own
+// (quitting closes the window).
+class QuitKeyTest : public KeyCommandTest {
+  protected:
+    // Whether the key, sent once the loop runs, ends it.
+    bool EndsTheLoop(const std::function<void()>& key) {
+        QTimer::singleShot(0, Form.get(), key);
+        QTimer safety;
+        safety.setSingleShot(true);
+        QObject::connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        safety.start(5000);
+        return QCoreApplication::exec() == 0 && safety.isActive();
+    }
+};
+
+TEST_F(QuitKeyTest, CtrlQEndsTheMessageLoop) {
+    EXPECT_TRUE(EndsTheLoop(
+        [this] { QTest::keyClick(Form->windowHandle(), Qt::Key_Q, Qt::ControlModifier); }));
+}
+
+TEST_F(QuitKeyTest, SpaceOnExitEndsTheMessageLoop) {
+    EXPECT_TRUE(EndsTheLoop([this] {
+        Form->QuitButton->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Form->windowHandle(), Qt::Key_Space);
+    }));
+}

@@ -1,0 +1,41 @@
+// The shortcut table: each row a distinct key that the window binds, listed
+// with its words in the README and with an entry of its own in the man page.
+#include "ComboUnit/Shortcuts.h"
+
+#include "FormFixture.h"
+
+#include <QFile>
+#include <QKeySequence>
+#include <QShortcut>
+#include <set>
+
+namespace {
+
+QString SourceFile(const char* path) {
+    QFile f(QStringLiteral(LUMIGRAM_SOURCE_DIR "/") + QLatin1String(path));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+} // namespace
+
+TEST_F(FormTest, EveryShortcutIsBoundOnceAndListedInTheReadmeAndTheManPage) {
+    const QString readme = SourceFile("README.md");
+    const QString man = SourceFile("packaging/lumigram.1");
+    ASSERT_FALSE(readme.isEmpty());
+    ASSERT_FALSE(man.isEmpty());
+    std::set<QString> seen;
+    for (const TShortcut& row : Shortcuts()) {
+        const QString keys = QString::fromLatin1(row.Keys);
+        SCOPED_TRACE(keys.toStdString());
+        const QKeySequence sequence(keys);
+        EXPECT_EQ(sequence.count(), 1);
+        EXPECT_TRUE(seen.insert(sequence.toString()).second) << "bound twice";
+        const auto bound = Form->findChildren<QShortcut*>(keys);
+        ASSERT_EQ(bound.size(), 1);
+        EXPECT_EQ(bound.front()->key(), sequence);
+        EXPECT_TRUE(readme.contains(
+            QStringLiteral("| `%1` | %2 |").arg(keys, QString::fromUtf8(row.Does))));
+        EXPECT_TRUE(man.contains(QStringLiteral(".TP\n.B %1\n").arg(keys)));
+    }
+    EXPECT_EQ(Form->findChildren<QShortcut*>().size(), static_cast<qsizetype>(seen.size()));
+}
