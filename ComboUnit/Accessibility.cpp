@@ -39,8 +39,7 @@ void TJForm::DescribeControls() {
 
 std::string TJForm::PageWords() const {
     const std::string designNames[] = {BoxCirc->AccessibleName(), HexCirc->AccessibleName(),
-                                       CTri2Button->AccessibleName(),
-                                       All1Button->AccessibleName()};
+                                       CTri2Button->AccessibleName(), All1Button->AccessibleName()};
     std::string words;
     if (Design < std::size(designNames)) {
         words = designNames[Design];

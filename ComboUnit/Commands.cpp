@@ -76,9 +76,9 @@ void TJForm::OkLabelClick() {
 // Escape: the about panel closes as " OK " closes it; else the chooser closes
 // on the design in use, by the path every design command ends with.
 void TJForm::EscapeKeyPress() {
-    if (AboutPanel->isVisible()) {
+    if (AboutPanel->Visible()) {
         OkLabelClick();
-    } else if (ChoosePanel->isVisible()) {
+    } else if (ChoosePanel->Visible()) {
         ShowToolPanel();
         CloseChooser();
     }

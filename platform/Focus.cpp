@@ -2,9 +2,10 @@
 // in which Tab walks the controls.
 #include "Focus.h"
 
+#include "ReadingOrder.h"
+
 #include <QPainter>
 #include <QWidget>
-#include <algorithm>
 
 bool IsPressKey(const QKeyEvent& event) {
     switch (event.key()) {
@@ -53,40 +54,9 @@ bool PressesControl(const QKeyEvent& event, const QWidget& control) {
            KeyboardReachable(control, *control.window());
 }
 
-namespace {
-
-struct TPlaced {
-    QWidget* Control;
-    QRect Box; // in the window's coordinates
-};
-
-} // namespace
-
 std::vector<QWidget*> ReadingOrder(std::vector<QWidget*> controls, const QWidget& window) {
-    std::vector<TPlaced> placed;
-    placed.reserve(controls.size());
-    for (QWidget* w : controls) {
-        placed.push_back({w, QRect(w->mapTo(&window, QPoint(0, 0)), w->size())});
-    }
-    std::stable_sort(placed.begin(), placed.end(), [](const TPlaced& a, const TPlaced& b) {
-        return a.Box.top() != b.Box.top() ? a.Box.top() < b.Box.top() : a.Box.left() < b.Box.left();
+    return ReadingOrder(controls, [&window](const QWidget& w) {
+        const QPoint at = w.mapTo(&window, QPoint(0, 0));
+        return TRect{at.x(), at.y(), at.x() + w.width(), at.y() + w.height()};
     });
-    std::vector<QWidget*> order;
-    order.reserve(placed.size());
-    for (std::size_t first = 0; first < placed.size();) {
-        const QRect head = placed[first].Box;
-        std::size_t end = first + 1;
-        while (end < placed.size() && placed[end].Box.center().y() <= head.bottom()) {
-            ++end;
-        }
-        std::stable_sort(
-            placed.begin() + static_cast<std::ptrdiff_t>(first),
-            placed.begin() + static_cast<std::ptrdiff_t>(end),
-            [](const TPlaced& a, const TPlaced& b) { return a.Box.left() < b.Box.left(); });
-        for (std::size_t i = first; i < end; ++i) {
-            order.push_back(placed[i].Control);
-        }
-        first = end;
-    }
-    return order;
 }

@@ -40,6 +40,9 @@ TControl::TControl(TControl* parent, TControlClass cls, const TControlSpec& spec
     Dom::CreateControl(IdValue, parent != nullptr ? parent->Id() : 0, cls, spec.Name, spec.Left,
                        spec.Top, spec.Width, spec.Height, spec.Visible, fontColor.c_str(),
                        color.c_str(), spec.Look);
+    if (spec.Focusable) {
+        Dom::SetAttribute(IdValue, "tabindex", "0");
+    }
     if (parent != nullptr) {
         parent->Children.emplace_back(this);
     }
@@ -89,14 +92,18 @@ TPoint TControl::FormOrigin() const {
     return at;
 }
 
-bool TControl::KeyboardReachable() const {
-    if (!Focusable) {
-        return false;
-    }
+bool TControl::Showing() const {
     for (const TControl* c = this; c != nullptr; c = c->ParentControl) {
         if (!c->VisibleValue) {
             return false;
         }
+    }
+    return true;
+}
+
+bool TControl::KeyboardReachable() const {
+    if (!Focusable || !Showing()) {
+        return false;
     }
     const TPoint at = FormOrigin();
     // The centre as the desktop takes it: the middle pixel, rounded down.

@@ -35,6 +35,15 @@ EM_JS(int, dom_start_timer, (int id, int ms), {
 });
 EM_JS(void, dom_stop_timer, (int handle), { clearInterval(handle); });
 EM_JS(void, dom_bind_key, (const char* keys, int index), { LumigramDom.bindKey(UTF8ToString(keys), index); });
+EM_JS(void, dom_set_attribute, (int id, const char* name, const char* value), {
+    LumigramDom.setAttribute(id, UTF8ToString(name), UTF8ToString(value));
+});
+EM_JS(void, dom_set_page_description, (const char* words), {
+    LumigramDom.setPageDescription(UTF8ToString(words));
+});
+EM_JS(void, dom_focus, (int id), { LumigramDom.focus(id); });
+EM_JS(int, dom_focused_id, (), { return LumigramDom.focusedId(); });
+EM_JS(int, dom_control_at, (int x, int y), { return LumigramDom.controlAt(x, y); });
 EM_JS(void, dom_save_picture, (int x, int y, int w, int h), { LumigramDom.savePicture(x, y, w, h); });
 EM_JS(void, dom_copy_picture, (int x, int y, int w, int h), { LumigramDom.copyPicture(x, y, w, h); });
 EM_JS(void, dom_start, (), { LumigramDom.start(); });
@@ -95,6 +104,26 @@ void StopTimer(int handle) {
 void BindKey(const char* keys, int index) {
     dom_bind_key(keys, index);
 }
+void SetAttribute(int id, const char* name, const char* value) {
+    dom_set_attribute(id, name, value);
+}
+
+void SetPageDescription(const char* words) {
+    dom_set_page_description(words);
+}
+
+void Focus(int id) {
+    dom_focus(id);
+}
+
+int FocusedId() {
+    return dom_focused_id();
+}
+
+int ControlAt(int x, int y) {
+    return dom_control_at(x, y);
+}
+
 void SavePicture(int x, int y, int w, int h) {
     dom_save_picture(x, y, w, h);
 }

@@ -28,8 +28,15 @@ void PostPaintCycle();
 int StartTimer(int id, int ms);
 void StopTimer(int handle);
 
-// Binds a key in the portable form "Ctrl+S" to picture key `index`.
+// Binds a key in the portable form "Ctrl+S" to key handler `index`.
 void BindKey(const char* keys, int index);
+void SetAttribute(int id, const char* name, const char* value);
+void SetPageDescription(const char* words);
+// The keyboard focus: give it to a control; the control holding it (0: the
+// form, -1: none); the control a click at client pixel (x, y) reaches.
+void Focus(int id);
+int FocusedId();
+int ControlAt(int x, int y);
 // The canvas's device-pixel rectangle as a PNG download, or on the clipboard.
 void SavePicture(int x, int y, int w, int h);
 void CopyPicture(int x, int y, int w, int h);

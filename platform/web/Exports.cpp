@@ -1,5 +1,5 @@
 // The entry points the page script calls: the viewport, the mouse, clicks on
-// controls, timer ticks and the posted paint cycle.
+// controls, the keyboard, timer ticks and the posted paint cycle.
 #include "Runtime.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
@@ -36,7 +36,38 @@ EMSCRIPTEN_KEEPALIVE void lumigram_click(int id) {
         return;
     }
     control->OnClick();
-    form->FlushToScreen();
+    // Quit may have ended the program.
+    if (MainForm() != nullptr) {
+        form->EventDone();
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void lumigram_press(int id) {
+    TForm* form = MainForm();
+    TControl* control = TControl::ById(id);
+    if (form == nullptr || control == nullptr) {
+        return;
+    }
+    form->PressControl(*control);
+    if (MainForm() != nullptr) {
+        form->EventDone();
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void lumigram_focus_step(int next) {
+    if (TForm* form = MainForm()) {
+        form->FocusStep(next != 0);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void lumigram_key(int index) {
+    if (TForm* form = MainForm()) {
+        form->KeyPressed(index);
+        // Quit may have ended the program.
+        if (MainForm() != nullptr) {
+            form->EventDone();
+        }
+    }
 }
 
 EMSCRIPTEN_KEEPALIVE void lumigram_tick(int id) {

@@ -64,6 +64,7 @@ void TForm::Invalidate() {
 void TForm::PaintCycle() {
     Posted = false;
     ProcessPendingPaint();
+    DescribePage();
 }
 
 void TForm::ProcessPendingPaint() {
@@ -148,14 +149,14 @@ void TForm::ViewportChanged(int width, int height, double devicePixelRatio) {
     if (OnResize) {
         OnResize();
     }
-    FlushToScreen();
+    EventDone();
 }
 
 void TForm::MouseDown(int button, int shift, int x, int y) {
     if (OnMouseDown) {
         OnMouseDown(button, shift, x, y);
     }
-    FlushToScreen();
+    EventDone();
 }
 
 bool TForm::TimersRunning() const {

@@ -1,5 +1,5 @@
 // The page's half of the browser front end: the controls' elements, the HTML
-// canvas, the viewport and the mouse. The C++ side calls LumigramDom; the
+// canvas, the viewport, the mouse and the keyboard. The C++ side calls LumigramDom; the
 // page calls back through the exported _lumigram_* functions.
 var LumigramDom = (function () {
     "use strict";
@@ -102,7 +102,9 @@ var LumigramDom = (function () {
 
     function buildButton(el, look, kind, name) {
         el.type = "button";
-        el.tabIndex = kind === "bitbtn" ? 0 : -1;
+        // Tab order is the form's; a button the resource lets Tab reach gets
+        // tabindex 0 from it.
+        el.tabIndex = -1;
         el.style.flexDirection = DIRECTIONS[look.glyphLayout || "blGlyphLeft"];
         if (look.margin === 0) {
             el.style.justifyContent = "flex-start";
@@ -170,6 +172,8 @@ var LumigramDom = (function () {
     }
 
     var keys = [];
+    // The walking keys: 1 forward, 0 back (Tab by Shift).
+    var WALK_KEYS = { Tab: 1, ArrowRight: 1, ArrowDown: 1, ArrowLeft: 0, ArrowUp: 0 };
 
     // The page's rectangle of the canvas as a PNG blob.
     function pictureBlob(x, y, w, h, done) {
@@ -187,8 +191,34 @@ var LumigramDom = (function () {
     return {
         bindKey: function (portable, index) {
             var parts = portable.split("+");
-            keys.push({ ctrl: parts.indexOf("Ctrl") >= 0,
+            keys.push({ ctrl: parts.indexOf("Ctrl") >= 0, shift: parts.indexOf("Shift") >= 0,
                         key: parts[parts.length - 1].toLowerCase(), index: index });
+        },
+        setAttribute: function (id, name, value) {
+            elements[id].setAttribute(name, value);
+        },
+        setPageDescription: function (words) {
+            formElement();
+            canvas.setAttribute("aria-description", words);
+        },
+        focus: function (id) {
+            elements[id].focus({ preventScroll: true });
+        },
+        focusedId: function () {
+            var i = elements.indexOf(document.activeElement);
+            return i >= 0 ? i : 0;
+        },
+        // The control whose element (or a part of it) lies at client pixel
+        // (x, y), as a click there would reach it; -1 off the page.
+        controlAt: function (x, y) {
+            var el = document.elementFromPoint(x + 0.5, y + 0.5);
+            for (; el; el = el.parentElement) {
+                var i = elements.indexOf(el);
+                if (i >= 0) {
+                    return i;
+                }
+            }
+            return -1;
         },
         savePicture: function (x, y, w, h) {
             var d = new Date();
@@ -253,6 +283,10 @@ var LumigramDom = (function () {
                 el.style.visibility = "hidden";
             }
             if (clickTarget(kind)) {
+                // A click never gives the focus, as on the desktop.
+                el.addEventListener("mousedown", function (e) {
+                    e.preventDefault();
+                });
                 el.addEventListener("click", function (e) {
                     e.stopPropagation();
                     _lumigram_click(id);
@@ -314,12 +348,37 @@ var LumigramDom = (function () {
             }
             document.addEventListener("keydown", function (e) {
                 var ctrl = e.ctrlKey || e.metaKey;
+                var walk = WALK_KEYS[e.key];
+                if (walk !== undefined && !ctrl && !e.altKey) {
+                    // Tab, Shift+Tab and the arrows walk the form's order.
+                    e.preventDefault();
+                    _lumigram_focus_step(e.key === "Tab" ? (e.shiftKey ? 0 : 1) : walk);
+                    return;
+                }
+                var focused = elements.indexOf(document.activeElement);
+                if ((e.key === " " || e.key === "Enter") && focused > 0 && !ctrl && !e.altKey) {
+                    // Pressed at once, as a click; held down, only once.
+                    e.preventDefault();
+                    if (!e.repeat) {
+                        _lumigram_press(focused);
+                    }
+                    return;
+                }
                 for (var i = 0; i < keys.length; ++i) {
-                    if (keys[i].ctrl === ctrl && e.key.toLowerCase() === keys[i].key && !e.altKey) {
+                    if (keys[i].ctrl === ctrl && keys[i].shift === e.shiftKey &&
+                        e.key.toLowerCase() === keys[i].key && !e.altKey) {
                         e.preventDefault();
-                        _lumigram_key(keys[i].index);
+                        if (!e.repeat) {
+                            _lumigram_key(keys[i].index);
+                        }
                         return;
                     }
+                }
+            });
+            // The browser's own press of a focused button on Space's release.
+            document.addEventListener("keyup", function (e) {
+                if (e.key === " " && elements.indexOf(document.activeElement) > 0) {
+                    e.preventDefault();
                 }
             });
             window.addEventListener("resize", viewport);

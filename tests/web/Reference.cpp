@@ -2,10 +2,12 @@
 // table replayed on the real form on the offscreen platform, with the screen
 // the size of the browser's viewport and no window frame, so that the
 // maximized window's client area is the viewport. Writes NAME.ppm for each
-// sequence and layout.txt, the controls' places after start-up.
+// sequence, NAME.focus (the control holding the focus, then the Tab order) and
+// layout.txt, the controls' places after start-up.
 #include "ComboUnit/ComboUnit.h"
 #include "platform/Application.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -71,6 +73,31 @@ bool RunToIdle(TJForm& form) {
     return false;
 }
 
+// The keys a sequence may press, by the names the browser test gives them.
+struct TKeyName {
+    const char* Name;
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+};
+constexpr TKeyName KeyNames[] = {
+    {"Tab", Qt::Key_Tab, Qt::NoModifier},       {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier},
+    {"Right", Qt::Key_Right, Qt::NoModifier},   {"Left", Qt::Key_Left, Qt::NoModifier},
+    {"Space", Qt::Key_Space, Qt::NoModifier},   {"Return", Qt::Key_Return, Qt::NoModifier},
+    {"Escape", Qt::Key_Escape, Qt::NoModifier}, {"2", Qt::Key_2, Qt::NoModifier},
+    {"4", Qt::Key_4, Qt::NoModifier},           {"Ctrl+N", Qt::Key_N, Qt::ControlModifier},
+};
+
+bool PressKey(TJForm& form, const std::string& name) {
+    for (const TKeyName& k : KeyNames) {
+        if (name == k.Name) {
+            QTest::keyClick(form.windowHandle(), k.Key, k.Modifiers);
+            return RunToIdle(form);
+        }
+    }
+    std::fprintf(stderr, "unknown key %s\n", name.c_str());
+    return false;
+}
+
 bool Act(TJForm& form, const std::string& action) {
     std::stringstream words(action);
     std::string verb;
@@ -90,6 +117,10 @@ bool Act(TJForm& form, const std::string& action) {
         int y = 0;
         words >> x >> y;
         at = {x, y};
+    } else if (verb == "key") {
+        std::string name;
+        words >> name;
+        return PressKey(form, name);
     } else {
         std::fprintf(stderr, "unknown action %s\n", action.c_str());
         return false;
@@ -135,14 +166,30 @@ void WriteLayout(const TJForm& form, const QString& path) {
     }
 }
 
+bool WriteFocus(TJForm& form, const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    const QWidget* focused = QApplication::focusWidget();
+    const bool onForm = focused == nullptr || focused == &form;
+    f.write((onForm ? QByteArray("form") : focused->objectName().toLatin1()) + '\n');
+    for (const QWidget* w : form.FocusOrder()) {
+        f.write(w->objectName().toLatin1() + '\n');
+    }
+    return true;
+}
+
 std::unique_ptr<TJForm> StartForm(QSize viewport) {
     FirstPaintDone = 0;
     auto form = std::make_unique<TJForm>();
     JForm = form.get();
     form->setWindowState(Qt::WindowMaximized);
     form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()) || !RunToIdle(*form) ||
-        form->size() != viewport) {
+    // Active, so that the keys reach it.
+    form->activateWindow();
+    if (!QTest::qWaitForWindowExposed(form.get()) || !QTest::qWaitForWindowActive(form.get()) ||
+        !RunToIdle(*form) || form->size() != viewport) {
         std::fprintf(stderr, "the maximized window is %dx%d, not the viewport\n", form->width(),
                      form->height());
         return nullptr;
@@ -192,8 +239,9 @@ int Run(const TOptions& o) {
             std::fprintf(stderr, "%s: the page is the start-up page\n", s.Name.c_str());
             status = 1;
         }
-        if (!WritePpm(page,
-                      o.Out + QStringLiteral("/%1.ppm").arg(QString::fromStdString(s.Name)))) {
+        const QString name = QString::fromStdString(s.Name);
+        if (!WritePpm(page, o.Out + QStringLiteral("/%1.ppm").arg(name)) ||
+            !WriteFocus(*form, o.Out + QStringLiteral("/%1.focus").arg(name))) {
             return 1;
         }
     }

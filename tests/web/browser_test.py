@@ -3,7 +3,9 @@
 
 For each sequence of the table: a fresh page load, real mouse clicks on the
 controls and the page, and the HTML canvas's pixels read back and compared,
-exactly, with the desktop build's page image after the same clicks. Then the
+exactly, with the desktop build's page image after the same clicks and keys,
+and the control holding the focus and the Tab walk from there compared with
+the desktop's. Then the
 layout after live viewport changes to three sizes (each compared with the
 desktop's start-up at that size, page and control places), the start-up at a
 device pixel ratio of 2, and no error in the browser's console.
@@ -122,12 +124,66 @@ def click_control(page, name):
     page.click(rect[0] + rect[2] / 2, rect[1] + rect[3] / 2)
 
 
+# The keys a sequence may press: DOM key, code, key code, modifiers (2 Ctrl,
+# 8 Shift), text.
+KEYS = {
+    "Tab": ("Tab", "Tab", 9, 0, None),
+    "Shift+Tab": ("Tab", "Tab", 9, 8, None),
+    "Right": ("ArrowRight", "ArrowRight", 39, 0, None),
+    "Left": ("ArrowLeft", "ArrowLeft", 37, 0, None),
+    "Space": (" ", "Space", 32, 0, " "),
+    "Return": ("Enter", "Enter", 13, 0, "\r"),
+    "Escape": ("Escape", "Escape", 27, 0, None),
+    "2": ("2", "Digit2", 50, 0, "2"),
+    "4": ("4", "Digit4", 52, 0, "4"),
+    "Ctrl+N": ("n", "KeyN", 78, 2, None),
+}
+
+
+def press_key(page, name):
+    key, code, key_code, modifiers, text = KEYS[name]
+    down = {"type": "keyDown" if text else "rawKeyDown", "key": key, "code": code,
+            "windowsVirtualKeyCode": key_code, "modifiers": modifiers}
+    if text:
+        down["text"] = text
+    page.send("Input.dispatchKeyEvent", down)
+    page.send("Input.dispatchKeyEvent", {"type": "keyUp", "key": key, "code": code,
+                                          "windowsVirtualKeyCode": key_code,
+                                          "modifiers": modifiers})
+
+
+FOCUSED = "document.activeElement && document.activeElement.id ? document.activeElement.id : 'form'"
+
+
+def compare_focus(page, reference, label, failures):
+    """The control with the focus and the whole Tab order, walked with Tab."""
+    with open(reference, encoding="utf-8") as f:
+        lines = f.read().split()
+    focused, order = lines[0], lines[1:]
+    got = page.evaluate(FOCUSED)
+    if got != focused:
+        failures.add(f"{label}: the focus is on {got}, on the desktop on {focused}")
+        return
+    start = order.index(focused) + 1 if focused in order else 0
+    expected = order[start:] + order[:start]
+    walked = []
+    for _ in expected:
+        press_key(page, "Tab")
+        walked.append(page.evaluate(FOCUSED))
+    if walked != expected:
+        failures.add(f"{label}: Tab walks {walked}, the desktop {expected}")
+    else:
+        print(f"ok: {label}: focus on {focused}, Tab walks {len(order)} controls as the desktop")
+
+
 def act(page, action):
     words = action.split()
     if words[0] == "click":
         click_control(page, words[1])
     elif words[0] == "page":
         page.click(int(words[1]), int(words[2]))
+    elif words[0] == "key":
+        press_key(page, words[1])
     else:
         raise ValueError("unknown action " + action)
     page.wait_for(IDLE, TIMEOUT)
@@ -168,34 +224,31 @@ def compare_layout(page, reference, label, failures):
         print(f"ok: {label}: {seen} controls where the desktop has them")
 
 
-def press(page, key, code, key_code, text=None):
-    down = {"type": "keyDown", "key": key, "code": code, "windowsVirtualKeyCode": key_code}
-    if text:
-        down["text"] = text
-    page.send("Input.dispatchKeyEvent", down)
-    page.send("Input.dispatchKeyEvent", {"type": "keyUp", "key": key, "code": code,
-                                          "windowsVirtualKeyCode": key_code})
-
-
 ACCESSIBLE = """Array.from(document.querySelectorAll('button, [role]')).map(e =>
     [e.id, e.getAttribute('role') || e.tagName.toLowerCase(), e.getAttribute('aria-label') || '',
      e.title, e.tabIndex, e.getAttribute('aria-description') || ''])"""
 
-# Names, roles and tooltips as the resource gives them: captions and hints
-# name the controls, tooltips only where the resource shows its hint.
+# Names, roles and tooltips as the desktop gives them: the resource's accessible
+# names and descriptions (the swatches' from their hints, as the form sets
+# them), tooltips only where the resource shows its hint, tabindex 0 where Tab
+# reaches the control, and the page's description of what it shows.
 EXPECTED_ACCESSIBLE = {
-    "BoxCirc": ("button", "Rectangles and Circles", "Rectangles and Circles", 0,
-                "Rectangles and Circles"),
-    "HexCirc": ("button", "Hexagons and Circles", "Hexagons and Circles", 0,
-                "Hexagons and Circles"),
-    "QuitButton": ("button", "Quit", "", -1, ""),
-    "ChooseButton": ("button", "?", "", -1, ""),
-    "NewPageButton": ("button", "Blank page", "Blank page", -1, "Blank page"),
-    "All1Button": ("button", "A BUNCH", "", -1, ""),
-    "reverseLabel": ("button", "Reverse the colors", "Reverse the colors", -1, "Reverse the colors"),
-    "redLabel": ("button", "red", "", -1, "red"),
-    "OkLabel": ("button", "OK", "", -1, ""),
-    "page": ("img", "The page", "", -1, ""),
+    "BoxCirc": ("button", "Rectangles and circles", "Rectangles and Circles", 0,
+                "Shows the rectangles and circles design"),
+    "HexCirc": ("button", "Hexagons and circles", "Hexagons and Circles", 0,
+                "Shows the hexagons and circles design"),
+    "QuitButton": ("button", "Quit", "", 0, "Ends the program"),
+    "ChooseButton": ("button", "Choose a design", "", 0,
+                     "Clears the page and opens the design chooser"),
+    "NewPageButton": ("button", "New page", "Blank page", 0,
+                      "Blank page: clears the page, and the shape buttons start again"),
+    "All1Button": ("button", "A bunch", "", 0, "Shows a bunch of squares, triangles and circles"),
+    "reverseLabel": ("button", "Colour reverse", "Reverse the colors", 0,
+                     "Reverses the colours of the page"),
+    "redLabel": ("button", "Red", "", 0, "Makes the page red and the pen teal"),
+    "OkLabel": ("button", "OK", "", 0, "Closes the how-to panel"),
+    "page": ("img", "Page", "", -1,
+             "Rectangles and circles, white pen on a black page, colours reversed"),
     "form": ("application", "Lumigram V3.1        a Wickerfen Entertainment", "", -1, ""),
 }
 
@@ -209,21 +262,8 @@ def check_accessibility(page, url, failures):
     unnamed = [n for n, (role, label, *_) in found.items() if role == "button" and not label]
     if unnamed:
         failures.add(f"accessibility: buttons without a name: {unnamed}")
-    # The keyboard: the design buttons take the focus, Space presses them.
-    act(page, "click ChooseButton")
-    press(page, "Tab", "Tab", 9)
-    focused = page.evaluate("document.activeElement.id")
-    if focused != "BoxCirc":
-        failures.add(f"keyboard: Tab focuses {focused!r}, expected the first design button")
-    press(page, "Tab", "Tab", 9)
-    press(page, " ", "Space", 32, " ")
-    page.wait_for(IDLE, TIMEOUT)
-    shown = page.evaluate("[getComputedStyle(document.getElementById('ChoosePanel')).visibility,"
-                          " getComputedStyle(document.getElementById('CHexPanel')).visibility]")
-    if shown != ["hidden", "visible"]:
-        failures.add(f"keyboard: Space on the hexagon design left chooser/tool panel {shown}")
-    else:
-        print("ok: names, roles, tooltips and the keyboard")
+    if not any(m.startswith("accessibility") for m in failures.messages):
+        print("ok: names, roles and tooltips")
 
 
 def check_extreme_viewports(page, url, failures):
@@ -301,6 +341,7 @@ def main():
             for action in actions:
                 act(page, action)
             compare_page(page, os.path.join(main_ref, name + ".ppm"), name, failures)
+            compare_focus(page, os.path.join(main_ref, name + ".focus"), name, failures)
 
         # One page through three viewport sizes: the layout runs at each change.
         load(page, url, LAYOUT_SIZES[0])

@@ -1,12 +1,10 @@
-// Keeping a picture of the page in the browser: the picture keys are bound in
-// the page; saving downloads the page as a PNG file, copying puts it on the
-// clipboard. Neither touches the page, the timers or the figure state.
+// Keeping a picture of the page in the browser: saving downloads the page as a
+// PNG file, copying puts it on the clipboard. Neither touches the page, the
+// timers or the figure state.
 #include "../Dom.h"
 #include "ComboUnit/ComboUnit.h"
-#include "ComboUnit/PictureKeys.h"
 
 #include <algorithm>
-#include <emscripten.h>
 
 namespace {
 
@@ -21,12 +19,6 @@ TRect DeviceRect(const TJForm& form) {
 
 } // namespace
 
-void TJForm::BindPictureKeys() {
-    for (std::size_t i = 0; i < PictureKeys.size(); ++i) {
-        Dom::BindKey(PictureKeys[i].Keys, static_cast<int>(i));
-    }
-}
-
 void TJForm::SavePicture() {
     const TRect r = DeviceRect(*this);
     if (r.Left >= r.Right || r.Top >= r.Bottom) {
@@ -40,11 +32,5 @@ void TJForm::CopyPicture() {
     const TRect r = DeviceRect(*this);
     if (r.Left < r.Right && r.Top < r.Bottom) {
         Dom::CopyPicture(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
-    }
-}
-
-extern "C" EMSCRIPTEN_KEEPALIVE void lumigram_key(int index) {
-    if (JForm != nullptr && index >= 0 && static_cast<std::size_t>(index) < PictureKeys.size()) {
-        (JForm->*PictureKeys[static_cast<std::size_t>(index)].Handler)();
     }
 }

@@ -67,6 +67,8 @@ class TControl {
     // The keyboard: whether Tab may give it the focus (shown, taking the
     // focus, and the control a click at its centre reaches), its parent.
     [[nodiscard]] bool KeyboardReachable() const;
+    // Shown, and so are all its parents.
+    [[nodiscard]] bool Showing() const;
     [[nodiscard]] TControl* Parent() const { return ParentControl; }
     [[nodiscard]] bool IsAncestorOf(const TControl* c) const;
     // Its top-left corner in the form's client pixels.

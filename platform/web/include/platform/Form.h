@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 // The form's declaration carries annotations for the desktop toolkit's
@@ -84,6 +85,33 @@ class TForm : public TControl {
     void ViewportChanged(int width, int height, double devicePixelRatio);
     void MouseDown(int button, int shift, int x, int y);
 
+    // The keyboard, as on the desktop: Tab, Shift+Tab and the arrows walk the
+    // controls that take the focus and that a click could reach, area by
+    // area in the order given here (the form itself, holding the rest, comes
+    // last), each area in reading order. Until Tab is first pressed the form
+    // holds the focus.
+    void SetFocusAreas(std::vector<TControl*> areas);
+    [[nodiscard]] std::vector<TControl*> FocusOrder();
+    // From the page: Tab (next) or Shift+Tab; Space or Return on a control.
+    void FocusStep(bool next);
+    void PressControl(TControl& control);
+    // After every event: a control with the focus that was hidden (it or a
+    // parent) hands it on, as on the desktop, and the page's words follow
+    // what it shows.
+    void EventDone();
+    // The page's words, after every event and every paint.
+    void DescribePage();
+
+    // Runs `handler` when the keys ("Ctrl+S", "Escape", "1") are pressed in
+    // the page, once per press.
+    void BindKey(const char* keys, std::function<void()> handler);
+    void KeyPressed(int index);
+
+    // Where the page lies (client pixels) and what it shows, in words, for
+    // assistive technology: the HTML canvas's description.
+    std::function<TRect()> PageArea;
+    std::function<std::string()> PageDescription;
+
     void AddTimer(TTimer* timer) { Timers.push_back(timer); }
     [[nodiscard]] bool TimersRunning() const;
     void StopTimers();
@@ -96,6 +124,9 @@ class TForm : public TControl {
     std::vector<std::uint32_t> Page;
     std::vector<std::uint32_t> Staging;
     std::vector<TTimer*> Timers;
+    std::vector<TControl*> FocusAreas;
+    std::vector<std::function<void()>> KeyHandlers;
+    std::string PageWords;
     int ClientW = 0;
     int ClientH = 0;
     int ScaleFactor = 1;
