@@ -62,7 +62,7 @@ struct TPlaced {
 
 } // namespace
 
-std::vector<QWidget*> ReadingOrder(std::vector<QWidget*> controls, const QWidget& window) {
+std::vector<QWidget*> ReadingOrder(const std::vector<QWidget*>& controls, const QWidget& window) {
     std::vector<TPlaced> placed;
     placed.reserve(controls.size());
     for (QWidget* w : controls) {
