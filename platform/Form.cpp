@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -70,7 +72,7 @@ void TForm::ProcessPendingPaint() {
         return;
     }
     Pending = false;
-    ErasePage();
+    ErasePage(PaintCovers());
     Canvas.ResetClip();
     emit painted();
     // The whole window is copied to the screen, so what changed is moot.
@@ -78,17 +80,23 @@ void TForm::ProcessPendingPaint() {
     update();
 }
 
+// Only the tiles that changed are repainted and copied to the screen, so a
+// ring's tick copies about the ring, not its bounding box.
 void TForm::FlushToScreen() {
-    const TRect d = Canvas.TakeDirty();
-    if (d.Empty()) {
+    const std::vector<TRect> damage = Canvas.TakeDamage();
+    if (damage.empty()) {
         return;
     }
     const int scale = Canvas.Scale();
-    const int left = d.Left / scale;
-    const int top = d.Top / scale;
-    const int right = (d.Right + scale - 1) / scale;
-    const int bottom = (d.Bottom + scale - 1) / scale;
-    update(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+    QRegion region;
+    for (const TRect& d : damage) {
+        const int left = d.Left / scale;
+        const int top = d.Top / scale;
+        const int right = (d.Right + scale - 1) / scale;
+        const int bottom = (d.Bottom + scale - 1) / scale;
+        region += QRect(left, top, right - left, bottom - top);
+    }
+    update(region);
 }
 
 bool TForm::event(QEvent* e) {
@@ -110,9 +118,10 @@ void TForm::paintEvent(QPaintEvent* event) {
     // fractional ratio the page is scaled without smoothing, so strokes stay
     // crisp instead of blurred.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QRect r = event->rect();
     const int s = ScaleFactor;
-    p.drawImage(QRectF(r), Page, QRectF(r.x() * s, r.y() * s, r.width() * s, r.height() * s));
+    for (const QRect& r : event->region()) {
+        p.drawImage(QRectF(r), Page, QRectF(r.x() * s, r.y() * s, r.width() * s, r.height() * s));
+    }
 }
 
 int TForm::DeviceScale() const {
@@ -137,19 +146,32 @@ void TForm::RebuildPage() {
     }
     Canvas.SetSurface(surface);
     Canvas.SetScale(ScaleFactor);
-    ErasePage();
+    ErasePage({});
 }
 
 // Through the canvas's own view of the buffer: QImage::fill could detach a
 // shared image and leave the canvas pointing at the old pixels.
-void TForm::ErasePage() {
+void TForm::ErasePage(TRect keep) {
     const TSurface& s = Canvas.Surface();
     if (s.Empty()) {
         return;
     }
     const std::uint32_t pixel = ToPixel(PageColor);
+    const auto device = [&](std::int32_t v, int limit) {
+        return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{v} * ScaleFactor, 0, limit));
+    };
+    const int keepLeft = device(keep.Left, s.Width);
+    const int keepRight = std::max(device(keep.Right, s.Width), keepLeft);
+    const int keepTop = device(keep.Top, s.Height);
+    const int keepBottom = device(keep.Bottom, s.Height);
     for (int y = 0; y < s.Height; ++y) {
-        std::fill_n(s.Row(y), s.Width, pixel);
+        std::uint32_t* row = s.Row(y);
+        if (y < keepTop || y >= keepBottom) {
+            std::fill_n(row, s.Width, pixel);
+        } else {
+            std::fill(row, row + keepLeft, pixel);
+            std::fill(row + keepRight, row + s.Width, pixel);
+        }
     }
 }
 
