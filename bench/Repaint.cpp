@@ -33,7 +33,7 @@ const char* DesignName(TDesign d) {
     return "?";
 }
 
-std::vector<std::uint32_t> RepaintedPixels(TDesign design) {
+TPagePixels RepaintedPixels(TDesign design) {
     TRepaintScene scene(design, BenchWidth, BenchHeight);
     Redraw(scene.Canvas, scene.Figure, scene.Layout, scene.PageColor);
     return scene.Pixels;
@@ -131,7 +131,7 @@ void PaintCall(QPainter& p, const TCanvasCall& c) {
 
 // Each repaint also inverts the reverse-area block outside the page, so only
 // the first repaint of a fresh window is compared.
-std::vector<std::uint32_t> OnFreshScene(TDesign design,
+TPagePixels OnFreshScene(TDesign design,
                                         const std::function<void(TRepaintScene&)>& repaint) {
     TRepaintScene scene(design, BenchWidth, BenchHeight);
     repaint(scene);

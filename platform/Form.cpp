@@ -4,6 +4,7 @@
 
 #include "Accessible.h"
 #include "Colors.h"
+#include "PageImage.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -135,7 +136,7 @@ void TForm::RebuildPage() {
     if (device.isEmpty()) {
         Page = QImage();
     } else if (Page.size() != device) {
-        Page = QImage(device, QImage::Format_RGB32);
+        Page = NewPageImage(device);
     }
     TSurface surface;
     if (!Page.isNull()) {

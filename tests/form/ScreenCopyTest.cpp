@@ -86,13 +86,17 @@ TEST_F(ScreenCopyTest, EveryTickOfEveryAnimationReachesTheScreen) {
         Settle();
         StopTimers();
         ExpectScreenShowsPage("after the repaint");
-        Form->Timer2->SetEnabled(true);
-        for (int i = 0; i < 200 && Form->Timer2->Enabled(); ++i) {
+        // The ticks are delivered by hand with the timers stopped, so that no
+        // timer of the message loop draws between a flush and the check.
+        for (int i = 0; i < 200; ++i) {
             Form->Timer2->Tick();
             ExpectScreenShowsPage("after a design tick");
+            if (Form->Timer2->Tag == 0) {
+                break;
+            }
         }
-        Form->StartCirclesButtonClick();
-        for (int i = 0; i < 200 && Form->Timer1->Enabled(); ++i) {
+        Form->Timer1->Tag = 0;
+        while (Form->Timer1->Tag <= Form->LastStep + 1) {
             Form->Timer1->Tick();
             ExpectScreenShowsPage("after a circle tick");
         }
