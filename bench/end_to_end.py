@@ -8,7 +8,6 @@ design's button in the chooser) and reports per design
   X ms         the X server's CPU time per tick
   KB/tick      bytes copied to the window per tick (4 bytes a pixel of the
                window's X damage rectangles)
-  repaint ms   from the design click to the repainted page on the window
 
 and then the time from a swatch click to the repainted page on the window
 (the median of five clicks). A tick is a burst of X damage on the window:
@@ -128,7 +127,7 @@ def measure_design(win, pids, name, button):
     chooser = (win.center[0] - CHOOSER_SIZE[0] // 2, win.center[1] - CHOOSER_SIZE[1] // 2)
     win.click(win.panel_left + CHOOSE_BUTTON[0], CHOOSE_BUTTON[1])
     win.until_quiet(0.3)
-    sent = win.click(chooser[0] + button[0], chooser[1] + button[1])
+    win.click(chooser[0] + button[0], chooser[1] + button[1])
     # The repaint: the first burst that covers most of the page.
     events = []
     repaint = None
@@ -160,7 +159,6 @@ def measure_design(win, pids, name, button):
         "prog ms": 1e3 * (end_cpu[0] - start_cpu[0]) / n,
         "X ms": 1e3 * (end_cpu[1] - start_cpu[1]) / n,
         "KB/tick": 4 * sum(t[2] for t in ticks) / n / 1024,
-        "repaint ms": 1e3 * (repaint[1][0] - sent),
     }
 
 
@@ -208,7 +206,7 @@ def subprocess_devnull():
     return open(os.devnull, "w", encoding="ascii")
 
 
-COLUMNS = ["ticks/s", "prog ms", "X ms", "KB/tick", "repaint ms"]
+COLUMNS = ["ticks/s", "prog ms", "X ms", "KB/tick"]
 
 
 def main():
