@@ -106,6 +106,9 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     void Timer1Tick();
     void Timer2Timer();
 
+  protected:
+    [[nodiscard]] TRect PaintCovers() const override;
+
   private:
     void ChooseDesign(TDesign design, TPanel* toolPanel, int lastStep);
     // The page and chrome as the last FormResize laid them out.

@@ -18,6 +18,12 @@ void TJForm::FormPaint() {
     PenIndex = 7;
 }
 
+// Every paint after the first starts by clearing the page rectangle, so the
+// platform's erase before it need not fill the page as well.
+TRect TJForm::PaintCovers() const {
+    return FirstPaintDone != 0 ? PageRect : TRect{};
+}
+
 void TJForm::Redraw() {
     // Band by band: the same pixels as drawing the calls one after another,
     // with each band staying in the cache while every shape crosses it.

@@ -1,9 +1,15 @@
 // The canvas against QPainter on a QImage of the same size, and against its
 // floor: the same spans, rasterized once beforehand and applied with the
 // canvas's own span routine, so that canvas/floor is the cost of rasterizing.
-// Names are Shape/backend/WxH, backend canvas, qpainter or floor.
+// Names are Shape/backend/WxH, backend canvas, floor, qpainter (QPainter as
+// a program gets it: its span fills on Qt's thread pool, wall time) or
+// qpainter-1thread (the same loop inside a task of that pool, where QPainter
+// keeps its fills on the calling thread: the raw engine). Every shape is
+// sized to the page, so that it draws the same share of it at every size.
 
+#include "OneThread.h"
 #include "canvas/Canvas.h"
+#include "canvas/PageMemory.h"
 #include "canvas/Raster.h"
 
 #include <QImage>
@@ -13,6 +19,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,16 +35,24 @@ struct TSize {
 
 constexpr TSize kSizes[] = {{1920, 1080}, {3840, 2160}};
 
-// One page for all backends of a size: the canvas's buffer is the image's.
+// One page for all backends of a size, in the memory the form's page image
+// has: the canvas's buffer is the image's.
 struct TPage {
-    explicit TPage(TSize size) : Image(size.W, size.H, QImage::Format_RGB32) {
-        Image.fill(Qt::white);
-        Canvas.SetSurface({reinterpret_cast<std::uint32_t*>(Image.bits()), size.W, size.H,
-                           static_cast<int>(Image.bytesPerLine() / 4)});
+    explicit TPage(TSize size)
+        : Pixels(static_cast<std::size_t>(size.W) * static_cast<std::size_t>(size.H), 0xffffffffu),
+          Image(reinterpret_cast<uchar*>(Pixels.data()), size.W, size.H, qsizetype{size.W} * 4,
+                QImage::Format_RGB32) {
+        Canvas.SetSurface({Pixels.data(), size.W, size.H, size.W});
     }
+    TPagePixels Pixels;
     QImage Image;
     TCanvas Canvas;
 };
+
+// Half the side of the page-high square that the shapes are drawn in.
+int Reach(TSize s) {
+    return s.H * 45 / 100;
+}
 
 // A shape as both backends draw it.
 struct TShape {
@@ -50,8 +67,8 @@ std::vector<TPoint> Hexagon(TSize s) {
     for (int i = 0; i <= 6; ++i) {
         const double a = 3.14159265358979 / 3.0 * (i % 6);
         const TPoint centre{s.W / 2, s.H / 2};
-        p.push_back({static_cast<int>(std::lround(centre.X + 1000 * std::cos(a))),
-                     static_cast<int>(std::lround(centre.Y + 1000 * std::sin(a)))});
+        p.push_back({static_cast<int>(std::lround(centre.X + Reach(s) * std::cos(a))),
+                     static_cast<int>(std::lround(centre.Y + Reach(s) * std::sin(a)))});
     }
     return p;
 }
@@ -90,31 +107,32 @@ void StrokeSetup(TCanvas& c, TPenMode mode, int width) {
 std::vector<TShape> Shapes() {
     const auto notMode = QPainter::RasterOp_NotDestination;
     const auto xorMode = QPainter::RasterOp_SourceXorDestination;
-    auto circleBox = [](TSize s) { return QRect(s.W / 2 - 500, s.H / 2 - 500, 1000, 1000); };
+    auto circleBox = [](TSize s) {
+        return QRect(s.W / 2 - Reach(s), s.H / 2 - Reach(s), 2 * Reach(s), 2 * Reach(s));
+    };
+    auto ellipse = [](TCanvas& c, TSize s) {
+        c.Ellipse(s.W / 2 - Reach(s), s.H / 2 - Reach(s), s.W / 2 + Reach(s), s.H / 2 + Reach(s));
+    };
     return {
-        {"Ring", [](TCanvas& c) { StrokeSetup(c, pmNot, 7); },
-         [](TCanvas& c, TSize s) {
-             c.Ellipse(s.W / 2 - 500, s.H / 2 - 500, s.W / 2 + 500, s.H / 2 + 500);
-         },
+        {"Ring", [](TCanvas& c) { StrokeSetup(c, pmNot, 7); }, ellipse,
          [=](QPainter& p, TSize s) {
              SetQtPen(p, 7, notMode, false);
              p.drawEllipse(circleBox(s));
          }},
-        {"XorCircle", [](TCanvas& c) { StrokeSetup(c, pmXor, 1); },
-         [](TCanvas& c, TSize s) {
-             c.Ellipse(s.W / 2 - 500, s.H / 2 - 500, s.W / 2 + 500, s.H / 2 + 500);
-         },
+        {"XorCircle", [](TCanvas& c) { StrokeSetup(c, pmXor, 1); }, ellipse,
          [=](QPainter& p, TSize s) {
              SetQtPen(p, 1, xorMode, false);
              p.drawEllipse(circleBox(s));
          }},
         {"Square", [](TCanvas& c) { StrokeSetup(c, pmNot, 17); },
          [](TCanvas& c, TSize s) {
-             c.Rectangle(s.W / 2 - 1000, s.H / 2 - 1000, s.W / 2 + 1000, s.H / 2 + 1000);
+             c.Rectangle(s.W / 2 - Reach(s), s.H / 2 - Reach(s), s.W / 2 + Reach(s),
+                         s.H / 2 + Reach(s));
          },
          [=](QPainter& p, TSize s) {
              SetQtPen(p, 17, notMode, false);
-             p.drawRect(QRect(s.W / 2 - 1000, s.H / 2 - 1000, 1999, 1999));
+             p.drawRect(
+                 QRect(s.W / 2 - Reach(s), s.H / 2 - Reach(s), 2 * Reach(s) - 1, 2 * Reach(s) - 1));
          }},
         {"Triangles", [](TCanvas& c) { StrokeSetup(c, pmNot, 16); },
          [](TCanvas& c, TSize s) {
@@ -174,26 +192,54 @@ void RegisterShape(const TShape& shape, TSize size) {
                                      }
                                  })
         ->Unit(benchmark::kMicrosecond);
-    if (shape.Paint) {
-        benchmark::RegisterBenchmark(Name(shape.Name, "qpainter", size).c_str(),
-                                     [shape, size](benchmark::State& state) {
-                                         TPage page(size);
-                                         for (auto _ : state) {
-                                             QPainter painter(&page.Image);
-                                             shape.Paint(painter, size);
-                                             painter.end();
-                                             benchmark::ClobberMemory();
-                                         }
-                                     })
-            ->Unit(benchmark::kMicrosecond);
+    if (!shape.Paint) {
+        return;
+    }
+    const auto qpainter = [shape, size](benchmark::State& state) {
+        TPage page(size);
+        for (auto _ : state) {
+            QPainter painter(&page.Image);
+            shape.Paint(painter, size);
+            painter.end();
+            benchmark::ClobberMemory();
+        }
+    };
+    benchmark::RegisterBenchmark(Name(shape.Name, "qpainter", size).c_str(), qpainter)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark(Name(shape.Name, "qpainter-1thread", size).c_str(),
+                                 [qpainter](benchmark::State& state) {
+                                     RunOnOneThread([&] { qpainter(state); });
+                                 })
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
+}
+
+// The floor of an operation that reads and writes every pixel of a box: one
+// plain pass that inverts them, as fast as memory allows.
+void InvertBox(const TSurface& s, TRect box) {
+    for (int y = box.Top; y < box.Bottom; ++y) {
+        std::uint32_t* p = s.Row(y) + box.Left;
+        const std::size_t n = static_cast<std::size_t>(box.Right - box.Left);
+        std::size_t i = 0;
+#if defined(__SSE2__)
+        const __m128i flip = _mm_set1_epi32(0x00ffffff);
+        for (; i + 8 <= n; i += 8) {
+            auto* q = reinterpret_cast<__m128i*>(p + i);
+            _mm_storeu_si128(q, _mm_xor_si128(_mm_loadu_si128(q), flip));
+            _mm_storeu_si128(q + 1, _mm_xor_si128(_mm_loadu_si128(q + 1), flip));
+        }
+#endif
+        for (; i < n; ++i) {
+            p[i] ^= 0x00ffffffu;
+        }
     }
 }
 
-void MemsetPage(benchmark::State& state, TSize size) {
+void ReadWriteFloor(benchmark::State& state, TSize size, TRect box) {
     TPage page(size);
-    std::uint8_t value = 0;
     for (auto _ : state) {
-        std::memset(page.Image.bits(), ++value, static_cast<std::size_t>(page.Image.sizeInBytes()));
+        InvertBox(page.Canvas.Surface(), box);
         benchmark::ClobberMemory();
     }
 }
@@ -229,10 +275,14 @@ void FloodFillPage(benchmark::State& state, TSize size) {
 }
 
 void RegisterPageBenchmarks(TSize size) {
-    for (const char* shape : {"PageSpan", "FloodFill"}) {
-        benchmark::RegisterBenchmark(Name(shape, "floor", size).c_str(), MemsetPage, size)
-            ->Unit(benchmark::kMicrosecond);
-    }
+    // The fill reads every pixel inside the frame and writes each once.
+    const TRect page{0, 0, size.W, size.H};
+    const TRect inside{9, 9, size.W - 9, size.H - 9};
+    benchmark::RegisterBenchmark(Name("PageSpan", "floor", size).c_str(), ReadWriteFloor, size, page)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(Name("FloodFill", "floor", size).c_str(), ReadWriteFloor, size,
+                                 inside)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(Name("PageSpan", "canvas", size).c_str(), PageSpan, size)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(Name("FloodFill", "canvas", size).c_str(), FloodFillPage, size)

@@ -1,17 +1,25 @@
 // The heaviest repaint of each design at 3840 x 2160: every sequencer window
-// at its widest, the page inversion and the chrome. Four ways of drawing the
-// same calls:
+// at its widest, the page inversion and the chrome. Ways of drawing the same
+// calls:
 //   canvas             the repaint replayed band by band (RedrawInBands)
 //   canvas-sequential  the repaint, one call after another (Redraw)
-//   floor          the calls' spans computed beforehand, applied in order
-//   qpainter       the same calls through QPainter with raster operations
+//   floor              the calls' spans computed beforehand, applied band by
+//                      band as the canvas applies them: all that is left when
+//                      rasterizing costs nothing
+//   floor-sequential   the same spans applied call after call
+//   qpainter           the same calls through QPainter with raster operations,
+//                      its fills on Qt's thread pool (wall time)
+//   qpainter-1thread   the same inside a task of that pool: on one thread
+#include "OneThread.h"
 #include "RepaintScene.h"
 #include "drawing/Redraw.h"
 
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <functional>
+#include <span>
 #include <string>
 
 namespace {
@@ -33,7 +41,7 @@ const char* DesignName(TDesign d) {
     return "?";
 }
 
-std::vector<std::uint32_t> RepaintedPixels(TDesign design) {
+TPagePixels RepaintedPixels(TDesign design) {
     TRepaintScene scene(design, BenchWidth, BenchHeight);
     Redraw(scene.Canvas, scene.Figure, scene.Layout, scene.PageColor);
     return scene.Pixels;
@@ -60,16 +68,61 @@ std::vector<TRecordedCall> RecordSpans(TCanvas& canvas, const TCallLog& calls) {
     return out;
 }
 
+// Spans of each call in row order, and for each band of rows where each
+// call's spans in it begin and end.
+struct TBandedCalls {
+    std::vector<TRecordedCall> Calls;
+    int BandRows = 1;
+    std::vector<std::vector<std::span<const TSpan>>> Bands; // [band][call]
+};
+
+TBandedCalls BandCalls(std::vector<TRecordedCall> calls, int height, int bandRows) {
+    TBandedCalls out{std::move(calls), bandRows, {}};
+    for (TRecordedCall& r : out.Calls) {
+        std::stable_sort(r.Spans.begin(), r.Spans.end(),
+                         [](const TSpan& a, const TSpan& b) { return a.Y < b.Y; });
+    }
+    for (int top = 0; top < height; top += bandRows) {
+        std::vector<std::span<const TSpan>> band;
+        for (const TRecordedCall& r : out.Calls) {
+            const auto below = [](const TSpan& s, int y) { return s.Y < y; };
+            const auto first = std::lower_bound(r.Spans.begin(), r.Spans.end(), top, below);
+            const auto last = std::lower_bound(first, r.Spans.end(), top + bandRows, below);
+            band.emplace_back(&*r.Spans.begin() + (first - r.Spans.begin()),
+                              static_cast<std::size_t>(last - first));
+        }
+        out.Bands.push_back(std::move(band));
+    }
+    return out;
+}
+
+void ApplyCall(TCanvas& canvas, const TRecordedCall& r, std::span<const TSpan> spans) {
+    canvas.Pen = r.Call->Pen;
+    canvas.Brush = BrushOf(*r.Call);
+    if (r.Call->Kind == ckSetPixel) {
+        Replay(canvas, *r.Call);
+    } else {
+        canvas.ApplySpans(spans);
+    }
+}
+
 void ApplyRecorded(TCanvas& canvas, const std::vector<TRecordedCall>& calls) {
     for (const TRecordedCall& r : calls) {
-        canvas.Pen = r.Call->Pen;
-        canvas.Brush = BrushOf(*r.Call);
-        if (r.Call->Kind == ckSetPixel) {
-            Replay(canvas, *r.Call);
-        } else {
-            canvas.ApplySpans(r.Spans);
+        ApplyCall(canvas, r, r.Spans);
+    }
+}
+
+// A pixel write lands in its own band only, through the band's clip.
+void ApplyBanded(TCanvas& canvas, const TBandedCalls& banded) {
+    const TRect clip = canvas.Clip();
+    for (std::size_t b = 0; b < banded.Bands.size(); ++b) {
+        const int top = static_cast<int>(b) * banded.BandRows;
+        canvas.SetClip({clip.Left, top, clip.Right, top + banded.BandRows});
+        for (std::size_t i = 0; i < banded.Calls.size(); ++i) {
+            ApplyCall(canvas, banded.Calls[i], banded.Bands[b][i]);
         }
     }
+    canvas.SetClip(clip);
 }
 
 QColor ToQColor(TColor c) {
@@ -131,7 +184,7 @@ void PaintCall(QPainter& p, const TCanvasCall& c) {
 
 // Each repaint also inverts the reverse-area block outside the page, so only
 // the first repaint of a fresh window is compared.
-std::vector<std::uint32_t> OnFreshScene(TDesign design,
+TPagePixels OnFreshScene(TDesign design,
                                         const std::function<void(TRepaintScene&)>& repaint) {
     TRepaintScene scene(design, BenchWidth, BenchHeight);
     repaint(scene);
@@ -171,14 +224,17 @@ void CanvasRepaint(benchmark::State& state, TDesign design) {
     }
 }
 
-void FloorRepaint(benchmark::State& state, TDesign design) {
+void FloorRepaint(benchmark::State& state, TDesign design, bool inBands) {
     TRepaintScene scene(design, BenchWidth, BenchHeight);
     const TCallLog calls = RepaintCalls(scene);
     const std::vector<TRecordedCall> recorded = RecordSpans(scene.Canvas, calls);
+    const TBandedCalls banded = BandCalls(recorded, BenchHeight, RepaintBandRows);
     if (!SameAsRepaint(state, design, "the call list",
                        [&calls](TRepaintScene& s) { Replay(s.Canvas, calls); }) ||
         !SameAsRepaint(state, design, "the recorded spans",
-                       [&recorded](TRepaintScene& s) { ApplyRecorded(s.Canvas, recorded); })) {
+                       [&recorded](TRepaintScene& s) { ApplyRecorded(s.Canvas, recorded); }) ||
+        !SameAsRepaint(state, design, "the banded spans",
+                       [&banded](TRepaintScene& s) { ApplyBanded(s.Canvas, banded); })) {
         return;
     }
     std::size_t spans = 0;
@@ -186,7 +242,11 @@ void FloorRepaint(benchmark::State& state, TDesign design) {
         spans += r.Spans.size();
     }
     for (auto _ : state) {
-        ApplyRecorded(scene.Canvas, recorded);
+        if (inBands) {
+            ApplyBanded(scene.Canvas, banded);
+        } else {
+            ApplyRecorded(scene.Canvas, recorded);
+        }
         benchmark::DoNotOptimize(scene.Pixels.data());
     }
     state.counters["spans"] = static_cast<double>(spans);
@@ -219,10 +279,18 @@ const bool Registered = [] {
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(Name(d, "canvas-sequential").c_str(), SequentialRepaint, d)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(Name(d, "floor").c_str(), FloorRepaint, d)
+        benchmark::RegisterBenchmark(Name(d, "floor").c_str(), FloorRepaint, d, true)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(Name(d, "floor-sequential").c_str(), FloorRepaint, d, false)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(Name(d, "qpainter").c_str(), QPainterRepaint, d)
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(
+            Name(d, "qpainter-1thread").c_str(),
+            [d](benchmark::State& state) { RunOnOneThread([&] { QPainterRepaint(state, d); }); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     }
     return true;
 }();

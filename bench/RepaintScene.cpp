@@ -59,7 +59,7 @@ TRepaintScene::TRepaintScene(TDesign design, int width, int height)
 }
 
 TCallLog RepaintCalls(const TRepaintScene& scene) {
-    std::vector<std::uint32_t> pixels = scene.Pixels;
+    TPagePixels pixels = scene.Pixels;
     TCanvas canvas({pixels.data(), scene.Width, scene.Height, scene.Width});
     canvas.Pen = scene.Canvas.Pen;
     canvas.Brush = scene.Canvas.Brush;

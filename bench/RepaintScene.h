@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/Canvas.h"
+#include "canvas/PageMemory.h"
 #include "drawing/Page.h"
 #include "figure/Figure.h"
 
@@ -17,7 +18,7 @@ struct TRepaintScene {
 
     int Width;
     int Height;
-    std::vector<std::uint32_t> Pixels;
+    TPagePixels Pixels; // laid out as the form's page image: the same memory, no padding
     TCanvas Canvas;
     TFigure Figure;
     const TPageLayout& Layout = Figure;

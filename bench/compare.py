@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
-"""Pairs the canvas benchmarks (Shape/backend/WxH) and prints, per shape and
-size, the median times and the ratios canvas/floor and qpainter/canvas.
+"""Pairs the canvas benchmarks and prints, per shape and size, the median
+times of each backend and the ratios canvas/floor, qpainter/canvas and
+qpainter-1thread/canvas. Names are Shape/backend/WxH, or with a longer
+shape (Repaint/box-heaviest/backend/WxH, Tick/box/canvas/WxH); a backend
+ending in -sequential is shown as a row of its own.
 
   compare.py --bench build/bench/bench/lumigram_bench   # runs it
   compare.py --json results.json                          # reads a saved run
@@ -38,10 +41,14 @@ def medians(report, field):
     aggregated = {}
     for b in report.get("benchmarks", []):
         name = b.get("run_name", b["name"])
-        parts = name.split("/")
-        if len(parts) != 3:
+        # Options the library appends: iterations:3, real_time, manual_time.
+        parts = [p for p in name.split("/") if ":" not in p and not p.endswith("_time")]
+        if len(parts) < 3 or "x" not in parts[-1]:
             continue  # not one of the paired benchmarks
-        shape, backend, size = parts
+        shape, backend, size = "/".join(parts[:-2]), parts[-2], parts[-1]
+        if backend.endswith("-sequential"):
+            shape += " (sequential)"
+            backend = backend[: -len("-sequential")]
         key = (shape, size, backend)
         t = b[field] * UNIT_TO_US[b.get("time_unit", "ns")]
         if b.get("run_type") == "aggregate":
@@ -73,15 +80,18 @@ def main():
     times = medians(load(args), f"{args.time}_time")
     rows = sorted({(shape, size) for shape, size, _ in times},
                   key=lambda r: (int(r[1].split("x")[0]), r[0]))
-    print(f"{'shape':<12}{'size':>11}{'canvas us':>12}{'floor us':>11}{'qpainter us':>13}"
-          f"{'canvas/floor':>14}{'qpainter/canvas':>17}")
+    width = max([len(shape) for shape, _ in rows] + [5]) + 1
+    print(f"{'shape':<{width}}{'size':>10}{'canvas us':>12}{'floor us':>11}{'qpainter us':>13}"
+          f"{'qp-1thr us':>12}{'canvas/floor':>14}{'qp/canvas':>11}{'qp-1thr/canvas':>16}")
+    fmt = lambda t: f"{t:10.1f}" if t is not None else "         -"
     for shape, size in rows:
         canvas = times.get((shape, size, "canvas"))
         floor = times.get((shape, size, "floor"))
         qpainter = times.get((shape, size, "qpainter"))
-        fmt = lambda t: f"{t:10.1f}" if t is not None else "         -"
-        print(f"{shape:<12}{size:>11}  {fmt(canvas)} {fmt(floor)}   {fmt(qpainter)}"
-              f"      {ratio(canvas, floor)}         {ratio(qpainter, canvas)}")
+        one = times.get((shape, size, "qpainter-1thread"))
+        print(f"{shape:<{width}}{size:>10}  {fmt(canvas)} {fmt(floor)}   {fmt(qpainter)}"
+              f"  {fmt(one)}      {ratio(canvas, floor)}   {ratio(qpainter, canvas)}"
+              f"        {ratio(one, canvas)}")
     return 0
 
 

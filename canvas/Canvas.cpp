@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -36,14 +35,14 @@ std::int64_t Device(int v, int scale) {
 }
 
 // The span routine of every drawing call: paints [r.X0, r.X1) of row y and
-// widens the changed box. Shapes move little from row to row, so it also
-// fetches the same place a few rows down: rows a page stride apart compete for
-// the same cache sets, and the fetch overlaps the misses.
+// marks it changed. Shapes move little from row to row, so it also fetches the
+// same place a few rows down: rows a page stride apart compete for the same
+// cache sets, and the fetch overlaps the misses.
 class TSpanPainter {
   public:
     static constexpr int kAhead = 4;
 
-    explicit TSpanPainter(const TSurface& surface) : Surface(surface) {}
+    TSpanPainter(const TSurface& surface, TDamage& damage) : Surface(surface), Damage(damage) {}
 
     void Paint(std::int32_t y, TInterval r, TRasterOp op) {
         // Callers clip first: a span reaches here inside the surface.
@@ -55,29 +54,19 @@ class TSpanPainter {
             PrefetchForWrite(row + ahead + r.X1 - 1);
         }
         ApplyRun(row + r.X0, static_cast<std::size_t>(r.X1 - r.X0), op);
-        Left = std::min(Left, r.X0);
-        Right = std::max(Right, r.X1);
-        Top = std::min(Top, y);
-        Bottom = std::max(Bottom, y + 1);
-    }
-
-    [[nodiscard]] TRect Changed() const {
-        return Left < Right ? TRect{Left, Top, Right, Bottom} : TRect{};
+        Damage.AddSpan(y, r.X0, r.X1);
     }
 
   private:
     TSurface Surface;
-    std::int32_t Left = INT32_MAX;
-    std::int32_t Top = INT32_MAX;
-    std::int32_t Right = INT32_MIN;
-    std::int32_t Bottom = INT32_MIN;
+    TDamage& Damage;
 };
 
 // Paints what the rasterizer covers.
 class TPaintSink final : public TRowSink {
   public:
-    TPaintSink(const TSurface& surface, TRasterOp pen, TRasterOp brush, bool interior)
-        : Painter(surface), Pen(pen), Brush(brush), PaintInterior(interior) {}
+    TPaintSink(TSpanPainter painter, TRasterOp pen, TRasterOp brush, bool interior)
+        : Painter(painter), Pen(pen), Brush(brush), PaintInterior(interior) {}
 
     void Row(std::int32_t y, std::span<const TInterval> outline,
              std::span<const TInterval> interior) override {
@@ -90,8 +79,6 @@ class TPaintSink final : public TRowSink {
             }
         }
     }
-
-    [[nodiscard]] TRect Changed() const { return Painter.Changed(); }
 
   private:
     TSpanPainter Painter;
@@ -123,18 +110,17 @@ class TRecordSink final : public TRowSink {
 
 // Runs a rasterizer into the recording, or onto the surface.
 template <typename Raster>
-TRect Draw(const TSurface& surface, TSpanList* recording, const TPen& pen, const TBrush& brush,
-           Raster&& raster) {
+void Draw(const TSurface& surface, TDamage& damage, TSpanList* recording, const TPen& pen,
+          const TBrush& brush, Raster&& raster) {
     const bool interior = brush.Style() == bsSolid;
     if (recording != nullptr) {
         TRecordSink sink(*recording, interior);
         raster(sink);
-        return {};
+        return;
     }
-    TPaintSink sink(surface, MakeRasterOp(pen.Mode, pen.Color),
+    TPaintSink sink(TSpanPainter(surface, damage), MakeRasterOp(pen.Mode, pen.Color),
                     MakeRasterOp(pen.Mode, brush.Color()), interior);
     raster(sink);
-    return sink.Changed();
 }
 
 } // namespace
@@ -146,6 +132,7 @@ TCanvas::TCanvas(TSurface s) {
 void TCanvas::SetSurface(TSurface s) {
     Target = s;
     ResetClip();
+    Damage.Resize(ClipRect.Right, ClipRect.Bottom);
 }
 
 void TCanvas::SetClip(TRect r) {
@@ -164,10 +151,6 @@ void TCanvas::SetScale(int s) {
 
 bool TCanvas::CanDraw() const {
     return !ClipRect.Empty();
-}
-
-void TCanvas::AddDirty(TRect r) {
-    Dirty = Dirty.United(r);
 }
 
 TCanvas::TDeviceBox TCanvas::DeviceBox(int l, int t, int r, int b) const {
@@ -194,12 +177,11 @@ void TCanvas::DrawBox(const TDeviceBox& box, std::int64_t cornerW, std::int64_t 
     const auto corner = [](std::int64_t size, std::int64_t grow) {
         return size > 0 ? std::max<std::int64_t>(2 * size - 2 + grow, 0) : 0;
     };
-    TRect changed;
     if (width == 1) {
         const TRoundBox fill{4 * box.L + 1, 4 * box.T + 1,      4 * box.R - 1,
                              4 * box.B - 1, corner(cornerW, 1), corner(cornerH, 1)};
-        changed = Draw(Target, Recording, Pen, Brush,
-                       [&](TRowSink& sink) { RasterInside(fill, ScaleValue, clip, sink); });
+        Draw(Target, Damage, Recording, Pen, Brush,
+             [&](TRowSink& sink) { RasterInside(fill, ScaleValue, clip, sink); });
     } else {
         const std::int64_t w = 2 * std::int64_t{width} * ScaleValue; // half the width
         const TRoundBox ideal{4 * box.L + 2, 4 * box.T + 2,      4 * box.R - 2,
@@ -212,10 +194,9 @@ void TCanvas::DrawBox(const TDeviceBox& box, std::int64_t cornerW, std::int64_t 
                              ideal.Y1 - w,
                              std::max<std::int64_t>(ideal.Ca - w, 0),
                              std::max<std::int64_t>(ideal.Cb - w, 0)};
-        changed = Draw(Target, Recording, Pen, Brush,
-                       [&](TRowSink& sink) { RasterStroke(outer, hole, clip, sink); });
+        Draw(Target, Damage, Recording, Pen, Brush,
+             [&](TRowSink& sink) { RasterStroke(outer, hole, clip, sink); });
     }
-    AddDirty(changed);
 }
 
 void TCanvas::Rectangle(int l, int t, int r, int b) {
@@ -258,8 +239,8 @@ void TCanvas::Polyline(std::span<const TPoint> points) {
     const TRect clip = ClipRect;
     TBrush noBrush;
     noBrush.SetStyle(bsClear);
-    AddDirty(Draw(Target, Recording, Pen, noBrush,
-                  [&](TRowSink& sink) { RasterPolyline(device, radius, clip, sink); }));
+    Draw(Target, Damage, Recording, Pen, noBrush,
+         [&](TRowSink& sink) { RasterPolyline(device, radius, clip, sink); });
 }
 
 void TCanvas::SetPixel(int x, int y, TColor c) {
@@ -282,7 +263,7 @@ void TCanvas::SetPixel(int x, int y, TColor c) {
         ApplyRun(Target.Row(row) + block.Left, static_cast<std::size_t>(block.Right - block.Left),
                  {0u, ToPixel(c)});
     }
-    AddDirty(block);
+    Damage.AddRect(block);
 }
 
 // Reads the top-left device pixel of the logical pixel.
@@ -300,16 +281,18 @@ bool TCanvas::FloodFill(int x, int y, TColor border) {
     if (!CanDraw()) {
         return false;
     }
-    const TRect changed = BorderFill(Target, ClipRect, std::int64_t{x} * ScaleValue,
-                                     std::int64_t{y} * ScaleValue, border, Brush.Color());
-    AddDirty(changed);
-    return !changed.Empty();
+    return BorderFill(Target, ClipRect, std::int64_t{x} * ScaleValue,
+                      std::int64_t{y} * ScaleValue, border, Brush.Color(), Damage);
 }
 
 TRect TCanvas::TakeDirty() {
-    const TRect r = Dirty;
-    Dirty = {};
+    const TRect r = Damage.Bounds();
+    Damage.Clear();
     return r;
+}
+
+std::vector<TRect> TCanvas::TakeDamage() {
+    return Damage.Take();
 }
 
 void TCanvas::BeginRecording(TSpanList& out) {
@@ -328,7 +311,7 @@ void TCanvas::ApplySpans(std::span<const TSpan> spans) {
     const TRasterOp pen = MakeRasterOp(Pen.Mode, Pen.Color);
     const TRasterOp brush = MakeRasterOp(Pen.Mode, Brush.Color());
     const bool interior = Brush.Style() == bsSolid;
-    TSpanPainter painter(Target);
+    TSpanPainter painter(Target, Damage);
     for (const TSpan& s : spans) {
         const TInterval r{std::max(s.X0, ClipRect.Left), std::min(s.X1, ClipRect.Right)};
         if (s.Y >= ClipRect.Top && s.Y < ClipRect.Bottom && r.X0 < r.X1 &&
@@ -336,7 +319,6 @@ void TCanvas::ApplySpans(std::span<const TSpan> spans) {
             painter.Paint(s.Y, r, s.Part == spOutline ? pen : brush);
         }
     }
-    AddDirty(painter.Changed());
 }
 
 void TCanvas::BeginCallLog(TCallLog& out) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Damage.h"
 #include "Spans.h"
 #include "Surface.h"
 #include "Types.h"
@@ -118,9 +119,12 @@ class TCanvas {
     // start is outside the clip or on the border colour.
     bool FloodFill(int x, int y, TColor border);
 
-    // Union of the device-pixel rectangles changed since the last call, then
-    // empties it; lets the window copy only what changed to the screen.
+    // What changed since the last take, in device pixels, then forgets it:
+    // as the smallest rectangle round it, or as a few rectangles that hold
+    // about the changed pixels only (see TDamage). Either lets the window copy
+    // only what changed to the screen.
     TRect TakeDirty();
+    std::vector<TRect> TakeDamage();
 
     // For measuring the rasterizer apart from the painting: between these two
     // calls the shape calls append the spans they cover to `out` instead of
@@ -142,13 +146,12 @@ class TCanvas {
     [[nodiscard]] TDeviceBox DeviceBox(int l, int t, int r, int b) const;
     void DrawBox(const TDeviceBox& box, std::int64_t cornerW, std::int64_t cornerH);
     [[nodiscard]] bool CanDraw() const;
-    void AddDirty(TRect r);
     void LogCall(TCallKind kind, std::initializer_list<std::int64_t> args);
 
     TSurface Target;
     TRect ClipRect;
     int ScaleValue = 1;
-    TRect Dirty;
+    TDamage Damage;
     TSpanList* Recording = nullptr;
     TCallLog* Calls = nullptr;
 };

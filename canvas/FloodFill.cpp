@@ -28,12 +28,13 @@ constexpr std::uint64_t kAll = ~std::uint64_t{0};
 // memory stays within a small multiple of the clip.
 class TBorderFill {
   public:
-    TBorderFill(const TSurface& surface, TRect clip, std::uint32_t border, std::uint32_t fill)
-        : Surface(surface), Clip(clip), Border(border & kColourBits), Fill(fill),
+    TBorderFill(const TSurface& surface, TRect clip, std::uint32_t border, std::uint32_t fill,
+                TDamage& damage)
+        : Surface(surface), Damage(damage), Clip(clip), Border(border & kColourBits), Fill(fill),
           Words(static_cast<std::size_t>((clip.Right - clip.Left + 63) / 64)),
           Done(Words * static_cast<std::size_t>(clip.Bottom - clip.Top)) {}
 
-    TRect Run(std::int32_t x, std::int32_t y) {
+    void Run(std::int32_t x, std::int32_t y) {
         Seeds.push_back({x, x + 1, y});
         while (!Seeds.empty()) {
             const TSeed seed = Seeds.back();
@@ -42,7 +43,6 @@ class TBorderFill {
                 Grow(seed);
             }
         }
-        return Changed;
     }
 
   private:
@@ -136,6 +136,7 @@ class TBorderFill {
 
     void Paint(std::int32_t y, std::int32_t x0, std::int32_t x1) {
         ApplyRun(Surface.Row(y) + x0, static_cast<std::size_t>(x1 - x0), {0u, Fill});
+        Damage.AddSpan(y, x0, x1);
         std::uint64_t* row = DoneRow(y);
         for (std::uint32_t i = Index(x0), end = Index(x1); i < end;) {
             const std::uint32_t bit = i & 63u;
@@ -143,7 +144,6 @@ class TBorderFill {
             row[i >> 6] |= (n == 64 ? kAll : ((std::uint64_t{1} << n) - 1)) << bit;
             i += n;
         }
-        Changed = Changed.United({x0, y, x1, y + 1});
     }
 
     // Pushes every run of fillable, unpainted pixels of row y within [x0, x1),
@@ -185,27 +185,28 @@ class TBorderFill {
     }
 
     TSurface Surface;
+    TDamage& Damage;
     TRect Clip;
     std::uint32_t Border;
     std::uint32_t Fill;
     std::size_t Words;
     std::vector<std::uint64_t> Done;
     std::vector<TSeed> Seeds;
-    TRect Changed;
 };
 
 } // namespace
 
-TRect BorderFill(const TSurface& surface, TRect clip, std::int64_t x, std::int64_t y, TColor border,
-                 TColor fill) {
+bool BorderFill(const TSurface& surface, TRect clip, std::int64_t x, std::int64_t y, TColor border,
+                TColor fill, TDamage& damage) {
     if (x < clip.Left || x >= clip.Right || y < clip.Top || y >= clip.Bottom) {
-        return {};
+        return false;
     }
     const auto sx = static_cast<std::int32_t>(x);
     const auto sy = static_cast<std::int32_t>(y);
     const std::uint32_t borderPixel = ToPixel(border);
     if (((surface.Row(sy)[sx] ^ borderPixel) & kColourBits) == 0) {
-        return {};
+        return false;
     }
-    return TBorderFill(surface, clip, borderPixel, ToPixel(fill)).Run(sx, sy);
+    TBorderFill(surface, clip, borderPixel, ToPixel(fill), damage).Run(sx, sy);
+    return true;
 }

@@ -23,6 +23,9 @@ struct TSegment {
     double SlabWidth = 0;
     double SlabTop = 0; // for a vertical segment: the rows of the slab
     double SlabBottom = 0;
+    // A vertical segment's pixels on a row that neither end disc reaches: the
+    // same on every such row, so worked out once.
+    TInterval Body{};
 };
 
 struct TBounds {
@@ -79,6 +82,12 @@ void Prepare(TSegment& s, double radius) {
     s.SlabBottom = std::max(s.A.Y, s.B.Y);
 }
 
+// Whether the end disc round p reaches the line y.
+bool DiscReaches(TPointF p, double radius, double y) {
+    const double dy = y - p.Y;
+    return radius * radius - dy * dy >= 0.0;
+}
+
 // The centre-line extent [lo, hi] of the capsule on the horizontal line y:
 // the union of the two end discs and the swept rectangle, which is one
 // interval because a capsule is convex.
@@ -125,6 +134,19 @@ bool CapsuleRow(const TSegment& s, double radius, double y, double& lo, double& 
     return lo <= hi;
 }
 
+// std::ceil for a value already within the 32-bit range, without the library
+// call that plain x86-64 (no SSE4.1) needs for it.
+std::int32_t Ceil(double v) {
+    const auto t = static_cast<std::int32_t>(v); // truncates toward zero
+    return t + static_cast<std::int32_t>(static_cast<double>(t) < v);
+}
+
+// The pixels [ceil(lo), ceil(hi)) of the extent, cut to the clip.
+TInterval RowPixels(double lo, double hi, TRect clip) {
+    return {Ceil(std::clamp<double>(lo, clip.Left, clip.Right)),
+            Ceil(std::clamp<double>(hi, clip.Left, clip.Right))};
+}
+
 std::vector<TSegment> MakeSegments(std::span<const TPointF> points, double radius, TRect clip) {
     const double margin = radius + 2.0;
     const TBounds box{clip.Left - margin, clip.Top - margin, clip.Right + margin,
@@ -136,6 +158,10 @@ std::vector<TSegment> MakeSegments(std::span<const TPointF> points, double radiu
             continue;
         }
         Prepare(s, radius);
+        if (s.Vertical && !s.Horizontal) {
+            // What CapsuleRow gives inside the slab when no disc reaches the row.
+            s.Body = RowPixels(s.A.X - s.StripHalf, s.A.X + s.StripHalf, clip);
+        }
         const double top = std::ceil(std::min(s.A.Y, s.B.Y) - radius);
         const double end = std::ceil(std::max(s.A.Y, s.B.Y) + radius);
         s.RowFirst = std::max<std::int64_t>(static_cast<std::int64_t>(top), clip.Top);
@@ -195,28 +221,27 @@ class TActiveSegments {
     std::int64_t Expiry = std::numeric_limits<std::int64_t>::max(); // first row one ends
 };
 
-// std::ceil for a value already within the 32-bit range, without the library
-// call that plain x86-64 (no SSE4.1) needs for it.
-std::int32_t Ceil(double v) {
-    const auto t = static_cast<std::int32_t>(v); // truncates toward zero
-    return t + static_cast<std::int32_t>(static_cast<double>(t) < v);
-}
-
 // Pixel x of the row is covered when lo <= x < hi, so [ceil(lo), ceil(hi)):
 // the same half-open rule as for the rows.
 void CollectRow(const std::vector<const TSegment*>& active, double radius, std::int64_t y,
                 TRect clip, std::vector<TInterval>& runs) {
     runs.clear();
+    const auto row = static_cast<double>(y);
     for (const TSegment* s : active) {
-        double lo = 0;
-        double hi = 0;
-        if (!CapsuleRow(*s, radius, static_cast<double>(y), lo, hi)) {
-            continue;
+        TInterval r = s->Body;
+        const bool body = s->Vertical && !s->Horizontal && row >= s->SlabTop &&
+                          row <= s->SlabBottom && !DiscReaches(s->A, radius, row) &&
+                          !DiscReaches(s->B, radius, row);
+        if (!body) {
+            double lo = 0;
+            double hi = 0;
+            if (!CapsuleRow(*s, radius, row, lo, hi)) {
+                continue;
+            }
+            r = RowPixels(lo, hi, clip);
         }
-        const std::int32_t x0 = Ceil(std::clamp<double>(lo, clip.Left, clip.Right));
-        const std::int32_t x1 = Ceil(std::clamp<double>(hi, clip.Left, clip.Right));
-        if (x0 < x1) {
-            runs.push_back({x0, x1});
+        if (r.X0 < r.X1) {
+            runs.push_back(r);
         }
     }
     MergeRuns(runs);

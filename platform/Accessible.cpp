@@ -110,7 +110,7 @@ class TPressLabelAccessible : public QAccessibleWidget {
     explicit TPressLabelAccessible(TLabel* label) : QAccessibleWidget(label, QAccessible::Button) {}
 
     [[nodiscard]] QString text(QAccessible::Text t) const override {
-        const QString own = QAccessibleWidget::text(t);
+        QString own = QAccessibleWidget::text(t);
         if (t == QAccessible::Name && own.isEmpty()) {
             return static_cast<const TLabel*>(widget())->text().simplified();
         }

@@ -54,7 +54,7 @@ bool PressesControl(const QKeyEvent& event, const QWidget& control) {
            KeyboardReachable(control, *control.window());
 }
 
-std::vector<QWidget*> ReadingOrder(std::vector<QWidget*> controls, const QWidget& window) {
+std::vector<QWidget*> ReadingOrder(const std::vector<QWidget*>& controls, const QWidget& window) {
     return ReadingOrder(controls, [&window](const QWidget& w) {
         const QPoint at = w.mapTo(&window, QPoint(0, 0));
         return TRect{at.x(), at.y(), at.x() + w.width(), at.y() + w.height()};

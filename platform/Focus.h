@@ -25,5 +25,5 @@ void DrawFocusMark(QPainter& p, const QWidget& control);
 // Controls of the window in reading order: rows from top to bottom, left to
 // right within a row. A control whose vertical centre lies within the first
 // control of a row belongs to that row.
-[[nodiscard]] std::vector<QWidget*> ReadingOrder(std::vector<QWidget*> controls,
+[[nodiscard]] std::vector<QWidget*> ReadingOrder(const std::vector<QWidget*>& controls,
                                                  const QWidget& window);

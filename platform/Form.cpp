@@ -4,12 +4,16 @@
 
 #include "Accessible.h"
 #include "Colors.h"
+#include "PageImage.h"
+#include "canvas/FillOutside.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -70,7 +74,7 @@ void TForm::ProcessPendingPaint() {
         return;
     }
     Pending = false;
-    ErasePage();
+    ErasePage(PaintCovers());
     Canvas.ResetClip();
     emit painted();
     // The whole window is copied to the screen, so what changed is moot.
@@ -78,17 +82,23 @@ void TForm::ProcessPendingPaint() {
     update();
 }
 
+// Only the tiles that changed are repainted and copied to the screen, so a
+// ring's tick copies about the ring, not its bounding box.
 void TForm::FlushToScreen() {
-    const TRect d = Canvas.TakeDirty();
-    if (d.Empty()) {
+    const std::vector<TRect> damage = Canvas.TakeDamage();
+    if (damage.empty()) {
         return;
     }
     const int scale = Canvas.Scale();
-    const int left = d.Left / scale;
-    const int top = d.Top / scale;
-    const int right = (d.Right + scale - 1) / scale;
-    const int bottom = (d.Bottom + scale - 1) / scale;
-    update(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+    QRegion region;
+    for (const TRect& d : damage) {
+        const int left = d.Left / scale;
+        const int top = d.Top / scale;
+        const int right = (d.Right + scale - 1) / scale;
+        const int bottom = (d.Bottom + scale - 1) / scale;
+        region += QRect(left, top, right - left, bottom - top);
+    }
+    update(region);
 }
 
 bool TForm::event(QEvent* e) {
@@ -110,9 +120,10 @@ void TForm::paintEvent(QPaintEvent* event) {
     // fractional ratio the page is scaled without smoothing, so strokes stay
     // crisp instead of blurred.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QRect r = event->rect();
     const int s = ScaleFactor;
-    p.drawImage(QRectF(r), Page, QRectF(r.x() * s, r.y() * s, r.width() * s, r.height() * s));
+    for (const QRect& r : event->region()) {
+        p.drawImage(QRectF(r), Page, QRectF(r.x() * s, r.y() * s, r.width() * s, r.height() * s));
+    }
 }
 
 int TForm::DeviceScale() const {
@@ -126,7 +137,7 @@ void TForm::RebuildPage() {
     if (device.isEmpty()) {
         Page = QImage();
     } else if (Page.size() != device) {
-        Page = QImage(device, QImage::Format_RGB32);
+        Page = NewPageImage(device);
     }
     TSurface surface;
     if (!Page.isNull()) {
@@ -137,20 +148,13 @@ void TForm::RebuildPage() {
     }
     Canvas.SetSurface(surface);
     Canvas.SetScale(ScaleFactor);
-    ErasePage();
+    ErasePage({});
 }
 
 // Through the canvas's own view of the buffer: QImage::fill could detach a
 // shared image and leave the canvas pointing at the old pixels.
-void TForm::ErasePage() {
-    const TSurface& s = Canvas.Surface();
-    if (s.Empty()) {
-        return;
-    }
-    const std::uint32_t pixel = ToPixel(PageColor);
-    for (int y = 0; y < s.Height; ++y) {
-        std::fill_n(s.Row(y), s.Width, pixel);
-    }
+void TForm::ErasePage(TRect keep) {
+    FillOutside(Canvas.Surface(), keep, ScaleFactor, ToPixel(PageColor));
 }
 
 void TForm::resizeEvent(QResizeEvent* /*event*/) {

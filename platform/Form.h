@@ -20,7 +20,7 @@
 // painted() runs. Qt's own paintEvent only copies the image to the screen, so
 // exposing or grabbing the window never runs the paint handler. Drawing done
 // outside a paint reaches the screen as soon as the handler returns, copying
-// only the changed rectangle.
+// only the tiles that it changed.
 class TForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString colorName READ ColorName WRITE SetColorName)
@@ -104,6 +104,10 @@ class TForm : public QWidget {
     void mouseDown(int button, int shift, int x, int y);
 
   protected:
+    // The client rectangle that the paint handler paints over in full, so
+    // the erase before a paint leaves it out; nothing by default.
+    [[nodiscard]] virtual TRect PaintCovers() const { return {}; }
+
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -117,7 +121,8 @@ class TForm : public QWidget {
     [[nodiscard]] QString ColorName() const { return {}; }
     void SetColorName(const QString& name);
     void RebuildPage();
-    void ErasePage();
+    // Fills the page image with Color, but for `keep` (client pixels).
+    void ErasePage(TRect keep);
     void RequestOuterSize(QSize outer);
     [[nodiscard]] QSize TargetOuter() const;
     void EndPlacement();

@@ -24,8 +24,8 @@ std::vector<QWidget*> TForm::FocusOrder() const {
         byArea[static_cast<std::size_t>(area - areas.begin())].push_back(w);
     }
     std::vector<QWidget*> order;
-    for (std::vector<QWidget*>& controls : byArea) {
-        for (QWidget* w : ReadingOrder(std::move(controls), *this)) {
+    for (const std::vector<QWidget*>& controls : byArea) {
+        for (QWidget* w : ReadingOrder(controls, *this)) {
             order.push_back(w);
         }
     }

@@ -43,9 +43,12 @@ clang libclang-rt-14-dev
 emscripten nodejs chromium
 "
 
+# The end-to-end benchmark runs the program under Xvfb with openbox and reads
+# the window's X damage through python3-xlib.
 BENCH_PACKAGES="
 libbenchmark-dev
 python3
+xvfb xauth x11-utils xdotool openbox python3-xlib
 "
 
 # The lint build compiles with clang so that clang-tidy reads the same flags.

@@ -4,6 +4,7 @@
 
 #include "Dom.h"
 #include "WebColors.h"
+#include "canvas/FillOutside.h"
 #include "platform/ColorNames.h"
 #include "platform/FontSubstitutes.h"
 #include "platform/Timer.h"
@@ -74,7 +75,7 @@ void TForm::ProcessPendingPaint() {
         return;
     }
     Pending = false;
-    ErasePage();
+    ErasePage(PaintCovers());
     Canvas.ResetClip();
     if (OnPaint) {
         OnPaint();
@@ -83,8 +84,12 @@ void TForm::ProcessPendingPaint() {
     CopyToScreen({0, 0, Canvas.Surface().Width, Canvas.Surface().Height});
 }
 
+// Only the tiles that changed are copied, so a ring's tick copies about the
+// ring, not its bounding box.
 void TForm::FlushToScreen() {
-    CopyToScreen(Canvas.TakeDirty());
+    for (const TRect& d : Canvas.TakeDamage()) {
+        CopyToScreen(d);
+    }
 }
 
 // The page holds 0xffRRGGBB words; the HTML canvas takes R, G, B, A bytes,
@@ -125,13 +130,13 @@ void TForm::RebuildPage(int width, int height, int scale) {
     Canvas.SetSurface(surface);
     Canvas.SetScale(scale);
     Dom::SizeCanvas(width, height, dw, dh);
-    ErasePage();
+    ErasePage({});
     Canvas.TakeDirty();
     CopyToScreen({0, 0, dw, dh});
 }
 
-void TForm::ErasePage() {
-    std::fill(Page.begin(), Page.end(), ToPixel(PageColor));
+void TForm::ErasePage(TRect keep) {
+    FillOutside(Canvas.Surface(), keep, ScaleFactor, ToPixel(PageColor));
 }
 
 void TForm::ViewportChanged(int width, int height, double devicePixelRatio) {

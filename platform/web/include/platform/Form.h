@@ -116,9 +116,15 @@ class TForm : public TControl {
     [[nodiscard]] bool TimersRunning() const;
     void StopTimers();
 
+  protected:
+    // The client rectangle that the paint handler paints over in full, so
+    // the erase before a paint leaves it out; nothing by default.
+    [[nodiscard]] virtual TRect PaintCovers() const { return {}; }
+
   private:
     void RebuildPage(int width, int height, int scale);
-    void ErasePage();
+    // Fills the page with Color, but for `keep` (client pixels).
+    void ErasePage(TRect keep);
     void CopyToScreen(TRect device);
 
     std::vector<std::uint32_t> Page;

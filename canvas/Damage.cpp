@@ -1,0 +1,61 @@
+#include "Damage.h"
+
+#include <algorithm>
+
+void TDamage::Resize(int width, int height) {
+    const auto tiles = [](int pixels) {
+        return static_cast<std::size_t>((std::max(pixels, 0) + TileSize - 1) >> TileShift);
+    };
+    Columns = tiles(width);
+    Marks.assign(Columns * tiles(height), 0);
+    Box = None;
+}
+
+void TDamage::AddRect(TRect r) {
+    if (r.Left >= r.Right || r.Top >= r.Bottom) {
+        return;
+    }
+    const std::int32_t c0 = r.Left >> TileShift;
+    const std::int32_t c1 = ((r.Right - 1) >> TileShift) + 1;
+    for (std::int32_t t = r.Top >> TileShift, last = (r.Bottom - 1) >> TileShift; t <= last; ++t) {
+        std::uint8_t* row = MarkRow(t);
+        std::fill(row + c0, row + c1, std::uint8_t{1});
+    }
+    Box = {std::min(Box.Left, r.Left), std::min(Box.Top, r.Top), std::max(Box.Right, r.Right),
+           std::max(Box.Bottom, r.Bottom)};
+}
+
+std::vector<TRect> TDamage::Take() {
+    std::vector<TRect> out;
+    if (Empty()) {
+        return out;
+    }
+    const TRect b = Box;
+    const std::int32_t c0 = b.Left >> TileShift;
+    const std::int32_t c1 = ((b.Right - 1) >> TileShift) + 1;
+    for (std::int32_t t = b.Top >> TileShift, last = (b.Bottom - 1) >> TileShift; t <= last; ++t) {
+        std::uint8_t* row = MarkRow(t);
+        const std::int32_t top = std::max(t << TileShift, b.Top);
+        const std::int32_t bottom = std::min((t + 1) << TileShift, b.Bottom);
+        for (std::int32_t c = c0; c < c1;) {
+            if (row[c] == 0) {
+                ++c;
+                continue;
+            }
+            const std::int32_t start = c;
+            while (c < c1 && row[c] != 0) {
+                row[c++] = 0;
+            }
+            out.push_back({std::max(start << TileShift, b.Left), top,
+                           std::min(c << TileShift, b.Right), bottom});
+        }
+    }
+    Box = None;
+    return out;
+}
+
+void TDamage::Clear() {
+    if (!Empty()) {
+        (void)Take();
+    }
+}

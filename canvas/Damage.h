@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Types.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+// What the drawing calls changed since it was last taken, in device pixels.
+// The surface is cut into square tiles and a tile is marked when any of its
+// pixels changes, so the set stays bounded however much is drawn, and a thin
+// ring marks about its own pixels rather than its whole bounding box.
+class TDamage {
+  public:
+    static constexpr int TileShift = 5; // 32 x 32 pixels
+    static constexpr int TileSize = 1 << TileShift;
+
+    // Forgets all marks; the surface is width x height pixels.
+    void Resize(int width, int height);
+
+    // Pixels [x0, x1) of row y, within the surface.
+    void AddSpan(std::int32_t y, std::int32_t x0, std::int32_t x1) {
+        std::uint8_t* row = MarkRow(y >> TileShift);
+        for (std::int32_t c = x0 >> TileShift, last = (x1 - 1) >> TileShift; c <= last; ++c) {
+            row[c] = 1;
+        }
+        Box.Left = std::min(Box.Left, x0);
+        Box.Right = std::max(Box.Right, x1);
+        Box.Top = std::min(Box.Top, y);
+        Box.Bottom = std::max(Box.Bottom, y + 1);
+    }
+    // A rectangle within the surface (an empty one adds nothing).
+    void AddRect(TRect r);
+
+    [[nodiscard]] bool Empty() const { return Box.Left >= Box.Right; }
+    // The smallest rectangle holding every changed pixel; empty when none.
+    [[nodiscard]] TRect Bounds() const { return Empty() ? TRect{} : Box; }
+
+    // The marked tiles as rectangles cut to Bounds(): tile row by tile row
+    // from the top, each row's runs of marked tiles from the left, never
+    // overlapping. Then forgets all marks.
+    std::vector<TRect> Take();
+    // Forgets all marks.
+    void Clear();
+
+  private:
+    [[nodiscard]] std::uint8_t* MarkRow(std::int32_t tileRow) {
+        return Marks.data() + static_cast<std::size_t>(tileRow) * Columns;
+    }
+
+    static constexpr TRect None{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+
+    std::size_t Columns = 0;
+    std::vector<std::uint8_t> Marks; // one byte a tile, row by row
+    TRect Box = None;
+};
