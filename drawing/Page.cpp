@@ -1,5 +1,6 @@
 #include "drawing/Page.h"
 
+#include "canvas/ClipScope.h"
 #include "drawing/Palette.h"
 
 namespace {
@@ -107,7 +108,11 @@ void ReverseColors(TCanvas& canvas, TFigure& figure, const TPageLayout& layout, 
 
 bool FloodErase(TCanvas& canvas, const TPageLayout& layout, TColor pageColor, TPoint at) {
     canvas.Brush.SetColor(pageColor);
-    const bool filled = canvas.FloodFill(at.X, at.Y, pageColor);
+    bool filled = false;
+    {
+        const TClipScope page(canvas, layout.PageRect);
+        filled = canvas.FloodFill(at.X, at.Y, pageColor);
+    }
     DrawChrome(canvas, layout, pageColor, raLeave);
     return filled;
 }

@@ -36,6 +36,7 @@ void InvertPageRect(TCanvas& canvas, const TRect& page, TColor pageColor);
 void ReverseColors(TCanvas& canvas, TFigure& figure, const TPageLayout& layout, TColor pageColor);
 
 // The flood erase at a click: every pixel connected to `at` through pixels not
-// of the page colour takes the page colour, then the chrome is painted again
+// of the page colour takes the page colour (only inside the page rectangle,
+// so a stripe that reaches the controls stops at the page edge), then the chrome is painted again
 // (without the reverse-area block). Returns whether anything was filled.
 bool FloodErase(TCanvas& canvas, const TPageLayout& layout, TColor pageColor, TPoint at);

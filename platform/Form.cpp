@@ -31,6 +31,8 @@ TForm::TForm(QWidget* parent) : QWidget(parent) {
     connect(&PlacementTimeout, &QTimer::timeout, this, &TForm::EndPlacement);
     FrameCheck.setSingleShot(true);
     connect(&FrameCheck, &QTimer::timeout, this, &TForm::CheckFrame);
+    SettleTimer.setSingleShot(true);
+    connect(&SettleTimer, &QTimer::timeout, this, &TForm::EndSettle);
     InstallAccessibility();
     // The window's first focus goes to the form, not to its first control.
     setFocus(Qt::OtherFocusReason);
@@ -68,8 +70,8 @@ void TForm::Invalidate() {
 
 void TForm::ProcessPendingPaint() {
     // The first paint waits for the first size notification, so the layout
-    // always runs before it; our own size requests hold painting back too.
-    if (!Pending || !SizeKnown || Placing) {
+    // always runs before it; a size that is still changing holds it back too.
+    if (!Pending || !SizeKnown || Unsettled) {
         return;
     }
     Pending = false;
@@ -179,6 +181,11 @@ void TForm::ErasePage(TRect keep) {
 void TForm::resizeEvent(QResizeEvent* /*event*/) {
     RebuildPage();
     SizeKnown = true;
+    BeginSettle();
+    if (!OwnResize && size() != LastOutsideSize) {
+        LastOutsideSize = size();
+        SettledFixes = 0;
+    }
     if (Placing && size() == RequestedClient) {
         EndPlacement();
     }
@@ -193,6 +200,7 @@ void TForm::changeEvent(QEvent* event) {
         RequestedOuter = QSize();
         PositionRequested = false;
         PositionFixes = 0;
+        BeginSettle();
         // Minimizing sends no resize, yet the layout runs on every change of state.
         if (SizeKnown) {
             emit resized();
