@@ -182,10 +182,6 @@ void TForm::resizeEvent(QResizeEvent* /*event*/) {
     RebuildPage();
     SizeKnown = true;
     BeginSettle();
-    if (!OwnResize && size() != LastOutsideSize) {
-        LastOutsideSize = size();
-        SettledFixes = 0;
-    }
     if (Placing && size() == RequestedClient) {
         EndPlacement();
     }
@@ -200,6 +196,7 @@ void TForm::changeEvent(QEvent* event) {
         RequestedOuter = QSize();
         PositionRequested = false;
         PositionFixes = 0;
+        SettledFixes = 0;
         BeginSettle();
         // Minimizing sends no resize, yet the layout runs on every change of state.
         if (SizeKnown) {

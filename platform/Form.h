@@ -132,7 +132,6 @@ class TForm : public QWidget {
     [[nodiscard]] bool FixSettledSize();
     [[nodiscard]] QSize ClientSizeOnScreen() const;
     [[nodiscard]] bool PointerButtonHeld() const;
-    void OwnResizeTo(QSize client);
     void CheckFrame();
     void ArmFrameCheck();
     void MoveTo(QPoint outer);
@@ -162,12 +161,9 @@ class TForm : public QWidget {
     QElapsedTimer SettleClock;
     // Requests made once the size had settled away from the normal-state
     // target (after a drag of the frame, say), since the window was last seen
-    // at its target: a window manager that refuses gets only a few.
+    // at its target or changed state: a window manager that refuses gets only
+    // a few.
     int SettledFixes = 0;
-    // Set while our own resize() runs, to tell a size from outside: a new one
-    // (another drag) gives the settled fixes back.
-    bool OwnResize = false;
-    QSize LastOutsideSize;
     // The outer size last asked for in this window state, the frame it was
     // computed with, and the client size that it asked the window system for.
     QSize RequestedOuter;

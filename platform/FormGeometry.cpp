@@ -144,7 +144,7 @@ void TForm::RequestOuterSize(QSize outer) {
         PlacementTimeout.start(PlacementTimeoutMs);
         BeginSettle();
     }
-    OwnResizeTo(client);
+    resize(client);
 }
 
 void TForm::EndPlacement() {
@@ -206,23 +206,17 @@ bool TForm::FixSettledSize() {
         if (size() == target) {
             // Qt believes the target already and would not ask for it: take
             // the real size first; the layout that follows asks again.
-            OwnResizeTo(real);
+            resize(real);
         } else {
             RequestOuterSize(RequestedOuter);
         }
         return true;
     }
     if (real != size()) {
-        OwnResizeTo(real);
+        resize(real);
         return true;
     }
     return false;
-}
-
-void TForm::OwnResizeTo(QSize client) {
-    OwnResize = true;
-    resize(client);
-    OwnResize = false;
 }
 
 bool TForm::PointerButtonHeld() const {

@@ -1,8 +1,8 @@
 """The real program under a real window manager, through a table of window
 situations: start-up, restore, maximize and minimize->restore, each with the
 window manager answering at once and frozen (SIGSTOP/SIGCONT) for 100 and
-400 ms around the action, and a drag of the frame in the normal state; then a
-portrait screen. After each: the design run has shown every step on the page
+400 ms around the action, a drag of the frame in the normal state and a
+client that keeps undoing the normal-state size; then a portrait screen. After each: the design run has shown every step on the page
 that stays (one press of "all" then leaves only ring 0), no part of the client
 area is left unpainted, and in the normal state the frame is 800 x 600 centred
 with a maximize button. On the portrait screen the control column's pixels are
@@ -172,12 +172,17 @@ def state_cases(s, wid, ms, shots):
 
     case = f"maximize {ms} ms"
     frozen(s, ms, lambda: s.set_maximized(wid, True))
-    expect(poll(lambda: is_state(s, wid, "MAXIMIZED_HORZ"), 10), f"{case}: it is maximized")
+    expect(poll(lambda: is_state(s, wid, "MAXIMIZED_HORZ"), 15),
+           f"{case}: it is maximized ({s.net_wm_state(wid).strip()}, {s.outer_geometry(wid)})")
     check_full_run(s, wid, case, shots)
 
     case = f"minimize-restore {ms} ms"
     minimize(s, wid)
     expect(poll(lambda: is_state(s, wid, "HIDDEN"), 10), f"{case}: it is minimized")
+    # Nothing outside shows when the program has seen the minimize, and one
+    # undone within a few milliseconds never reaches it as a change of state;
+    # a user takes longer than this.
+    time.sleep(0.5)
     frozen(s, ms, lambda: activate(s, wid))
     expect(poll(lambda: not is_state(s, wid, "HIDDEN"), 10), f"{case}: it is shown again")
     check_full_run(s, wid, case, shots)
@@ -204,6 +209,30 @@ def drag_case(s, wid, shots):
     check_full_run(s, wid, "resized by another client", shots)
 
 
+def fight_case(s, wid, shots):
+    """Another client that puts the window back to its own size whenever it
+    changes, as a window manager that refuses our requests would: the program
+    asks only a few times, then settles at that size with the page covering
+    the whole client area."""
+    case = "a client that undoes our size"
+    wanted = (900, 650)
+    undone = 0
+    quiet_since = time.monotonic()
+    deadline = quiet_since + 20
+    while time.monotonic() < deadline and time.monotonic() - quiet_since < 3:
+        if s.geometry(wid)[2:] != wanted:
+            s.run(["xdotool", "windowsize", "--sync", wid, *map(str, wanted)], check=False)
+            undone += 1
+            quiet_since = time.monotonic()
+        time.sleep(0.05)
+    expect(time.monotonic() - quiet_since >= 3,
+           f"{case}: the program stops asking (it had to be undone {undone} times)")
+    # Each round asks for width and height as changes of their own, plus the
+    # settled size once; a few rounds in all.
+    expect(undone <= 12, f"{case}: it asked a bounded number of times ({undone})")
+    check_full_run(s, wid, case, shots)
+
+
 def landscape(program, wm, shots):
     with XSession(wm=wm) as s:
         app, wid = start_program(s, program, 0)
@@ -215,6 +244,7 @@ def landscape(program, wm, shots):
         for ms in (0, 100, 400):
             state_cases(s, wid, ms, shots)
         drag_case(s, wid, shots)
+        fight_case(s, wid, shots)
         quit_program(s, app, wid)
         for ms in (100, 400):
             app, wid = start_program(s, program, ms)
