@@ -185,7 +185,9 @@ void TForm::resizeEvent(QResizeEvent* /*event*/) {
     if (Placing && size() == RequestedClient) {
         EndPlacement();
     }
+    OutsideResize = !OwnResize;
     emit resized();
+    OutsideResize = false;
 }
 
 void TForm::changeEvent(QEvent* event) {

@@ -132,6 +132,7 @@ class TForm : public QWidget {
     [[nodiscard]] bool FixSettledSize();
     [[nodiscard]] QSize ClientSizeOnScreen() const;
     [[nodiscard]] bool PointerButtonHeld() const;
+    void ResizeOwn(QSize client);
     void CheckFrame();
     void ArmFrameCheck();
     void MoveTo(QPoint outer);
@@ -164,6 +165,11 @@ class TForm : public QWidget {
     // at its target or changed state: a window manager that refuses gets only
     // a few.
     int SettledFixes = 0;
+    // A size change from outside is being laid out. Its requests wait for the
+    // settled size: a window manager can send the new size before the new
+    // state, and placing a window it is maximizing would undo the maximize.
+    bool OutsideResize = false;
+    bool OwnResize = false;
     // The outer size last asked for in this window state, the frame it was
     // computed with, and the client size that it asked the window system for.
     QSize RequestedOuter;

@@ -94,7 +94,7 @@ QPoint TForm::TargetPos() const {
 void TForm::MoveTo(QPoint outer) {
     RequestedPos = outer;
     PositionRequested = true;
-    if (outer != QPoint(Left(), Top())) {
+    if (outer != QPoint(Left(), Top()) && !OutsideResize) {
         PlaceFrameAt(outer);
     }
     ArmFrameCheck();
@@ -132,7 +132,7 @@ void TForm::RequestOuterSize(QSize outer) {
                        std::max(1, outer.height() - extra.height()));
     RequestedOuter = outer;
     RequestExtra = extra;
-    if (client == size() ||
+    if (OutsideResize || client == size() ||
         std::find(LastRequests.begin(), LastRequests.end(), client) != LastRequests.end()) {
         return;
     }
@@ -144,7 +144,13 @@ void TForm::RequestOuterSize(QSize outer) {
         PlacementTimeout.start(PlacementTimeoutMs);
         BeginSettle();
     }
+    ResizeOwn(client);
+}
+
+void TForm::ResizeOwn(QSize client) {
+    OwnResize = true;
     resize(client);
+    OwnResize = false;
 }
 
 void TForm::EndPlacement() {
@@ -192,6 +198,12 @@ bool TForm::FixSettledSize() {
     const QSize real = ClientSizeOnScreen();
     if (real == target && size() == target) {
         SettledFixes = 0;
+        // The place asked for while the size was changing from outside.
+        if (PositionRequested && QPoint(Left(), Top()) != RequestedPos &&
+            PositionFixes < MaxPositionFixes) {
+            ++PositionFixes;
+            PlaceFrameAt(RequestedPos);
+        }
         return false;
     }
     if (PointerButtonHeld()) {
@@ -206,14 +218,14 @@ bool TForm::FixSettledSize() {
         if (size() == target) {
             // Qt believes the target already and would not ask for it: take
             // the real size first; the layout that follows asks again.
-            resize(real);
+            ResizeOwn(real);
         } else {
             RequestOuterSize(RequestedOuter);
         }
         return true;
     }
     if (real != size()) {
-        resize(real);
+        ResizeOwn(real);
         return true;
     }
     return false;
