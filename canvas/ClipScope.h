@@ -27,9 +27,8 @@ class TClipScope {
   private:
     [[nodiscard]] std::int32_t Device(std::int32_t v) const {
         const std::int64_t d = std::int64_t{v} * Cv.Scale();
-        return static_cast<std::int32_t>(
-            std::clamp<std::int64_t>(d, std::numeric_limits<std::int32_t>::min(),
-                                     std::numeric_limits<std::int32_t>::max()));
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+            d, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     }
 
     TCanvas& Cv;

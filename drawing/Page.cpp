@@ -3,6 +3,8 @@
 #include "canvas/ClipScope.h"
 #include "drawing/Palette.h"
 
+#include <optional>
+
 namespace {
 
 constexpr TColor Silver = Palette[14];
@@ -13,6 +15,10 @@ constexpr int SwatchCorner = 6;
 
 void DrawRect(TCanvas& cv, int l, int t, int r, int b) {
     cv.Rectangle(l, t, r, b);
+}
+
+bool Contains(const TRect& r, TPoint p) {
+    return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
 }
 
 // Light swatches get a black outline, dark ones a white one.
@@ -110,7 +116,12 @@ bool FloodErase(TCanvas& canvas, const TPageLayout& layout, TColor pageColor, TP
     canvas.Brush.SetColor(pageColor);
     bool filled = false;
     {
-        const TClipScope page(canvas, layout.PageRect);
+        // A stripe of the design stops at the page's edge; a fill that starts
+        // on the column's own surface keeps the reach it always had.
+        std::optional<TClipScope> page;
+        if (Contains(layout.PageRect, at)) {
+            page.emplace(canvas, layout.PageRect);
+        }
         filled = canvas.FloodFill(at.X, at.Y, pageColor);
     }
     DrawChrome(canvas, layout, pageColor, raLeave);

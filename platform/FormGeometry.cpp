@@ -237,11 +237,11 @@ bool TForm::PointerButtonHeld() const {
     const WId id = internalWinId();
     if (x11 != nullptr && x11->connection() != nullptr && id != 0) {
         xcb_connection_t* c = x11->connection();
-        xcb_query_pointer_reply_t* r =
-            xcb_query_pointer_reply(c, xcb_query_pointer(c, static_cast<xcb_window_t>(id)), nullptr);
+        xcb_query_pointer_reply_t* r = xcb_query_pointer_reply(
+            c, xcb_query_pointer(c, static_cast<xcb_window_t>(id)), nullptr);
         if (r != nullptr) {
-            const bool held = (r->mask & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 |
-                                          XCB_BUTTON_MASK_3)) != 0;
+            const bool held =
+                (r->mask & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3)) != 0;
             std::free(r);
             return held;
         }
