@@ -64,6 +64,11 @@ void TJForm::FormResize() {
     Design = dkBox;
     LastStep = CircleCount - 2;
     ShowToolPanel();
+    // The page is rebuilt at the new size, so a design run still going on
+    // the old one would leave its first steps missing: the repaint that
+    // follows starts it afresh from step 1.
+    Timer2->SetEnabled(false);
+    Timer2->Tag = 0;
     Invalidate();
 }
 

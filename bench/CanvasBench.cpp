@@ -207,10 +207,9 @@ void RegisterShape(const TShape& shape, TSize size) {
     benchmark::RegisterBenchmark(Name(shape.Name, "qpainter", size).c_str(), qpainter)
         ->Unit(benchmark::kMicrosecond)
         ->UseRealTime();
-    benchmark::RegisterBenchmark(Name(shape.Name, "qpainter-1thread", size).c_str(),
-                                 [qpainter](benchmark::State& state) {
-                                     RunOnOneThread([&] { qpainter(state); });
-                                 })
+    benchmark::RegisterBenchmark(
+        Name(shape.Name, "qpainter-1thread", size).c_str(),
+        [qpainter](benchmark::State& state) { RunOnOneThread([&] { qpainter(state); }); })
         ->Unit(benchmark::kMicrosecond)
         ->UseRealTime();
 }
@@ -278,7 +277,8 @@ void RegisterPageBenchmarks(TSize size) {
     // The fill reads every pixel inside the frame and writes each once.
     const TRect page{0, 0, size.W, size.H};
     const TRect inside{9, 9, size.W - 9, size.H - 9};
-    benchmark::RegisterBenchmark(Name("PageSpan", "floor", size).c_str(), ReadWriteFloor, size, page)
+    benchmark::RegisterBenchmark(Name("PageSpan", "floor", size).c_str(), ReadWriteFloor, size,
+                                 page)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(Name("FloodFill", "floor", size).c_str(), ReadWriteFloor, size,
                                  inside)

@@ -16,8 +16,8 @@
 
 #include <QImage>
 #include <QPainter>
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <functional>
 #include <span>
 #include <string>
@@ -184,8 +184,7 @@ void PaintCall(QPainter& p, const TCanvasCall& c) {
 
 // Each repaint also inverts the reverse-area block outside the page, so only
 // the first repaint of a fresh window is compared.
-TPagePixels OnFreshScene(TDesign design,
-                                        const std::function<void(TRepaintScene&)>& repaint) {
+TPagePixels OnFreshScene(TDesign design, const std::function<void(TRepaintScene&)>& repaint) {
     TRepaintScene scene(design, BenchWidth, BenchHeight);
     repaint(scene);
     return scene.Pixels;

@@ -281,8 +281,8 @@ bool TCanvas::FloodFill(int x, int y, TColor border) {
     if (!CanDraw()) {
         return false;
     }
-    return BorderFill(Target, ClipRect, std::int64_t{x} * ScaleValue,
-                      std::int64_t{y} * ScaleValue, border, Brush.Color(), Damage);
+    return BorderFill(Target, ClipRect, std::int64_t{x} * ScaleValue, std::int64_t{y} * ScaleValue,
+                      border, Brush.Color(), Damage);
 }
 
 TRect TCanvas::TakeDirty() {

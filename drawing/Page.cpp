@@ -1,6 +1,9 @@
 #include "drawing/Page.h"
 
+#include "canvas/ClipScope.h"
 #include "drawing/Palette.h"
+
+#include <optional>
 
 namespace {
 
@@ -12,6 +15,10 @@ constexpr int SwatchCorner = 6;
 
 void DrawRect(TCanvas& cv, int l, int t, int r, int b) {
     cv.Rectangle(l, t, r, b);
+}
+
+bool Contains(const TRect& r, TPoint p) {
+    return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
 }
 
 // Light swatches get a black outline, dark ones a white one.
@@ -107,7 +114,16 @@ void ReverseColors(TCanvas& canvas, TFigure& figure, const TPageLayout& layout, 
 
 bool FloodErase(TCanvas& canvas, const TPageLayout& layout, TColor pageColor, TPoint at) {
     canvas.Brush.SetColor(pageColor);
-    const bool filled = canvas.FloodFill(at.X, at.Y, pageColor);
+    bool filled = false;
+    {
+        // A stripe of the design stops at the page's edge; a fill that starts
+        // on the column's own surface keeps the reach it always had.
+        std::optional<TClipScope> page;
+        if (Contains(layout.PageRect, at)) {
+            page.emplace(canvas, layout.PageRect);
+        }
+        filled = canvas.FloodFill(at.X, at.Y, pageColor);
+    }
     DrawChrome(canvas, layout, pageColor, raLeave);
     return filled;
 }

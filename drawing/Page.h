@@ -36,6 +36,8 @@ void InvertPageRect(TCanvas& canvas, const TRect& page, TColor pageColor);
 void ReverseColors(TCanvas& canvas, TFigure& figure, const TPageLayout& layout, TColor pageColor);
 
 // The flood erase at a click: every pixel connected to `at` through pixels not
-// of the page colour takes the page colour, then the chrome is painted again
-// (without the reverse-area block). Returns whether anything was filled.
+// of the page colour takes the page colour (from a point on the page, only
+// inside the page rectangle, so a stripe never runs into the controls), then
+// the chrome is painted again (without the reverse-area block). Returns
+// whether anything was filled.
 bool FloodErase(TCanvas& canvas, const TPageLayout& layout, TColor pageColor, TPoint at);

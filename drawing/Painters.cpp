@@ -1,5 +1,6 @@
 #include "drawing/Painters.h"
 
+#include "canvas/ClipScope.h"
 #include "drawing/Palette.h"
 
 #include <algorithm>
@@ -35,6 +36,7 @@ void DrawRect(TCanvas& cv, const TRect& r) {
 } // namespace
 
 void TPainters::DrawCircle(int k) {
+    const TClipScope page(Cv, Fig.PageRect);
     std::int64_t r = 0;
     if (Fig.Design == dkHex) {
         if (!Fig.HexRingInRange(k)) {
@@ -78,6 +80,7 @@ TRect TPainters::SquareOfStep(int k) const {
 }
 
 void TPainters::DrawSquare(int k) {
+    const TClipScope page(Cv, Fig.PageRect);
     const TRect r = SquareOfStep(k);
     Cv.Brush.SetStyle(bsClear);
     Cv.Pen.Width = 17;
@@ -96,6 +99,7 @@ void TPainters::DrawSquare(int k) {
 }
 
 void TPainters::DrawTriangles(int k) {
+    const TClipScope page(Cv, Fig.PageRect);
     Cv.Pen.Width = k == 0 || k == 1 ? 18 : 16;
     const TRect r = InsetSquare(Fig.SquareRect, std::int64_t{k} * Fig.SquareStep);
     const TPoint c = Fig.Center;
@@ -111,6 +115,7 @@ void TPainters::DrawHexagon(int j, int width) {
     if (!Fig.HexInRange(j)) {
         return;
     }
+    const TClipScope page(Cv, Fig.PageRect);
     Cv.Pen.Width = width;
     Cv.Polyline(std::span<const TPoint>(Fig.HexPoints + std::ptrdiff_t{7} * j, 7));
 }

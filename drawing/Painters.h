@@ -6,6 +6,8 @@
 // The four shape painters of a design. Each draws its main shape in the pen
 // mode in force (pmNot at rest), so drawing the same shape twice takes it off
 // again; the one-pixel traces are XOR-ed and drawn twice cancel as well.
+// Nothing they draw leaves the figure's PageRect: on a page taller than it is
+// wide the outer shapes would otherwise run over the control column.
 //
 // What each leaves on the canvas:
 //   DrawCircle     pmNot, width 1, pen Palette[PenIndex], clear brush

@@ -32,6 +32,8 @@ TForm::TForm(QWidget* parent) : QWidget(parent) {
     connect(&PlacementTimeout, &QTimer::timeout, this, &TForm::EndPlacement);
     FrameCheck.setSingleShot(true);
     connect(&FrameCheck, &QTimer::timeout, this, &TForm::CheckFrame);
+    SettleTimer.setSingleShot(true);
+    connect(&SettleTimer, &QTimer::timeout, this, &TForm::EndSettle);
     InstallAccessibility();
     // The window's first focus goes to the form, not to its first control.
     setFocus(Qt::OtherFocusReason);
@@ -69,8 +71,8 @@ void TForm::Invalidate() {
 
 void TForm::ProcessPendingPaint() {
     // The first paint waits for the first size notification, so the layout
-    // always runs before it; our own size requests hold painting back too.
-    if (!Pending || !SizeKnown || Placing) {
+    // always runs before it; a size that is still changing holds it back too.
+    if (!Pending || !SizeKnown || Unsettled) {
         return;
     }
     Pending = false;
@@ -160,10 +162,13 @@ void TForm::ErasePage(TRect keep) {
 void TForm::resizeEvent(QResizeEvent* /*event*/) {
     RebuildPage();
     SizeKnown = true;
+    BeginSettle();
     if (Placing && size() == RequestedClient) {
         EndPlacement();
     }
+    OutsideResize = !OwnResize;
     emit resized();
+    OutsideResize = false;
 }
 
 void TForm::changeEvent(QEvent* event) {
@@ -174,6 +179,8 @@ void TForm::changeEvent(QEvent* event) {
         RequestedOuter = QSize();
         PositionRequested = false;
         PositionFixes = 0;
+        SettledFixes = 0;
+        BeginSettle();
         // Minimizing sends no resize, yet the layout runs on every change of state.
         if (SizeKnown) {
             emit resized();

@@ -3,6 +3,7 @@
 #include "FormTypes.h"
 #include "canvas/Canvas.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -17,7 +18,10 @@
 //
 // The paint cycle: Invalidate() asks for a repaint; once the current handler
 // has returned (and before any timer tick), the page is erased to Color and
-// painted() runs. Qt's own paintEvent only copies the image to the screen, so
+// painted() runs. After a change of the window's size or state the paint also
+// waits until the size has been quiet for a short while (bounded), so a window
+// manager that answers in several steps does not get a paint at each of them.
+// Qt's own paintEvent only copies the image to the screen, so
 // exposing or grabbing the window never runs the paint handler. Drawing done
 // outside a paint reaches the screen as soon as the handler returns, copying
 // only the tiles that it changed.
@@ -126,6 +130,12 @@ class TForm : public QWidget {
     void RequestOuterSize(QSize outer);
     [[nodiscard]] QSize TargetOuter() const;
     void EndPlacement();
+    void BeginSettle();
+    void EndSettle();
+    [[nodiscard]] bool FixSettledSize();
+    [[nodiscard]] QSize ClientSizeOnScreen() const;
+    [[nodiscard]] bool PointerButtonHeld() const;
+    void ResizeOwn(QSize client);
     void CheckFrame();
     void ArmFrameCheck();
     void MoveTo(QPoint outer);
@@ -146,9 +156,23 @@ class TForm : public QWidget {
     bool Pending = false;
     bool Posted = false;
     bool SizeKnown = false;
-    // A size request of ours that the window system has not answered yet:
-    // painting waits for it, so an intermediate size never starts a paint.
+    // A size request of ours that the window system has not answered yet.
     bool Placing = false;
+    // The window's size or state changed less than a quiet period ago, and the
+    // bounded wait since the first of those changes has not run out: no paint.
+    bool Unsettled = false;
+    QTimer SettleTimer;
+    QElapsedTimer SettleClock;
+    // Requests made once the size had settled away from the normal-state
+    // target (after a drag of the frame, say), since the window was last seen
+    // at its target or changed state: a window manager that refuses gets only
+    // a few.
+    int SettledFixes = 0;
+    // A size change from outside is being laid out. Its requests wait for the
+    // settled size: a window manager can send the new size before the new
+    // state, and placing a window it is maximizing would undo the maximize.
+    bool OutsideResize = false;
+    bool OwnResize = false;
     // The outer size last asked for in this window state, the frame it was
     // computed with, and the client size that it asked the window system for.
     QSize RequestedOuter;

@@ -5,11 +5,16 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
+
+#ifdef LUMIGRAM_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 
 namespace {
 
-// How long a size request of ours may hold back painting before we give up
-// waiting for the window manager.
+// How long a size request of ours counts as pending, its target kept for the
+// request of the other side, before we give up waiting for the window manager.
 constexpr int PlacementTimeoutMs = 300;
 
 // How long after our requests are answered the window manager may still change
@@ -19,6 +24,15 @@ constexpr int FrameCheckDelayMs = 200;
 constexpr int FrameChecks = 4;
 
 constexpr int MaxPositionFixes = 3;
+
+// A window manager answers a change of state in one or more steps, each within
+// some 10 ms on an idle machine and up to ~170 ms on a busy one; the page
+// paints once the size has been quiet this long. A window system that keeps
+// changing it (or never settles) holds the paint back at most SettleMaxMs.
+constexpr int SettleQuietMs = 150;
+constexpr int SettleMaxMs = 1000;
+
+constexpr int MaxSettledFixes = 2;
 
 } // namespace
 
@@ -80,7 +94,7 @@ QPoint TForm::TargetPos() const {
 void TForm::MoveTo(QPoint outer) {
     RequestedPos = outer;
     PositionRequested = true;
-    if (outer != QPoint(Left(), Top())) {
+    if (outer != QPoint(Left(), Top()) && !OutsideResize) {
         PlaceFrameAt(outer);
     }
     ArmFrameCheck();
@@ -118,7 +132,7 @@ void TForm::RequestOuterSize(QSize outer) {
                        std::max(1, outer.height() - extra.height()));
     RequestedOuter = outer;
     RequestExtra = extra;
-    if (client == size() ||
+    if (OutsideResize || client == size() ||
         std::find(LastRequests.begin(), LastRequests.end(), client) != LastRequests.end()) {
         return;
     }
@@ -128,8 +142,15 @@ void TForm::RequestOuterSize(QSize outer) {
     Placing = isVisible();
     if (Placing) {
         PlacementTimeout.start(PlacementTimeoutMs);
+        BeginSettle();
     }
+    ResizeOwn(client);
+}
+
+void TForm::ResizeOwn(QSize client) {
+    OwnResize = true;
     resize(client);
+    OwnResize = false;
 }
 
 void TForm::EndPlacement() {
@@ -139,10 +160,113 @@ void TForm::EndPlacement() {
     Placing = false;
     PlacementTimeout.stop();
     ArmFrameCheck();
+}
+
+void TForm::BeginSettle() {
+    if (!Unsettled) {
+        Unsettled = true;
+        SettleClock.start();
+    }
+    const qint64 left = SettleMaxMs - SettleClock.elapsed();
+    SettleTimer.start(static_cast<int>(std::clamp<qint64>(left, 0, SettleQuietMs)));
+}
+
+void TForm::EndSettle() {
+    Unsettled = false;
+    if (FixSettledSize()) {
+        return;
+    }
     // A paint held back meanwhile runs now (a queued cycle, if any, runs it).
     if (Pending) {
         Invalidate();
     }
+}
+
+// In the normal state the window should have settled at the size the layout
+// asked for. When it has not (the user dragged the frame, or the window
+// manager ignored a request without telling Qt, whose size then differs from
+// the window's real one), ask once more, a bounded number of times; after
+// that take the real size, so the page covers the whole client area.
+// Returns whether it changed something, which starts a new settle.
+bool TForm::FixSettledSize() {
+    if (WindowState() != wsNormal || !RequestedOuter.isValid() || !isVisible()) {
+        return false;
+    }
+    const QSize extra = FrameExtra();
+    const QSize target(std::max(1, RequestedOuter.width() - extra.width()),
+                       std::max(1, RequestedOuter.height() - extra.height()));
+    const QSize real = ClientSizeOnScreen();
+    if (real == target && size() == target) {
+        SettledFixes = 0;
+        // The place asked for while the size was changing from outside.
+        if (PositionRequested && QPoint(Left(), Top()) != RequestedPos &&
+            PositionFixes < MaxPositionFixes) {
+            ++PositionFixes;
+            PlaceFrameAt(RequestedPos);
+        }
+        return false;
+    }
+    if (PointerButtonHeld()) {
+        // Most likely a drag of the frame still going on, during which the
+        // window manager ignores us: look again later, asking for nothing.
+        SettleTimer.start(SettleQuietMs);
+        return false;
+    }
+    if (SettledFixes < MaxSettledFixes) {
+        ++SettledFixes;
+        LastRequests.fill(QSize());
+        if (size() == target) {
+            // Qt believes the target already and would not ask for it: take
+            // the real size first; the layout that follows asks again.
+            ResizeOwn(real);
+        } else {
+            RequestOuterSize(RequestedOuter);
+        }
+        return true;
+    }
+    if (real != size()) {
+        ResizeOwn(real);
+        return true;
+    }
+    return false;
+}
+
+bool TForm::PointerButtonHeld() const {
+#ifdef LUMIGRAM_HAVE_XCB
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    const WId id = internalWinId();
+    if (x11 != nullptr && x11->connection() != nullptr && id != 0) {
+        xcb_connection_t* c = x11->connection();
+        xcb_query_pointer_reply_t* r = xcb_query_pointer_reply(
+            c, xcb_query_pointer(c, static_cast<xcb_window_t>(id)), nullptr);
+        if (r != nullptr) {
+            const bool held =
+                (r->mask & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3)) != 0;
+            std::free(r);
+            return held;
+        }
+    }
+#endif
+    return false;
+}
+
+QSize TForm::ClientSizeOnScreen() const {
+#ifdef LUMIGRAM_HAVE_XCB
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    const WId id = internalWinId();
+    if (x11 != nullptr && x11->connection() != nullptr && id != 0) {
+        xcb_connection_t* c = x11->connection();
+        xcb_get_geometry_reply_t* r =
+            xcb_get_geometry_reply(c, xcb_get_geometry(c, static_cast<xcb_window_t>(id)), nullptr);
+        if (r != nullptr) {
+            const qreal ratio = devicePixelRatioF();
+            const QSize s(qRound(r->width / ratio), qRound(r->height / ratio));
+            std::free(r);
+            return s;
+        }
+    }
+#endif
+    return size();
 }
 
 // A window manager may change the frame after our requests (a restored window

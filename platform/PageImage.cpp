@@ -12,6 +12,6 @@ QImage NewPageImage(QSize size) {
     if (bits == nullptr) {
         return {};
     }
-    return {static_cast<uchar*>(bits), size.width(), size.height(), stride, QImage::Format_RGB32,
-            FreePageMemory, bits};
+    return {static_cast<uchar*>(bits), size.width(),   size.height(), stride,
+            QImage::Format_RGB32,      FreePageMemory, bits};
 }

@@ -37,9 +37,16 @@ TEST(Damage, HoldsEveryChangedPixelInRectanglesThatDoNotOverlap) {
     const TRect all{0, 0, kWidth, kHeight};
     const std::vector<TDamageCase> cases = {
         {"thin ring", all, [](TCanvas& c) { c.Ellipse(3, 5, 298, 230); }},
-        {"wide ring", all, [](TCanvas& c) { c.Pen.Width = 16; c.Ellipse(-40, -20, 200, 260); }},
+        {"wide ring", all,
+         [](TCanvas& c) {
+             c.Pen.Width = 16;
+             c.Ellipse(-40, -20, 200, 260);
+         }},
         {"filled box", all,
-         [](TCanvas& c) { c.Brush.SetColor(0x123456); c.Rectangle(31, 32, 64, 97); }},
+         [](TCanvas& c) {
+             c.Brush.SetColor(0x123456);
+             c.Rectangle(31, 32, 64, 97);
+         }},
         {"tile-edge box", all, [](TCanvas& c) { c.Rectangle(32, 32, 64, 64); }},
         {"polyline", all,
          [](TCanvas& c) {
@@ -87,7 +94,8 @@ TEST(Damage, HoldsEveryChangedPixelInRectanglesThatDoNotOverlap) {
         int missed = 0;
         for (int y = 0; y < kHeight; ++y) {
             for (int x = 0; x < kWidth; ++x) {
-                const std::size_t at = static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x);
+                const std::size_t at =
+                    static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x);
                 if (before[at] == after[at]) {
                     continue;
                 }

@@ -28,7 +28,8 @@ class ScreenCopyTest : public FormTest {
     // shows on the screen.
     [[nodiscard]] QImage Screen() const {
         QBackingStore* store = Form->backingStore();
-        const auto* image = store != nullptr ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
+        const auto* image =
+            store != nullptr ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
         return image != nullptr ? image->convertToFormat(QImage::Format_RGB32) : QImage();
     }
 

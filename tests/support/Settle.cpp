@@ -3,13 +3,17 @@
 #include "platform/Form.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QTest>
 
 void Settle(const TForm& form) {
-    // A size request that the window system has not answered holds painting
-    // back until a short timeout, so the loop may have to wait for it. The
-    // second look catches a repaint that the events of the first asked for.
-    for (int i = 0; i < 400; ++i) {
+    // A size that is still changing holds painting back until it has been
+    // quiet for a while (a bounded wait, longer when a refused request is asked
+    // for again), so the loop waits by the clock, not by a count of turns that
+    // a slow machine runs through early. The second look catches a repaint
+    // that the events of the first asked for.
+    const QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         if (!form.PaintPending()) {
             QCoreApplication::processEvents();

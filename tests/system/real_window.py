@@ -45,6 +45,9 @@ DESIGNS = [
 ]
 
 
+APP = []
+
+
 class Failure(Exception):
     pass
 
@@ -79,6 +82,7 @@ def inverted(a, b):
 def run(program, shots):
     with XSession() as s:
         app = s.start([program], stdout=sys.stdout, stderr=sys.stderr)
+        APP.append(app)
         wid = s.find_window("^Lumigram V3")
         expect(wid is not None, "the main window appears")
         expect(s.window_name(wid) == TITLE, "its caption is the system's")
@@ -148,6 +152,9 @@ def main():
     except Failure as f:
         print("FAILED:", f)
         return 1
+    except Exception as e:
+        print("FAILED with", repr(e), "program exit code", APP[0].poll() if APP else None)
+        raise
     return 0
 
 

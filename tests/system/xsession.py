@@ -1,10 +1,12 @@
-"""A private X display with a window manager, and the few X queries the
-real-window tests need. Standard library only; drives Xvfb, openbox,
-xdotool, xprop, xwininfo and ImageMagick's import."""
+"""A private X display with a window manager (openbox, fluxbox or icewm),
+and the few X queries the real-window tests need. Standard library only;
+drives Xvfb, the window manager, xdotool, xprop, xwininfo, wmctrl and
+ImageMagick's import."""
 
 import os
 import re
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
@@ -29,18 +31,37 @@ def poll(predicate, timeout, step=0.05):
         time.sleep(step)
 
 
+def wm_command(wm, home):
+    """How to start a window manager with a private configuration in `home`."""
+    if wm == "openbox":
+        rc = os.path.join(home, "rc.xml")
+        with open(rc, "w") as f:
+            f.write(OPENBOX_RC)
+        return ["openbox", "--sm-disable", "--config-file", rc]
+    if wm == "fluxbox":
+        rc = os.path.join(home, "fluxbox-init")
+        with open(rc, "w") as f:
+            f.write("session.screen0.toolbar.visible: false\n")
+        return ["fluxbox", "-rc", rc]
+    if wm == "icewm":
+        return ["icewm", "--replace"]
+    raise ValueError(f"unknown window manager {wm}")
+
+
 class XSession:
-    def __init__(self, width=1280, height=800, monitors=None):
+    def __init__(self, width=1280, height=800, monitors=None, wm="openbox"):
         """monitors: (width, height, x, y) of each monitor on the one screen;
         None gives one monitor of the whole screen."""
         self.size = (width, height)
         self.monitors = monitors
+        self.wm = wm
+        self.wm_proc = None
         self.procs = []
         self.display = None
         self.env = None
 
     def __enter__(self):
-        for tool in ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "wmctrl"):
+        for tool in ("Xvfb", self.wm, "xdotool", "xprop", "xwininfo", "import", "wmctrl"):
             if shutil.which(tool) is None:
                 raise RuntimeError(f"{tool} is not installed")
         self.tmp = tempfile.TemporaryDirectory()
@@ -60,20 +81,27 @@ class XSession:
         if not number:
             raise RuntimeError("Xvfb did not start")
         self.display = f":{number}"
-        self.env = dict(os.environ, DISPLAY=self.display)
-        self.env.pop("WAYLAND_DISPLAY", None)
-        self.env.pop("QT_QPA_PLATFORM", None)
+        # The window managers read and write their settings under HOME.
+        self.env = dict(os.environ, DISPLAY=self.display, HOME=self.tmp.name)
+        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CONFIG_HOME",
+                     "DBUS_SESSION_BUS_ADDRESS"):
+            self.env.pop(name, None)
         self.set_monitors()
-        rc = os.path.join(self.tmp.name, "rc.xml")
-        with open(rc, "w") as f:
-            f.write(OPENBOX_RC)
-        self.procs.append(subprocess.Popen(
-            ["openbox", "--sm-disable", "--config-file", rc], env=self.env,
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        self.wm_proc = subprocess.Popen(
+            wm_command(self.wm, self.tmp.name), env=self.env,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.procs.append(self.wm_proc)
         if not poll(lambda: "window id" in self.run(
-                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False).stdout, 10):
-            raise RuntimeError("openbox did not start")
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False).stdout, 20):
+            raise RuntimeError(f"{self.wm} did not start")
         return self
+
+    def stop_wm(self):
+        """Freezes the window manager: requests wait in the X server."""
+        os.kill(self.wm_proc.pid, signal.SIGSTOP)
+
+    def resume_wm(self):
+        os.kill(self.wm_proc.pid, signal.SIGCONT)
 
     def set_monitors(self):
         """The first monitor takes the server's one output, the others none."""
@@ -82,6 +110,8 @@ class XSession:
             self.run(["xrandr", "--setmonitor", f"M{i}", f"{w}/{w // 4}x{h}/{h // 4}+{x}+{y}", output])
 
     def __exit__(self, *exc):
+        if self.wm_proc is not None and self.wm_proc.poll() is None:
+            self.resume_wm()
         for p in reversed(self.procs):
             if p.poll() is None:
                 p.terminate()
@@ -142,6 +172,20 @@ class XSession:
 
     def screenshot(self, path):
         self.run(["import", "-window", "root", "-depth", "8", path])
+
+    def client_image(self, wid):
+        """The client area as it is on the screen: (width, height, rgb bytes)."""
+        gx, gy, w, h = self.geometry(wid)
+        out = subprocess.run(["import", "-window", "root", "-crop", f"{w}x{h}+{gx}+{gy}",
+                              "-depth", "8", "rgb:-"], env=self.env, capture_output=True,
+                             check=True).stdout
+        return w, h, out
+
+    def motif_decorations(self, wid):
+        """The decorations word of _MOTIF_WM_HINTS (0x40: maximize button), or None."""
+        out = self.run(["xprop", "-id", wid, "_MOTIF_WM_HINTS"], check=False).stdout
+        nums = re.findall(r"0x[0-9a-fA-F]+|\d+", out.split("=", 1)[-1]) if "=" in out else []
+        return int(nums[2], 0) if len(nums) >= 3 else None
 
     def pixel(self, wid, x, y):
         """The colour at client position (x, y), as (r, g, b)."""
