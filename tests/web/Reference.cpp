@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -56,12 +57,18 @@ std::vector<TSequence> ReadSequences(const std::string& path) {
 }
 
 // As the browser waits: until no timer runs and no repaint is pending. The
-// ticks are delivered one by one as the message loop would.
+// ticks are delivered one by one as the message loop would. A repaint waits
+// until the window's size has been quiet (a bounded wait), so that wait goes
+// by the clock.
 bool RunToIdle(TJForm& form) {
-    for (int i = 0; i < 100000; ++i) {
+    const QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired()) {
         QCoreApplication::processEvents();
         if (form.PaintPending()) {
             form.ProcessPendingPaint();
+            if (form.PaintPending()) {
+                QTest::qWait(1);
+            }
         } else if (form.Timer2->Enabled()) {
             form.Timer2->Tick();
         } else if (form.Timer1->Enabled()) {
