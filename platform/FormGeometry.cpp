@@ -313,21 +313,19 @@ int TForm::ScreenHeight() const {
 }
 
 bool TForm::HasMaximizeButton() const {
-    const QWindow* window = windowHandle();
-    return (window != nullptr ? window->flags() : windowFlags())
-        .testFlag(Qt::WindowMaximizeButtonHint);
+    return windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
 }
 
 void TForm::AddMaximizeButton() {
     if (HasMaximizeButton()) {
         return;
     }
-    // A native window takes the hint as it stands. Changing the widget's own
-    // flags instead hides the window and can give it a new native window,
-    // which the window manager then places afresh.
-    if (QWindow* window = windowHandle()) {
-        window->setFlag(Qt::WindowMaximizeButtonHint, true);
-        return;
-    }
+    const bool visible = isVisible();
+    const Qt::WindowStates state = windowState();
+    // Changing the flags of a visible window hides it; show it again as it was.
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    if (visible) {
+        setWindowState(state);
+        show();
+    }
 }
