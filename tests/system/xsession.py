@@ -57,6 +57,7 @@ class XSession:
         self.wm = wm
         self.wm_proc = None
         self.procs = []
+        self.names = {}
         self.display = None
         self.env = None
 
@@ -134,22 +135,42 @@ class XSession:
             r = self.run(["xdotool", "search", "--onlyvisible", "--name", name_regex], check=False)
             ids = r.stdout.split()
             return ids[0] if ids else None
-        return poll(search, timeout)
+        wid = poll(search, timeout)
+        if wid is not None:
+            self.names[wid] = name_regex
+        return wid
+
+    def resolve(self, wid):
+        """The window now shown under the name that found wid. Under load, Qt
+        can give the main window a new native window when it adds the maximize
+        hint at the first restore; the checks follow the window, not its id."""
+        if self.run(["xwininfo", "-id", wid], check=False).returncode == 0:
+            return wid
+        name = self.names.get(wid)
+        if name is None:
+            return wid
+        r = self.run(["xdotool", "search", "--onlyvisible", "--name", name], check=False)
+        ids = r.stdout.split()
+        if ids:
+            print(f"note: window {wid} was re-created as {ids[0]}")
+            self.names[ids[0]] = name
+            return ids[0]
+        return wid
 
     def window_name(self, wid):
         return self.run(["xdotool", "getwindowname", wid]).stdout.rstrip("\n")
 
     def net_wm_state(self, wid):
-        return self.run(["xprop", "-id", wid, "_NET_WM_STATE"], check=False).stdout
+        return self.run(["xprop", "-id", self.resolve(wid), "_NET_WM_STATE"], check=False).stdout
 
     def frame_extents(self, wid):
-        out = self.run(["xprop", "-id", wid, "_NET_FRAME_EXTENTS"], check=False).stdout
+        out = self.run(["xprop", "-id", self.resolve(wid), "_NET_FRAME_EXTENTS"], check=False).stdout
         nums = [int(n) for n in re.findall(r"-?\d+", out.split("=", 1)[-1])] if "=" in out else []
         return tuple(nums) if len(nums) == 4 else (0, 0, 0, 0)
 
     def geometry(self, wid):
         """Client area: (x, y, width, height) in screen pixels."""
-        out = self.run(["xwininfo", "-id", wid]).stdout
+        out = self.run(["xwininfo", "-id", self.resolve(wid)]).stdout
         def field(label):
             return int(re.search(label + r":\s+(-?\d+)", out).group(1))
         return (field("Absolute upper-left X"), field("Absolute upper-left Y"),
@@ -157,7 +178,7 @@ class XSession:
 
     def set_maximized(self, wid, on):
         action = "add" if on else "remove"
-        self.run(["wmctrl", "-i", "-r", wid, "-b", f"{action},maximized_vert,maximized_horz"])
+        self.run(["wmctrl", "-i", "-r", self.resolve(wid), "-b", f"{action},maximized_vert,maximized_horz"])
 
     def outer_geometry(self, wid):
         """The frame: (x, y, width, height) in screen pixels."""
