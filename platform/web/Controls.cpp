@@ -29,18 +29,18 @@ TControl::TControl(int id) : IdValue(id) {
     }
 }
 
-TControl::TControl(TControl* parent, TControlClass cls, const TControlSpec& spec)
-    : IdValue(Register(this)), Bounds{spec.Left, spec.Top, spec.Left + spec.Width,
-                                      spec.Top + spec.Height},
-      VisibleValue(spec.Visible), Focusable(spec.Focusable), Name(spec.AccessibleName),
-      HintText(spec.Hint) {
+TControl::TControl(TControl* parent, TControlClass cls, const TControlProps& props)
+    : IdValue(Register(this)), Bounds{props.Left, props.Top, props.Left + props.Width,
+                                      props.Top + props.Height},
+      VisibleValue(props.Visible), Focusable(props.Focusable), Name(props.AccessibleName),
+      HintText(props.Hint) {
     ParentControl = parent;
-    const std::string fontColor = CssColorByName(spec.FontColorName);
-    const std::string color = CssColorByName(spec.ColorName);
-    Dom::CreateControl(IdValue, parent != nullptr ? parent->Id() : 0, cls, spec.Name, spec.Left,
-                       spec.Top, spec.Width, spec.Height, spec.Visible, fontColor.c_str(),
-                       color.c_str(), spec.Look);
-    if (spec.Focusable) {
+    const std::string fontColor = CssColorByName(props.FontColorName);
+    const std::string color = CssColorByName(props.ColorName);
+    Dom::CreateControl(IdValue, parent != nullptr ? parent->Id() : 0, cls, props.Name, props.Left,
+                       props.Top, props.Width, props.Height, props.Visible, fontColor.c_str(),
+                       color.c_str(), props.Look);
+    if (props.Focusable) {
         Dom::SetAttribute(IdValue, "tabindex", "0");
     }
     if (parent != nullptr) {

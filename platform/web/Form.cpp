@@ -18,18 +18,18 @@ TForm::~TForm() {
     StopTimers();
 }
 
-void TForm::ApplyFormSpec(const TFormSpec& spec) {
+void TForm::ApplyFormProps(const TFormProps& props) {
     PageColor = 0;
-    const std::string color = CssColorByName(spec.ColorName);
+    const std::string color = CssColorByName(props.ColorName);
     for (const auto& [face, substitute] : FontSubstitutes) {
         Dom::AddFontSubstitute(std::string(face).c_str(), std::string(substitute).c_str());
     }
-    Dom::SetFormLook(spec.Caption, color.c_str(), spec.Cursor, spec.Look);
+    Dom::SetFormLook(props.Caption, color.c_str(), props.Cursor, props.Look);
     // Through the same setter as every later change of colour.
     TColor c = 0;
-    FixedColorByName(spec.ColorName, c);
+    FixedColorByName(props.ColorName, c);
     SetColor(c);
-    SetCursor(spec.Cursor);
+    SetCursor(props.Cursor);
 }
 
 void TForm::SetColor(TColor c) {

@@ -119,11 +119,11 @@ def control_line(widget, parent, clickable):
     look = json.dumps(look, ensure_ascii=False, sort_keys=True)
     policy = props.get("focusPolicy")
     focusable = "Tab" in policy or "Strong" in policy if policy else cls in FOCUS_CLASSES
-    spec = (f'"{name}", {left}, {top}, {width}, {height}, {visible}, '
+    props = (f'"{name}", {left}, {top}, {width}, {height}, {visible}, '
             f'"{props.get("fontColorName", "")}", "{color}", {cpp_string(look)}, '
             f'{"true" if focusable else "false"}, {cpp_string(props.get("accessibleName", ""))}, '
             f'{cpp_string(props.get("hint", ""))}')
-    return name, cls, f"        {name} = new {cls}({parent}, {{{spec}}});"
+    return name, cls, f"        {name} = new {cls}({parent}, {{{props}}});"
 
 
 def walk(widget, parent, clickable, out):
@@ -181,7 +181,7 @@ def main():
     out += [
         "",
         f"    template <class Form> void setupUi(Form* {form_name}) {{",
-        f"        {form_name}->ApplyFormSpec({{{cpp_string(props.get('windowTitle', ''))}, "
+        f"        {form_name}->ApplyFormProps({{{cpp_string(props.get('windowTitle', ''))}, "
         f"\"{props.get('colorName', '')}\", {cursor}, {cpp_string(look)}}});",
     ]
     out += [line for _, _, line in controls]

@@ -24,7 +24,7 @@ enum TControlClass : unsigned char {
 // One component of the form resource, as the build derives it from the
 // resource file. The look (fonts, glyphs, bevels, hints) travels to the page
 // as one JSON object; the colours by their class library names.
-struct TControlSpec {
+struct TControlProps {
     const char* Name;
     int Left;
     int Top;
@@ -41,7 +41,7 @@ struct TControlSpec {
 
 class TControl {
   public:
-    TControl(TControl* parent, TControlClass cls, const TControlSpec& spec);
+    TControl(TControl* parent, TControlClass cls, const TControlProps& props);
     virtual ~TControl();
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
@@ -104,27 +104,27 @@ class TControl {
 
 class TPanel : public TControl {
   public:
-    TPanel(TControl* parent, const TControlSpec& spec) : TControl(parent, ccPanel, spec) {}
+    TPanel(TControl* parent, const TControlProps& props) : TControl(parent, ccPanel, props) {}
 };
 class TLabel : public TControl {
   public:
-    TLabel(TControl* parent, const TControlSpec& spec) : TControl(parent, ccLabel, spec) {}
+    TLabel(TControl* parent, const TControlProps& props) : TControl(parent, ccLabel, props) {}
 };
 class TSpeedButton : public TControl {
   public:
-    TSpeedButton(TControl* parent, const TControlSpec& spec)
-        : TControl(parent, ccSpeedButton, spec) {}
+    TSpeedButton(TControl* parent, const TControlProps& props)
+        : TControl(parent, ccSpeedButton, props) {}
 };
 // Takes the keyboard focus, as on the desktop.
 class TBitBtn : public TControl {
   public:
-    TBitBtn(TControl* parent, const TControlSpec& spec) : TControl(parent, ccBitBtn, spec) {}
+    TBitBtn(TControl* parent, const TControlProps& props) : TControl(parent, ccBitBtn, props) {}
 };
 class TBevel : public TControl {
   public:
-    TBevel(TControl* parent, const TControlSpec& spec) : TControl(parent, ccBevel, spec) {}
+    TBevel(TControl* parent, const TControlProps& props) : TControl(parent, ccBevel, props) {}
 };
 class TImage : public TControl {
   public:
-    TImage(TControl* parent, const TControlSpec& spec) : TControl(parent, ccImage, spec) {}
+    TImage(TControl* parent, const TControlProps& props) : TControl(parent, ccImage, props) {}
 };

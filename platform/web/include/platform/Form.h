@@ -17,7 +17,7 @@
 class TTimer;
 
 // The window settings of the form resource.
-struct TFormSpec {
+struct TFormProps {
     const char* Caption;
     const char* ColorName;
     TCursor Cursor;
@@ -78,7 +78,7 @@ class TForm : public TControl {
     std::function<void()> OnPaint;
     std::function<void(int, int, int, int)> OnMouseDown;
 
-    void ApplyFormSpec(const TFormSpec& spec);
+    void ApplyFormProps(const TFormProps& props);
 
     // From the page: the viewport's size in CSS pixels and the screen's
     // device pixel ratio; a mouse press on the page.
