@@ -60,6 +60,7 @@ class TPageAccessible : public QAccessibleInterface {
         s.invisible = !Form || !Form->isVisible() || Form->isMinimized();
         s.offscreen = s.invisible;
         s.readOnly = true;
+        s.busy = Form && Form->Drawing();
         return s;
     }
 

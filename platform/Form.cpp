@@ -5,6 +5,7 @@
 #include "Accessible.h"
 #include "Colors.h"
 #include "PageImage.h"
+#include "Timer.h"
 #include "canvas/FillOutside.h"
 
 #include <QApplication>
@@ -67,6 +68,12 @@ void TForm::Invalidate() {
         Posted = true;
         QCoreApplication::postEvent(this, new QEvent(PaintCycleEvent));
     }
+}
+
+bool TForm::Drawing() const {
+    const QList<TTimer*> timers = findChildren<TTimer*>(Qt::FindDirectChildrenOnly);
+    return Pending ||
+           std::any_of(timers.begin(), timers.end(), [](const TTimer* t) { return t->Enabled(); });
 }
 
 void TForm::ProcessPendingPaint() {

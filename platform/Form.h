@@ -70,6 +70,9 @@ class TForm : public QWidget {
 
     void Invalidate();
     [[nodiscard]] bool PaintPending() const { return Pending; }
+    // Whether the page is still changing by itself: a paint is pending or one
+    // of the form's timers runs. Assistive technology hears it as busy.
+    [[nodiscard]] bool Drawing() const;
     // Runs the pending paint now, as the message loop does before a tick.
     void ProcessPendingPaint();
     // Copies what the canvas changed since the last call to the screen.

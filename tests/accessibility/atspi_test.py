@@ -17,6 +17,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "system"))
 from xsession import XSession, poll  # noqa: E402
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+A11Y_BUS = ("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus")
 
 # Every object under the window, as (role, name, pressable); duplicates are
 # the buttons that each tool panel has of its own.
@@ -101,6 +102,13 @@ class Reader:
                 return o.name
         return None
 
+    def busy(self):
+        return self.has(self.find("Page", "image"), self.at.STATE_BUSY)
+
+    def settled(self, timeout=30):
+        """Whether the page stops being busy: no paint pending, no animation."""
+        return poll(lambda: not self.busy(), timeout, 0.1)
+
     def showing(self, name, role="panel"):
         return self.find(name, role) is not None
 
@@ -170,6 +178,7 @@ def check_tree(r):
            r.frame.name == "Lumigram V3.1        a Wickerfen Entertainment",
            "the window is a frame named by its caption")
     page = r.find("Page", "image")
+    expect(r.settled(), "the page stops drawing by itself")
     expect("Rectangles and circles" in page.description and "black page" in page.description,
            f"the page describes its design and colours ({page.description!r})")
 
@@ -210,6 +219,9 @@ def check_tab_walk(s, r):
 def check_space_on_swatch(s, r):
     box = r.page_box()
     s.run(["xdotool", "mousemove", "--sync", *map(str, r.centre("Red")), "click", "1"])
+    # The design run takes a second or more, far longer than one look.
+    expect(poll(r.busy, 5, 0.02), "a swatch sets the page drawing")
+    expect(r.settled(), "the page settles after a swatch")
     clicked = settled_page(s, box)
     s.run(["xdotool", "mousemove", "--sync", *map(str, r.centre("Black")), "click", "1"])
     expect(settled_page(s, box) != clicked, "another swatch gives another page")
@@ -244,12 +256,39 @@ def check_escape(s, r):
            not r.showing("Design chooser"), "2 chooses hexagons and circles")
 
 
+def accessibility_bus_address():
+    """The address of the accessibility bus that the launcher published on
+    this run's session bus, or None while it has not. Asked without
+    activation, so that asking never starts a second bus."""
+    from gi.repository import Gio, GLib
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    try:
+        reply = bus.call_sync(*A11Y_BUS, "GetAddress", None, GLib.VariantType("(s)"),
+                              Gio.DBusCallFlags.NO_AUTO_START, 2000, None)
+    except GLib.Error:
+        return None
+    return reply.unpack()[0] or None
+
+
+def start_accessibility_bus(s):
+    """One accessibility bus for the program and for pyatspi. The launcher
+    publishes it on the session bus, where the program looks for it; pyatspi
+    is handed its address, read back before either side connects, so neither
+    depends on X11 autolaunch or on which side comes first."""
+    session = os.environ["DBUS_SESSION_BUS_ADDRESS"]
+    s.env["DBUS_SESSION_BUS_ADDRESS"] = session
+    s.start([BUS_LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+    address = poll(accessibility_bus_address, 20, 0.1)
+    expect(address is not None, "the accessibility bus is published on the session bus")
+    os.environ["AT_SPI_BUS_ADDRESS"] = address
+
+
 def run(program):
     with XSession() as s:
-        s.start([BUS_LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
-                stderr=subprocess.DEVNULL)
         os.environ["DISPLAY"] = s.display
-        import pyatspi  # reads the display and the session bus on import
+        start_accessibility_bus(s)
+        import pyatspi  # reads the display and the accessibility bus on import
         env = dict(s.env, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         proc = subprocess.Popen([program], env=env)
         s.procs.append(proc)

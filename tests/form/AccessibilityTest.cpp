@@ -127,6 +127,27 @@ TEST_F(FormTest, TheWindowIsAFrameNamedByItsCaptionWithThePageInside) {
               QStringLiteral("Hexagons and circles, teal pen on a red page"));
 }
 
+// A screen reader waits for the page's words while the page is busy: until
+// the paint has run and neither animation is drawing any more.
+TEST_F(FormTest, ThePageIsBusyWhileItDrawsByItself) {
+    QAccessibleInterface* window = Of(Form.get());
+    QAccessibleInterface* page = window->child(window->childCount() - 1);
+    ASSERT_EQ(page->text(QAccessible::Name), QStringLiteral("Page"));
+    const auto busy = [page] { return page->state().busy; };
+    StopTimers();
+    Settle();
+    EXPECT_FALSE(busy());
+    Form->Invalidate();
+    EXPECT_TRUE(busy()) << "a paint is pending";
+    Form->ProcessPendingPaint();
+    ASSERT_TRUE(Form->Timer2->Enabled()) << "the paint starts the design run";
+    EXPECT_TRUE(busy()) << "the design run draws";
+    StopTimers();
+    EXPECT_FALSE(busy());
+    Form->Timer1->SetEnabled(true);
+    EXPECT_TRUE(busy()) << "the circles run draws";
+}
+
 TEST_F(FormTest, ThePressActionRunsTheHandlerOfAClick) {
     StopTimers();
     Click(Form->blackLabel);
