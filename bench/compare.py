@@ -31,8 +31,19 @@ def load(args):
     ]
     if args.filter:
         cmd.append(f"--benchmark_filter={args.filter}")
-    out = subprocess.run(cmd, check=True, stdout=subprocess.PIPE, text=True).stdout
-    return json.loads(out)
+    run = subprocess.run(cmd, check=False, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                         text=True)
+    try:
+        report = json.loads(run.stdout)
+    except json.JSONDecodeError:
+        report = None
+    if run.returncode != 0 or report is None:
+        # The binary says why in its last line (a filter that matches nothing,
+        # a bad regex); one line of ours is enough.
+        lines = run.stderr.strip().splitlines()
+        why = lines[-1] if lines else f"exit status {run.returncode}"
+        raise SystemExit(f"compare.py: {args.bench} gave no results: {why}")
+    return report
 
 
 def medians(report, field):
@@ -78,6 +89,9 @@ def main():
     args = parser.parse_args()
 
     times = medians(load(args), f"{args.time}_time")
+    if not times:
+        raise SystemExit("compare.py: no paired benchmark in the results"
+                         + (f" (filter {args.filter!r})" if args.filter else ""))
     rows = sorted({(shape, size) for shape, size, _ in times},
                   key=lambda r: (int(r[1].split("x")[0]), r[0]))
     width = max([len(shape) for shape, _ in rows] + [5]) + 1
