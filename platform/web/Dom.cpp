@@ -41,6 +41,7 @@ EM_JS(void, dom_set_attribute, (int id, const char* name, const char* value), {
 EM_JS(void, dom_set_page_description, (const char* words), {
     LumigramDom.setPageDescription(UTF8ToString(words));
 });
+EM_JS(void, dom_set_page_busy, (int busy), { LumigramDom.setPageBusy(busy !== 0); });
 EM_JS(void, dom_focus, (int id), { LumigramDom.focus(id); });
 EM_JS(int, dom_focused_id, (), { return LumigramDom.focusedId(); });
 EM_JS(int, dom_control_at, (int x, int y), { return LumigramDom.controlAt(x, y); });
@@ -110,6 +111,10 @@ void SetAttribute(int id, const char* name, const char* value) {
 
 void SetPageDescription(const char* words) {
     dom_set_page_description(words);
+}
+
+void SetPageBusy(bool busy) {
+    dom_set_page_busy(busy ? 1 : 0);
 }
 
 void Focus(int id) {

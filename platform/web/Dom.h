@@ -32,6 +32,7 @@ void StopTimer(int handle);
 void BindKey(const char* keys, int index);
 void SetAttribute(int id, const char* name, const char* value);
 void SetPageDescription(const char* words);
+void SetPageBusy(bool busy);
 // The keyboard focus: give it to a control; the control holding it (0: the
 // form, -1: none); the control a click at client pixel (x, y) reaches.
 void Focus(int id);

@@ -74,6 +74,10 @@ EMSCRIPTEN_KEEPALIVE void lumigram_tick(int id) {
     if (TTimer* timer = TimerById(id);
         timer != nullptr && timer->Enabled() && MainForm() != nullptr) {
         timer->Tick();
+        // The last tick of a run leaves the page settled, which its words say.
+        if (TForm* form = MainForm()) {
+            form->EventDone();
+        }
     }
 }
 
@@ -83,10 +87,10 @@ EMSCRIPTEN_KEEPALIVE void lumigram_paint_cycle() {
     }
 }
 
-// Whether a timer runs or a repaint is pending: the page is still changing.
+// Whether the page is still changing by itself.
 EMSCRIPTEN_KEEPALIVE int lumigram_busy() {
     const TForm* form = MainForm();
-    return form != nullptr && (form->TimersRunning() || form->PaintPending()) ? 1 : 0;
+    return form != nullptr && form->Drawing() ? 1 : 0;
 }
 
 } // extern "C"

@@ -72,6 +72,10 @@ void TForm::EventDone() {
 }
 
 void TForm::DescribePage() {
+    if (Drawing() != PageBusy) {
+        PageBusy = !PageBusy;
+        Dom::SetPageBusy(PageBusy);
+    }
     if (PageDescription) {
         std::string words = PageDescription();
         if (words != PageWords) {

@@ -201,6 +201,10 @@ var LumigramDom = (function () {
             formElement();
             canvas.setAttribute("aria-description", words);
         },
+        setPageBusy: function (busy) {
+            formElement();
+            canvas.setAttribute("aria-busy", busy ? "true" : "false");
+        },
         focus: function (id) {
             elements[id].focus({ preventScroll: true });
         },

@@ -262,8 +262,12 @@ def check_accessibility(page, url, failures):
     unnamed = [n for n, (role, label, *_) in found.items() if role == "button" and not label]
     if unnamed:
         failures.add(f"accessibility: buttons without a name: {unnamed}")
+    # Set once the start-up run began and cleared once it ended.
+    busy = page.evaluate("document.getElementById('page').getAttribute('aria-busy')")
+    if busy != "false":
+        failures.add(f"accessibility: the settled page's aria-busy is {busy!r}, expected 'false'")
     if not any(m.startswith("accessibility") for m in failures.messages):
-        print("ok: names, roles and tooltips")
+        print("ok: names, roles, tooltips and the page's busy state")
 
 
 def check_extreme_viewports(page, url, failures):

@@ -69,6 +69,9 @@ class TForm : public TControl {
     // The posted paint cycle, run by the page once the current handler returned.
     void PaintCycle();
     [[nodiscard]] bool PaintPending() const { return Pending; }
+    // Whether the page is still changing by itself: a paint is pending or one
+    // of the form's timers runs. Assistive technology hears it as busy.
+    [[nodiscard]] bool Drawing() const { return Pending || TimersRunning(); }
     void ProcessPendingPaint();
     void FlushToScreen();
     [[nodiscard]] int PageScale() const { return ScaleFactor; }
@@ -133,6 +136,7 @@ class TForm : public TControl {
     std::vector<TControl*> FocusAreas;
     std::vector<std::function<void()>> KeyHandlers;
     std::string PageWords;
+    bool PageBusy = false;
     int ClientW = 0;
     int ClientH = 0;
     int ScaleFactor = 1;
