@@ -329,12 +329,12 @@ void TForm::AddMaximizeButton() {
     if (HasMaximizeButton()) {
         return;
     }
-    const bool visible = isVisible();
-    const Qt::WindowStates state = windowState();
-    // Changing the flags of a visible window hides it; show it again as it was.
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    if (visible) {
-        setWindowState(state);
-        show();
+    // QWidget::setWindowFlag on a visible window goes through setParent: the
+    // window is unmapped and mapped again, and the window manager rebuilds its
+    // frame. The native window takes the hint as it stands.
+    const Qt::WindowFlags flags = windowFlags() | Qt::WindowMaximizeButtonHint;
+    overrideWindowFlags(flags);
+    if (QWindow* window = windowHandle()) {
+        window->setFlags(flags);
     }
 }
