@@ -140,22 +140,33 @@ class XSession:
             self.names[wid] = name_regex
         return wid
 
+    def exists(self, wid):
+        return self.run(["xwininfo", "-id", wid], check=False).returncode == 0
+
     def resolve(self, wid):
-        """The window now shown under the name that found wid. Under load, Qt
-        can give the main window a new native window when it adds the maximize
-        hint at the first restore; the checks follow the window, not its id."""
-        if self.run(["xwininfo", "-id", wid], check=False).returncode == 0:
+        """The window now shown under the name that found wid, so the checks
+        follow the window, not its id, should the program ever give it a new
+        native window. While a window manager swaps the frame, xwininfo on the
+        client can fail for a moment with the id unchanged: look again first."""
+        if poll(lambda: self.exists(wid), 1):
             return wid
         name = self.names.get(wid)
-        if name is None:
-            return wid
-        r = self.run(["xdotool", "search", "--onlyvisible", "--name", name], check=False)
-        ids = r.stdout.split()
-        if ids:
+        ids = []
+        if name is not None:
+            r = self.run(["xdotool", "search", "--onlyvisible", "--name", name], check=False)
+            ids = r.stdout.split()
+        if ids and ids[0] != wid:
             print(f"note: window {wid} was re-created as {ids[0]}")
             self.names[ids[0]] = name
             return ids[0]
+        shown = "still shown under its name" if ids else "not found under its name"
+        print(f"note: xwininfo failed for window {wid} for a second ({shown})")
         return wid
+
+    def watch_structure(self, wid):
+        """Records the structure events (map, unmap, reparent, destroy) of the
+        window from now until the watch is closed."""
+        return StructureWatch(self, wid)
 
     def window_name(self, wid):
         return self.run(["xdotool", "getwindowname", wid]).stdout.rstrip("\n")
@@ -215,3 +226,57 @@ class XSession:
                         "-depth", "8", "txt:-"]).stdout
         m = re.search(r"\((\d+),(\d+),(\d+)", out.splitlines()[-1])
         return tuple(int(v) for v in m.groups())
+
+
+class StructureWatch:
+    """xev on one window, known to listen before the `with` block runs.
+    `events` then lists the names of the structure events seen in it
+    (ConfigureNotify, UnmapNotify, MapNotify, ReparentNotify, ...)."""
+
+    PROBE = "_LUMIGRAM_TEST_PROBE"
+
+    def __init__(self, session, wid):
+        self.session = session
+        self.wid = wid
+        self.sent = 0
+        self.events = []
+
+    def __enter__(self):
+        self.wid = self.session.resolve(self.wid)
+        # Read through a file of its own, so reading never moves xev's offset.
+        self.path = os.path.join(self.session.tmp.name, f"xev-{self.wid}.log")
+        with open(self.path, "w") as log:
+            self.proc = self.session.start(
+                ["xev", "-id", self.wid, "-event", "structure", "-event", "property"],
+                stdout=log, stderr=subprocess.DEVNULL)
+        # A property change of our own shows once xev has selected its events.
+        def listening():
+            self.probe()
+            time.sleep(0.05)
+            return self.probes_seen() > 0
+        if not poll(listening, 10):
+            raise RuntimeError(f"xev reports no events of window {self.wid}")
+        return self
+
+    def __exit__(self, *exc):
+        # The X server reports events in order: once the last probe shows,
+        # everything before it has.
+        seen = self.probes_seen()
+        self.probe()
+        poll(lambda: self.probes_seen() > seen, 5)
+        self.proc.terminate()
+        self.proc.wait(5)
+        self.events = [name for name in re.findall(r"^(\w+Notify) event", self.read(), re.M)
+                       if name != "PropertyNotify"]
+
+    def probe(self):
+        self.sent += 1
+        self.session.run(["xprop", "-id", self.wid, "-f", self.PROBE, "32c",
+                          "-set", self.PROBE, str(self.sent)], check=False)
+
+    def probes_seen(self):
+        return self.read().count(f"({self.PROBE})")
+
+    def read(self):
+        with open(self.path) as log:
+            return log.read()
