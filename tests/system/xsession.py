@@ -159,8 +159,9 @@ class XSession:
             print(f"note: window {wid} was re-created as {ids[0]}")
             self.names[ids[0]] = name
             return ids[0]
-        shown = "still shown under its name" if ids else "not found under its name"
-        print(f"note: xwininfo failed for window {wid} for a second ({shown})")
+        shown = "it is still shown under its name with the same id" if ids else \
+            "no window is shown under its name"
+        print(f"note: xwininfo failed on window {wid} for 1 s, and {shown}")
         return wid
 
     def watch_structure(self, wid):
