@@ -2,8 +2,10 @@
 
 #include "Form.h"
 #include "Startup.h"
+#include "Trace.h"
 
 #include <QMessageBox>
+#include <QTimer>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // Ties the window to its desktop entry (the Wayland app id).
@@ -26,9 +28,13 @@ int TApplication::Run() {
     if (Main != nullptr) {
         Main->setWindowState(Qt::WindowMaximized);
         Main->show();
+        TraceMark("show asked for");
     }
     // The window exists now: what fails from here on is not a failure to open it.
     EndStartupGuard();
+    if (Tracing()) {
+        QTimer::singleShot(0, [] { TraceMark("message loop running"); });
+    }
     return exec();
 }
 
