@@ -137,7 +137,7 @@ def start_program(s, program, ms):
     app = None
     def launch():
         nonlocal app
-        app = s.start([program], stdout=sys.stdout, stderr=sys.stderr)
+        app = s.launch([program])
     frozen(s, ms, launch)
     wid = s.find_window(TITLE_REGEX)
     expect(wid is not None, f"start-up {ms} ms: the window appears")

@@ -11,6 +11,9 @@ import subprocess
 import tempfile
 import time
 
+import session_state
+from traced import TracedProgram
+
 OPENBOX_RC = """<?xml version="1.0"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <focus><focusNew>yes</focusNew></focus>
@@ -60,6 +63,7 @@ class XSession:
         self.names = {}
         self.display = None
         self.env = None
+        self.program = None
 
     def __enter__(self):
         for tool in ("Xvfb", self.wm, "xdotool", "xprop", "xwininfo", "import", "wmctrl"):
@@ -97,6 +101,10 @@ class XSession:
             raise RuntimeError(f"{self.wm} did not start")
         return self
 
+    def visible(self, name_regex):
+        r = self.run(["xdotool", "search", "--onlyvisible", "--name", name_regex], check=False)
+        return r.stdout.split()
+
     def stop_wm(self):
         """Freezes the window manager: requests wait in the X server."""
         os.kill(self.wm_proc.pid, signal.SIGSTOP)
@@ -130,12 +138,23 @@ class XSession:
         self.procs.append(p)
         return p
 
+    def launch(self, args, stdout=None, sink=None):
+        """Starts the program with its trace on (see traced.py); a window that
+        does not appear is then reported with the stages it went through."""
+        self.program = TracedProgram(args, self.env, stdout, sink)
+        self.procs.append(self.program.proc)
+        return self.program
+
     def find_window(self, name_regex, timeout=20):
         def search():
-            r = self.run(["xdotool", "search", "--onlyvisible", "--name", name_regex], check=False)
-            ids = r.stdout.split()
+            ids = self.visible(name_regex)
             return ids[0] if ids else None
         wid = poll(search, timeout)
+        if wid is None:
+            session_state.report(self, name_regex, self.program)
+        elif self.program is not None:
+            print(f"note: window {wid} visible after "
+                  f"{time.monotonic() - self.program.started:.2f} s; {self.program.stages()}")
         if wid is not None:
             self.names[wid] = name_regex
         return wid
