@@ -1,6 +1,6 @@
 """A private X display with a window manager (openbox, fluxbox or icewm),
 and the few X queries the real-window tests need. Standard library only;
-drives Xvfb, the window manager, xdotool, xprop, xwininfo, wmctrl and
+drives Xvfb, the window manager, xdotool, xprop, xwininfo, wmctrl, xmessage and
 ImageMagick's import."""
 
 import os
@@ -21,6 +21,13 @@ OPENBOX_RC = """<?xml version="1.0"?>
   <desktops><number>1</number></desktops>
 </openbox_config>
 """
+
+# A window of our own that tells when the window manager has begun managing
+# windows; mapped afresh this often until it is. Openbox showed the first one
+# 0.4-0.9 s after its start with 15 busy loops running, and 2.4-2.9 s when it
+# shared one CPU at nice 10 with a busy loop.
+PROBE_TITLE = "lumigram-wm-probe"
+PROBE_EVERY = 1.0
 
 
 def poll(predicate, timeout, step=0.05):
@@ -66,7 +73,8 @@ class XSession:
         self.program = None
 
     def __enter__(self):
-        for tool in ("Xvfb", self.wm, "xdotool", "xprop", "xwininfo", "import", "wmctrl"):
+        for tool in ("Xvfb", self.wm, "xdotool", "xprop", "xwininfo", "import", "wmctrl",
+                     "xmessage"):
             if shutil.which(tool) is None:
                 raise RuntimeError(f"{tool} is not installed")
         self.tmp = tempfile.TemporaryDirectory()
@@ -92,6 +100,7 @@ class XSession:
                      "DBUS_SESSION_BUS_ADDRESS"):
             self.env.pop(name, None)
         self.set_monitors()
+        self.wm_started = time.monotonic()
         self.wm_proc = subprocess.Popen(
             wm_command(self.wm, self.tmp.name), env=self.env,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -99,7 +108,34 @@ class XSession:
         if not poll(lambda: "window id" in self.run(
                 ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False).stdout, 20):
             raise RuntimeError(f"{self.wm} did not start")
+        ready = self.wait_until_managing(20)
+        if ready is None:
+            raise RuntimeError(f"{self.wm} did not manage a window")
+        print(f"note: {self.wm} showed probe window {ready[1]} {ready[0]:.2f} s after its start")
         return self
+
+    def wait_until_managing(self, timeout):
+        """(seconds since the window manager's start, probes mapped) once it
+        shows a probe window, or None. A window manager announces itself
+        before its start-up is through, and a window mapped in between can be
+        lost for good: openbox, short of CPU there, left the program's window
+        unmapped and unmanaged while it idled. A new probe is mapped every
+        PROBE_EVERY seconds, in case the first fell into that gap."""
+        probes = []
+        deadline = time.monotonic() + timeout
+        try:
+            while time.monotonic() < deadline:
+                probes.append(subprocess.Popen(
+                    ["xmessage", "-title", PROBE_TITLE, "probe"], env=self.env,
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+                if poll(lambda: self.visible(f"^{PROBE_TITLE}$"), PROBE_EVERY):
+                    return time.monotonic() - self.wm_started, len(probes)
+            return None
+        finally:
+            for p in probes:
+                p.kill()
+                p.wait()
+            poll(lambda: not self.visible(f"^{PROBE_TITLE}$"), 5)
 
     def visible(self, name_regex):
         r = self.run(["xdotool", "search", "--onlyvisible", "--name", name_regex], check=False)
