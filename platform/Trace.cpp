@@ -76,30 +76,33 @@ QByteArray StateWords(const QWidget* w) {
            (s == Qt::WindowNoState ? " normal" : "");
 }
 
-// Top-level widgets only: a paint is traced the first time, as the page
-// animation repaints every tick.
-void TraceTopLevel(const QWidget* w, const QEvent* e, bool& painted) {
-    switch (e->type()) {
+const char* FixedWords(QEvent::Type type) {
+    switch (type) {
     case QEvent::Show:
-        Mark(w, "shown");
-        break;
+        return "shown";
     case QEvent::Hide:
-        Mark(w, "hidden");
-        break;
-    case QEvent::Resize:
-        Mark(w, SizeWords(w));
-        break;
-    case QEvent::WindowStateChange:
-        Mark(w, StateWords(w));
-        break;
-    case QEvent::Paint:
-        if (!painted) {
-            painted = true;
-            Mark(w, "first paint to the screen");
-        }
-        break;
+        return "hidden";
+    case QEvent::WindowActivate:
+        return "active";
+    case QEvent::WindowDeactivate:
+        return "inactive";
     default:
-        break;
+        return nullptr;
+    }
+}
+
+// Top-level widgets only: a paint is traced the first time, as the page
+// animation repaints every tick. Being active matters to hints and keys.
+void TraceTopLevel(const QWidget* w, const QEvent* e, bool& painted) {
+    if (const char* words = FixedWords(e->type())) {
+        Mark(w, words);
+    } else if (e->type() == QEvent::Resize) {
+        Mark(w, SizeWords(w));
+    } else if (e->type() == QEvent::WindowStateChange) {
+        Mark(w, StateWords(w));
+    } else if (e->type() == QEvent::Paint && !painted) {
+        painted = true;
+        Mark(w, "first paint to the screen");
     }
 }
 
