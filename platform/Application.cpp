@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Form.h"
+#include "Hints.h"
 #include "Startup.h"
 #include "Trace.h"
 
@@ -10,6 +11,7 @@
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // Ties the window to its desktop entry (the Wayland app id).
     setDesktopFileName(QStringLiteral("io.github.wickerfen.lumigram"));
+    LetClicksThroughHints(*this);
 }
 
 TApplication* TApplication::Instance() {
