@@ -62,7 +62,7 @@ class TracedProgram:
         seen = {}
         for t, text in self.marks():
             for stage in STAGES:
-                if stage in text and stage not in seen:
+                if stage not in seen and re.search(rf"(^|\s){stage}($|\s)", text):
                     seen[stage] = t - self.started
         return ", ".join(f"{stage} {seen[stage]:.2f}" for stage in STAGES if stage in seen) or "none"
 
