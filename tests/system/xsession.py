@@ -78,6 +78,14 @@ class XSession:
             if shutil.which(tool) is None:
                 raise RuntimeError(f"{tool} is not installed")
         self.tmp = tempfile.TemporaryDirectory()
+        # A session that fails to start leaves no server or window manager behind.
+        try:
+            return self.open()
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+
+    def open(self):
         w, h = self.size
         # Xvfb picks a free display itself and writes its number once it
         # accepts clients, so tests running side by side never collide.
