@@ -117,7 +117,10 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     TPainters Painter;
 };
 
-extern TJForm* JForm;
+// Both are constant-initialized where they are defined (ComboUnit.cpp,
+// Paint.cpp). Without thread-safe statics, as in the browser build, clang-tidy
+// takes any declaration of a global in a header for a dynamic initialization.
+extern TJForm* JForm; // NOLINT(bugprone-dynamic-static-initializers)
 
 // Tells the very first paint from all later ones, for the whole process.
-extern int FirstPaintDone;
+extern int FirstPaintDone; // NOLINT(bugprone-dynamic-static-initializers)

@@ -1,13 +1,17 @@
 #include "Application.h"
 
 #include "Form.h"
+#include "Hints.h"
 #include "Startup.h"
+#include "Trace.h"
 
 #include <QMessageBox>
+#include <QTimer>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // Ties the window to its desktop entry (the Wayland app id).
     setDesktopFileName(QStringLiteral("io.github.wickerfen.lumigram"));
+    LetClicksThroughHints(*this);
 }
 
 TApplication* TApplication::Instance() {
@@ -26,9 +30,13 @@ int TApplication::Run() {
     if (Main != nullptr) {
         Main->setWindowState(Qt::WindowMaximized);
         Main->show();
+        TraceMark("show asked for");
     }
     // The window exists now: what fails from here on is not a failure to open it.
     EndStartupGuard();
+    if (Tracing()) {
+        QTimer::singleShot(0, [] { TraceMark("message loop running"); });
+    }
     return exec();
 }
 

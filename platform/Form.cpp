@@ -78,11 +78,14 @@ bool TForm::Drawing() const {
 
 void TForm::ProcessPendingPaint() {
     // The first paint waits for the first size notification, so the layout
-    // always runs before it; a size that is still changing holds it back too.
-    if (!Pending || !SizeKnown || Unsettled) {
+    // always runs before it; a size that is still changing holds it back too,
+    // for a bounded time.
+    if (!Pending || !SizeKnown || (Unsettled && !SettleOverdue())) {
         return;
     }
     Pending = false;
+    // The next change of size starts a new hold.
+    SettleClock.invalidate();
     ErasePage(PaintCovers());
     Canvas.ResetClip();
     emit painted();

@@ -68,6 +68,14 @@ class TForm : public QWidget {
     [[nodiscard]] bool HasMaximizeButton() const;
     void AddMaximizeButton();
 
+    // A window manager answers a change of state in one or more steps, each
+    // within some 10 ms on an idle machine and up to ~170 ms on a busy one;
+    // the page paints once the size has been quiet this long. A size that
+    // keeps changing (our own requests for the settled size included) holds
+    // the paint back at most SettleMaxMs from its first change.
+    static constexpr int SettleQuietMs = 150;
+    static constexpr int SettleMaxMs = 1000;
+
     void Invalidate();
     [[nodiscard]] bool PaintPending() const { return Pending; }
     // Whether the page is still changing by itself: a paint is pending or one
@@ -135,6 +143,8 @@ class TForm : public QWidget {
     void EndPlacement();
     void BeginSettle();
     void EndSettle();
+    void EndHold();
+    [[nodiscard]] bool SettleOverdue() const;
     [[nodiscard]] bool FixSettledSize();
     [[nodiscard]] QSize ClientSizeOnScreen() const;
     [[nodiscard]] bool PointerButtonHeld() const;
@@ -161,8 +171,9 @@ class TForm : public QWidget {
     bool SizeKnown = false;
     // A size request of ours that the window system has not answered yet.
     bool Placing = false;
-    // The window's size or state changed less than a quiet period ago, and the
-    // bounded wait since the first of those changes has not run out: no paint.
+    // The window's size or state has changed and has not yet been quiet for a
+    // quiet period at the size it should have: no paint, until SettleClock,
+    // running from the first change since the last paint, reaches SettleMaxMs.
     bool Unsettled = false;
     QTimer SettleTimer;
     QElapsedTimer SettleClock;

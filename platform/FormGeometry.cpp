@@ -25,13 +25,6 @@ constexpr int FrameChecks = 4;
 
 constexpr int MaxPositionFixes = 3;
 
-// A window manager answers a change of state in one or more steps, each within
-// some 10 ms on an idle machine and up to ~170 ms on a busy one; the page
-// paints once the size has been quiet this long. A window system that keeps
-// changing it (or never settles) holds the paint back at most SettleMaxMs.
-constexpr int SettleQuietMs = 150;
-constexpr int SettleMaxMs = 1000;
-
 constexpr int MaxSettledFixes = 2;
 
 } // namespace
@@ -163,23 +156,39 @@ void TForm::EndPlacement() {
 }
 
 void TForm::BeginSettle() {
-    if (!Unsettled) {
-        Unsettled = true;
+    Unsettled = true;
+    if (!SettleClock.isValid()) {
         SettleClock.start();
     }
     const qint64 left = SettleMaxMs - SettleClock.elapsed();
     SettleTimer.start(static_cast<int>(std::clamp<qint64>(left, 0, SettleQuietMs)));
 }
 
+bool TForm::SettleOverdue() const {
+    return SettleClock.isValid() && SettleClock.elapsed() >= SettleMaxMs;
+}
+
 void TForm::EndSettle() {
-    Unsettled = false;
-    if (FixSettledSize()) {
+    if (SettleOverdue()) {
+        // Held as long as it may be: paint the size there is, then ask for
+        // the one it should settle at, which starts a hold of its own.
+        EndHold();
+        (void)FixSettledSize();
         return;
     }
-    // A paint held back meanwhile runs now (a queued cycle, if any, runs it).
-    if (Pending) {
-        Invalidate();
+    if (FixSettledSize()) {
+        // The answer to our own request belongs to the same hold: the clock
+        // goes on, so re-requests cannot put the paint off.
+        BeginSettle();
+        return;
     }
+    EndHold();
+}
+
+void TForm::EndHold() {
+    Unsettled = false;
+    SettleClock.invalidate();
+    ProcessPendingPaint();
 }
 
 // In the normal state the window should have settled at the size the layout
@@ -187,7 +196,7 @@ void TForm::EndSettle() {
 // manager ignored a request without telling Qt, whose size then differs from
 // the window's real one), ask once more, a bounded number of times; after
 // that take the real size, so the page covers the whole client area.
-// Returns whether it changed something, which starts a new settle.
+// Returns whether it asked for a change, whose answer the hold waits for.
 bool TForm::FixSettledSize() {
     if (WindowState() != wsNormal || !RequestedOuter.isValid() || !isVisible()) {
         return false;
@@ -320,12 +329,12 @@ void TForm::AddMaximizeButton() {
     if (HasMaximizeButton()) {
         return;
     }
-    const bool visible = isVisible();
-    const Qt::WindowStates state = windowState();
-    // Changing the flags of a visible window hides it; show it again as it was.
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    if (visible) {
-        setWindowState(state);
-        show();
+    // QWidget::setWindowFlag on a visible window goes through setParent: the
+    // window is unmapped and mapped again, and the window manager rebuilds its
+    // frame. The native window takes the hint as it stands.
+    const Qt::WindowFlags flags = windowFlags() | Qt::WindowMaximizeButtonHint;
+    overrideWindowFlags(flags);
+    if (QWindow* window = windowHandle()) {
+        window->setFlags(flags);
     }
 }

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Formatting and static checks: clang-format over every tracked C++ file, then
 # clang-tidy with the checks of .clang-tidy, warnings as errors, over every
-# tracked source of the lint preset's build, in parallel. Exits non-zero on any
+# tracked source of the lint preset's build and the browser front end's
+# platform layer of the lint-web preset's, in parallel. Exits non-zero on any
 # finding. LINT_JOBS sets the parallelism (all cores by default);
 # LINT_SKIP_INSTALL=1 skips the package check (the test command has made it).
 set -eu
@@ -21,10 +22,27 @@ cmake --preset lint >/dev/null
 generated=$(ninja -C build/lint -t targets all | sed -n 's/^\([A-Za-z0-9_]*_autogen\): .*/\1/p' | sort -u)
 # shellcheck disable=SC2086
 cmake --build --preset lint -j "$jobs" --target $generated >/dev/null
-# Tracked sources that the lint build compiles; the fuzzers need libFuzzer and
-# the browser front end emscripten, so they stay out. Four files a clang-tidy process, $jobs processes at once.
+# Tracked sources that the lint build compiles; the fuzzers need libFuzzer, so
+# they stay out, and the browser's platform layer follows. Four files a
+# clang-tidy process, $jobs processes at once.
 git ls-files -z '*.cpp' ':!:fuzz/*' ':!:platform/web/*' |
     xargs -0 -n 4 -P "$jobs" clang-tidy -p build/lint --quiet --warnings-as-errors='*' ||
+    status=1
+
+# The browser's platform layer, by the web build's compile commands. em++ adds
+# its target, sysroot and defines on its own, so clang-tidy is given them; the
+# one generated header those sources include is the component table.
+cmake --preset lint-web >/dev/null
+cmake --build --preset lint-web --target platform/web/ui/ui_ComboUnit.h >/dev/null
+em_flags=$(em++ --cflags)
+web_flags=""
+for flag in $em_flags; do
+    web_flags="$web_flags --extra-arg=$flag"
+done
+# shellcheck disable=SC2086
+git ls-files -z 'platform/web/*.cpp' |
+    xargs -0 -n 2 -P "$jobs" clang-tidy -p build/lint-web --quiet --warnings-as-errors='*' \
+        $web_flags ||
     status=1
 
 exit $status

@@ -123,10 +123,11 @@ TEST_F(AnimationTest, DesignRunDrawsItsStepTableAndStopsAfterLastStepPlusOne) {
         TDesign Design;
         int LastStep;
     };
-    const Case cases[] = {{&TJForm::BoxCircClick, dkBox, 22},
-                          {&TJForm::HexCircClick, dkHex, 17},
-                          {&TJForm::CTri2ButtonClick, dkTri2, 22},
-                          {&TJForm::ChoosePanelClick, dkBunch, 22}};
+    const Case cases[] = {
+        {.Command = &TJForm::BoxCircClick, .Design = dkBox, .LastStep = 22},
+        {.Command = &TJForm::HexCircClick, .Design = dkHex, .LastStep = 17},
+        {.Command = &TJForm::CTri2ButtonClick, .Design = dkTri2, .LastStep = 22},
+        {.Command = &TJForm::ChoosePanelClick, .Design = dkBunch, .LastStep = 22}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.Design));
         UsePageCentredAt248x283();

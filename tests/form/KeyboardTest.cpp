@@ -217,21 +217,21 @@ class KeyCommandTest : public KeyboardTest {
     TObserved Observe() {
         Finish();
         const TJForm& f = *Form;
-        return {f.ChoosePanel->isVisible(),
-                f.AboutPanel->isVisible(),
-                f.CBoxPanel->isVisible(),
-                f.CHexPanel->isVisible(),
-                f.CTri2Panel->isVisible(),
-                f.CAll1Panel->isVisible(),
-                f.Cursor(),
-                f.Design,
-                f.LastStep,
-                f.Reversed,
-                f.CircleNext,
-                f.SquareNext,
-                f.HexNext,
-                f.TriNext,
-                Snapshot()};
+        return {.Chooser = f.ChoosePanel->isVisible(),
+                .About = f.AboutPanel->isVisible(),
+                .Box = f.CBoxPanel->isVisible(),
+                .Hex = f.CHexPanel->isVisible(),
+                .Tri2 = f.CTri2Panel->isVisible(),
+                .All1 = f.CAll1Panel->isVisible(),
+                .Cursor = f.Cursor(),
+                .Design = f.Design,
+                .LastStep = f.LastStep,
+                .Reversed = f.Reversed,
+                .CircleNext = f.CircleNext,
+                .SquareNext = f.SquareNext,
+                .HexNext = f.HexNext,
+                .TriNext = f.TriNext,
+                .Page = Snapshot()};
     }
 
     // "?" then a design command, then what the state needs on top of it.

@@ -80,9 +80,21 @@ TEST_F(PaintTest, SwatchAppliesItsColourPairAndRepaints) {
         int CircleTrace;
     };
     const Case cases[] = {
-        {Form->tealLabel, Palette[8], 1, 8, 9},
-        {Form->maroonLabel, Palette[11], 4, 8, 13},
-        {Form->blackLabel, Palette[0], 7, 9, 6},
+        {.Swatch = Form->tealLabel,
+         .Page = Palette[8],
+         .Pen = 1,
+         .SquareTrace = 8,
+         .CircleTrace = 9},
+        {.Swatch = Form->maroonLabel,
+         .Page = Palette[11],
+         .Pen = 4,
+         .SquareTrace = 8,
+         .CircleTrace = 13},
+        {.Swatch = Form->blackLabel,
+         .Page = Palette[0],
+         .Pen = 7,
+         .SquareTrace = 9,
+         .CircleTrace = 6},
     };
     for (const Case& c : cases) {
         Form->ChooseButtonClick(); // a swatch also closes the chooser

@@ -70,6 +70,18 @@ TFuzzConfig ReadConfig(int argc, char** argv) {
     return c;
 }
 
+// What a key met: the window as it was when the key came.
+struct TBeforeKey {
+    bool Active;
+    bool Chooser;
+    bool About;
+    QWidget* Focus;
+    // The program looks before it handles the key, and a press can open a
+    // panel over the control it pressed.
+    bool FocusReachable;
+    QImage Page;
+};
+
 bool IsAncestorOrSelf(const QWidget* maybeAncestor, const QWidget* w) {
     for (; w != nullptr; w = w->parentWidget()) {
         if (w == maybeAncestor) {
@@ -96,8 +108,8 @@ class TEventFuzzer {
     std::string RandomResize();
     std::string Ticks();
     std::string KeyPress(std::string& fault);
-    std::string CheckKeyEffect(int kind, bool active, bool chooser, bool about, QWidget* focus,
-                               const QImage& pageBefore, bool repainted);
+    [[nodiscard]] TBeforeKey BeforeKey() const;
+    std::string CheckKeyEffect(int kind, const TBeforeKey& before, bool repainted);
     std::string ClickAt(QPoint pos, std::string& fault);
     std::string ClickOnce(QPoint pos, TClickTiming timing, std::string& fault);
 
@@ -399,27 +411,34 @@ std::string TEventFuzzer::KeyPress(std::string& fault) {
         what = "activate, ";
     }
     const TKey& k = Keys[static_cast<std::size_t>(Uniform(0, std::size(Keys) - 1))];
-    // Keys and shortcuts go to the window the platform calls active.
-    const bool active = form.windowHandle()->isActive();
-    const bool chooser = form.ChoosePanel->isVisible();
-    const bool about = form.AboutPanel->isVisible();
-    QWidget* focus = form.focusWidget();
-    const QImage page = form.PageImage().copy();
+    const TBeforeKey before = BeforeKey();
     // A paint or a layout that the window system had pending may run during
     // the key; the page is then not the key's to keep.
     QSignalSpy paints(&form, &TForm::painted);
     QSignalSpy layouts(&form, &TForm::resized);
     React.BeginEvent();
     Driver.Key(k.Key, k.Mods);
-    fault += CheckKeyEffect(k.Kind, active, chooser, about, focus, page,
-                            !paints.isEmpty() || !layouts.isEmpty());
-    return what + "key " + k.Name + (active ? "" : " (inactive)") + " focus " +
-           (focus != nullptr ? focus->objectName().toStdString() : "-");
+    fault += CheckKeyEffect(k.Kind, before, !paints.isEmpty() || !layouts.isEmpty());
+    return what + "key " + k.Name + (before.Active ? "" : " (inactive)") + " focus " +
+           (before.Focus != nullptr ? before.Focus->objectName().toStdString() : "-");
+}
+
+TBeforeKey TEventFuzzer::BeforeKey() const {
+    const TJForm& form = Driver.Form();
+    QWidget* focus = form.focusWidget();
+    return {
+        // Keys and shortcuts go to the window the platform calls active.
+        .Active = form.windowHandle()->isActive(),
+        .Chooser = form.ChoosePanel->isVisible(),
+        .About = form.AboutPanel->isVisible(),
+        .Focus = focus,
+        .FocusReachable = focus != nullptr && focus != &form && KeyboardReachable(*focus, form),
+        .Page = form.PageImage().copy(),
+    };
 }
 
 // What a key must have done, from what was there before it.
-std::string TEventFuzzer::CheckKeyEffect(int kind, bool active, bool chooser, bool about,
-                                         QWidget* focus, const QImage& pageBefore, bool repainted) {
+std::string TEventFuzzer::CheckKeyEffect(int kind, const TBeforeKey& before, bool repainted) {
     TJForm& form = Driver.Form();
     std::string fault;
     std::vector<QWidget*> reacted;
@@ -429,19 +448,16 @@ std::string TEventFuzzer::CheckKeyEffect(int kind, bool active, bool chooser, bo
         }
     }
     // Pressed: the control with the focus, once, if the keyboard could reach
-    // it before and after the key.
-    const auto reachable = [&form, focus] {
-        return focus != nullptr && focus != &form && KeyboardReachable(*focus, form);
-    };
-    const bool pressable = reachable();
-    if (!reacted.empty() && (kind != kkPress || reacted.size() != 1 || reacted.front() != focus)) {
+    // it when the key came; and a press key must press it then.
+    if (!reacted.empty() &&
+        (kind != kkPress || reacted.size() != 1 || reacted.front() != before.Focus)) {
         fault += "a key clicked a control it should not: " +
                  reacted.front()->objectName().toStdString() + "; ";
     }
-    if (!reacted.empty() && !pressable && !repainted) {
+    if (!reacted.empty() && !before.FocusReachable && !repainted) {
         fault += "a key pressed a control the keyboard could not reach; ";
     }
-    if (kind == kkPress && pressable && reachable() && !repainted && reacted.empty()) {
+    if (kind == kkPress && before.FocusReachable && !repainted && reacted.empty()) {
         fault += "a press key did not click the focused control; ";
     }
     QWidget* now = form.focusWidget();
@@ -454,23 +470,23 @@ std::string TEventFuzzer::CheckKeyEffect(int kind, bool active, bool chooser, bo
         fault +=
             "Tab reached a control a click could not: " + now->objectName().toStdString() + "; ";
     }
-    const bool command = active && (kind == kkDesign || kind == kkNewPage ||
-                                    (kind == kkEscape && (chooser || about)));
-    if (!command && reacted.empty() && !repainted && form.PageImage() != pageBefore) {
+    const bool command = before.Active && (kind == kkDesign || kind == kkNewPage ||
+                                           (kind == kkEscape && (before.Chooser || before.About)));
+    if (!command && reacted.empty() && !repainted && form.PageImage() != before.Page) {
         fault += "a key that draws nothing changed the page; ";
     }
     if (!command) {
-        if (reacted.empty() &&
-            (form.ChoosePanel->isVisible() != chooser || form.AboutPanel->isVisible() != about)) {
+        if (reacted.empty() && (form.ChoosePanel->isVisible() != before.Chooser ||
+                                form.AboutPanel->isVisible() != before.About)) {
             fault += "a key that opens and closes nothing did; ";
         }
         return fault;
     }
-    const bool resets = kind != kkEscape || !about;
+    const bool resets = kind != kkEscape || !before.About;
     if (resets) {
         React.ForgetPresses();
     }
-    if (kind == kkDesign || (kind == kkEscape && !about)) {
+    if (kind == kkDesign || (kind == kkEscape && !before.About)) {
         QWidget* const panels[] = {form.CBoxPanel, form.CHexPanel, form.CTri2Panel,
                                    form.CAll1Panel};
         for (std::size_t d = 0; d < std::size(panels); ++d) {
@@ -483,8 +499,8 @@ std::string TEventFuzzer::CheckKeyEffect(int kind, bool active, bool chooser, bo
             fault += "choosing a design left a panel open or the arrow cursor; ";
         }
     }
-    if (kind == kkEscape && about &&
-        (form.AboutPanel->isVisible() || form.ChoosePanel->isVisible() != chooser)) {
+    if (kind == kkEscape && before.About &&
+        (form.AboutPanel->isVisible() || form.ChoosePanel->isVisible() != before.Chooser)) {
         fault += "Escape on the about panel did not close just it; ";
     }
     return fault;

@@ -86,7 +86,7 @@ def storm(program, duration, seed, log):
     with XSession(1280, 800) as s, open(log, "w") as err:
         s.env.update(ASAN_OPTIONS="detect_leaks=0:abort_on_error=1",
                      UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1")
-        proc = s.start([program], stdout=err, stderr=err)
+        proc = s.launch([program], stdout=err, sink=err)
         wid = s.find_window("^Lumigram")
         if wid is None:
             return "the window did not appear"

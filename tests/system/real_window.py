@@ -81,7 +81,7 @@ def inverted(a, b):
 
 def run(program, shots):
     with XSession() as s:
-        app = s.start([program], stdout=sys.stdout, stderr=sys.stderr)
+        app = s.launch([program])
         APP.append(app)
         wid = s.find_window("^Lumigram V3")
         expect(wid is not None, "the main window appears")

@@ -22,7 +22,7 @@ def restore_on(s, program, monitor, slow_wm=False):
     for half a second after, as a busy one would be."""
     w, h, x, y = monitor
     s.run(["xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2)])
-    app = s.start([program])
+    app = s.launch([program])
     try:
         wid = s.find_window("^Lumigram V3")
         if wid is None:

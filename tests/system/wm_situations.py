@@ -2,7 +2,9 @@
 situations: start-up, restore, maximize and minimize->restore, each with the
 window manager answering at once and frozen (SIGSTOP/SIGCONT) for 100 and
 400 ms around the action, a drag of the frame in the normal state and a
-client that keeps undoing the normal-state size; then a portrait screen. After each: the design run has shown every step on the page
+client that keeps undoing the normal-state size; then a portrait screen. A
+restore, the first one included, leaves the window mapped in its frame. After
+each: the design run has shown every step on the page
 that stays (one press of "all" then leaves only ring 0), no part of the client
 area is left unpainted, and in the normal state the frame is 800 x 600 centred
 with a maximize button. On the portrait screen the control column's pixels are
@@ -137,7 +139,7 @@ def start_program(s, program, ms):
     app = None
     def launch():
         nonlocal app
-        app = s.start([program], stdout=sys.stdout, stderr=sys.stderr)
+        app = s.launch([program])
     frozen(s, ms, launch)
     wid = s.find_window(TITLE_REGEX)
     expect(wid is not None, f"start-up {ms} ms: the window appears")
@@ -166,8 +168,15 @@ def activate(s, wid):
 
 def state_cases(s, wid, ms, shots):
     case = f"restore {ms} ms"
-    frozen(s, ms, lambda: s.set_maximized(wid, False))
-    check_normal(s, wid, case)
+    with s.watch_structure(wid) as watch:
+        frozen(s, ms, lambda: s.set_maximized(wid, False))
+        check_normal(s, wid, case)
+    # Giving the window its maximize button at the first restore must not
+    # take it off the screen and out of its frame.
+    lost = [e for e in watch.events if e in ("UnmapNotify", "ReparentNotify", "DestroyNotify")]
+    expect(not lost, f"{case}: the window stays mapped in its frame "
+                     f"({', '.join(lost) or 'no unmap, reparent or destroy'} "
+                     f"among {len(watch.events)} structure events)")
     check_full_run(s, wid, case, shots)
 
     case = f"maximize {ms} ms"

@@ -1,6 +1,6 @@
 """A private X display with a window manager (openbox, fluxbox or icewm),
 and the few X queries the real-window tests need. Standard library only;
-drives Xvfb, the window manager, xdotool, xprop, xwininfo, wmctrl and
+drives Xvfb, the window manager, xdotool, xprop, xwininfo, wmctrl, xmessage and
 ImageMagick's import."""
 
 import os
@@ -11,6 +11,9 @@ import subprocess
 import tempfile
 import time
 
+import session_state
+from traced import TracedProgram
+
 OPENBOX_RC = """<?xml version="1.0"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <focus><focusNew>yes</focusNew></focus>
@@ -18,6 +21,13 @@ OPENBOX_RC = """<?xml version="1.0"?>
   <desktops><number>1</number></desktops>
 </openbox_config>
 """
+
+# A window of our own that tells when the window manager has begun managing
+# windows; mapped afresh this often until it is. Openbox showed the first one
+# 0.4-0.9 s after its start with 15 busy loops running, and 2.4-2.9 s when it
+# shared one CPU at nice 10 with a busy loop.
+PROBE_TITLE = "lumigram-wm-probe"
+PROBE_EVERY = 1.0
 
 
 def poll(predicate, timeout, step=0.05):
@@ -60,12 +70,22 @@ class XSession:
         self.names = {}
         self.display = None
         self.env = None
+        self.program = None
 
     def __enter__(self):
-        for tool in ("Xvfb", self.wm, "xdotool", "xprop", "xwininfo", "import", "wmctrl"):
+        for tool in ("Xvfb", self.wm, "xdotool", "xprop", "xwininfo", "import", "wmctrl",
+                     "xmessage"):
             if shutil.which(tool) is None:
                 raise RuntimeError(f"{tool} is not installed")
         self.tmp = tempfile.TemporaryDirectory()
+        # A session that fails to start leaves no server or window manager behind.
+        try:
+            return self.open()
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+
+    def open(self):
         w, h = self.size
         # Xvfb picks a free display itself and writes its number once it
         # accepts clients, so tests running side by side never collide.
@@ -88,6 +108,7 @@ class XSession:
                      "DBUS_SESSION_BUS_ADDRESS"):
             self.env.pop(name, None)
         self.set_monitors()
+        self.wm_started = time.monotonic()
         self.wm_proc = subprocess.Popen(
             wm_command(self.wm, self.tmp.name), env=self.env,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -95,7 +116,38 @@ class XSession:
         if not poll(lambda: "window id" in self.run(
                 ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False).stdout, 20):
             raise RuntimeError(f"{self.wm} did not start")
+        ready = self.wait_until_managing(20)
+        if ready is None:
+            raise RuntimeError(f"{self.wm} did not manage a window")
+        print(f"note: {self.wm} showed probe window {ready[1]} {ready[0]:.2f} s after its start")
         return self
+
+    def wait_until_managing(self, timeout):
+        """(seconds since the window manager's start, probes mapped) once it
+        shows a probe window, or None. A window manager announces itself
+        before its start-up is through, and a window mapped in between can be
+        lost for good: openbox, short of CPU there, left the program's window
+        unmapped and unmanaged while it idled. A new probe is mapped every
+        PROBE_EVERY seconds, in case the first fell into that gap."""
+        probes = []
+        deadline = time.monotonic() + timeout
+        try:
+            while time.monotonic() < deadline:
+                probes.append(subprocess.Popen(
+                    ["xmessage", "-title", PROBE_TITLE, "probe"], env=self.env,
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+                if poll(lambda: self.visible(f"^{PROBE_TITLE}$"), PROBE_EVERY):
+                    return time.monotonic() - self.wm_started, len(probes)
+            return None
+        finally:
+            for p in probes:
+                p.kill()
+                p.wait()
+            poll(lambda: not self.visible(f"^{PROBE_TITLE}$"), 5)
+
+    def visible(self, name_regex):
+        r = self.run(["xdotool", "search", "--onlyvisible", "--name", name_regex], check=False)
+        return r.stdout.split()
 
     def stop_wm(self):
         """Freezes the window manager: requests wait in the X server."""
@@ -130,32 +182,55 @@ class XSession:
         self.procs.append(p)
         return p
 
+    def launch(self, args, stdout=None, sink=None):
+        """Starts the program with its trace on (see traced.py); a window that
+        does not appear is then reported with the stages it went through."""
+        self.program = TracedProgram(args, self.env, stdout, sink)
+        self.procs.append(self.program.proc)
+        return self.program
+
     def find_window(self, name_regex, timeout=20):
         def search():
-            r = self.run(["xdotool", "search", "--onlyvisible", "--name", name_regex], check=False)
-            ids = r.stdout.split()
+            ids = self.visible(name_regex)
             return ids[0] if ids else None
         wid = poll(search, timeout)
+        if wid is None:
+            session_state.report(self, name_regex, self.program)
+        elif self.program is not None:
+            print(f"note: window {wid} visible after "
+                  f"{time.monotonic() - self.program.started:.2f} s; {self.program.stages()}")
         if wid is not None:
             self.names[wid] = name_regex
         return wid
 
+    def exists(self, wid):
+        return self.run(["xwininfo", "-id", wid], check=False).returncode == 0
+
     def resolve(self, wid):
-        """The window now shown under the name that found wid. Under load, Qt
-        can give the main window a new native window when it adds the maximize
-        hint at the first restore; the checks follow the window, not its id."""
-        if self.run(["xwininfo", "-id", wid], check=False).returncode == 0:
+        """The window now shown under the name that found wid, so the checks
+        follow the window, not its id, should the program ever give it a new
+        native window. While a window manager swaps the frame, xwininfo on the
+        client can fail for a moment with the id unchanged: look again first."""
+        if poll(lambda: self.exists(wid), 1):
             return wid
         name = self.names.get(wid)
-        if name is None:
-            return wid
-        r = self.run(["xdotool", "search", "--onlyvisible", "--name", name], check=False)
-        ids = r.stdout.split()
-        if ids:
+        ids = []
+        if name is not None:
+            r = self.run(["xdotool", "search", "--onlyvisible", "--name", name], check=False)
+            ids = r.stdout.split()
+        if ids and ids[0] != wid:
             print(f"note: window {wid} was re-created as {ids[0]}")
             self.names[ids[0]] = name
             return ids[0]
+        shown = "it is still shown under its name with the same id" if ids else \
+            "no window is shown under its name"
+        print(f"note: xwininfo failed on window {wid} for 1 s, and {shown}")
         return wid
+
+    def watch_structure(self, wid):
+        """Records the structure events (map, unmap, reparent, destroy) of the
+        window from now until the watch is closed."""
+        return StructureWatch(self, wid)
 
     def window_name(self, wid):
         return self.run(["xdotool", "getwindowname", wid]).stdout.rstrip("\n")
@@ -215,3 +290,57 @@ class XSession:
                         "-depth", "8", "txt:-"]).stdout
         m = re.search(r"\((\d+),(\d+),(\d+)", out.splitlines()[-1])
         return tuple(int(v) for v in m.groups())
+
+
+class StructureWatch:
+    """xev on one window, known to listen before the `with` block runs.
+    `events` then lists the names of the structure events seen in it
+    (ConfigureNotify, UnmapNotify, MapNotify, ReparentNotify, ...)."""
+
+    PROBE = "_LUMIGRAM_TEST_PROBE"
+
+    def __init__(self, session, wid):
+        self.session = session
+        self.wid = wid
+        self.sent = 0
+        self.events = []
+
+    def __enter__(self):
+        self.wid = self.session.resolve(self.wid)
+        # Read through a file of its own, so reading never moves xev's offset.
+        self.path = os.path.join(self.session.tmp.name, f"xev-{self.wid}.log")
+        with open(self.path, "w") as log:
+            self.proc = self.session.start(
+                ["xev", "-id", self.wid, "-event", "structure", "-event", "property"],
+                stdout=log, stderr=subprocess.DEVNULL)
+        # A property change of our own shows once xev has selected its events.
+        def listening():
+            self.probe()
+            time.sleep(0.05)
+            return self.probes_seen() > 0
+        if not poll(listening, 10):
+            raise RuntimeError(f"xev reports no events of window {self.wid}")
+        return self
+
+    def __exit__(self, *exc):
+        # The X server reports events in order: once the last probe shows,
+        # everything before it has.
+        seen = self.probes_seen()
+        self.probe()
+        poll(lambda: self.probes_seen() > seen, 5)
+        self.proc.terminate()
+        self.proc.wait(5)
+        self.events = [name for name in re.findall(r"^(\w+Notify) event", self.read(), re.M)
+                       if name != "PropertyNotify"]
+
+    def probe(self):
+        self.sent += 1
+        self.session.run(["xprop", "-id", self.wid, "-f", self.PROBE, "32c",
+                          "-set", self.PROBE, str(self.sent)], check=False)
+
+    def probes_seen(self):
+        return self.read().count(f"({self.PROBE})")
+
+    def read(self):
+        with open(self.path) as log:
+            return log.read()
