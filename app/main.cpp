@@ -5,13 +5,11 @@
 #include "platform/Application.h"
 #include "platform/ScaleSettings.h"
 #include "platform/Startup.h"
-#include "platform/Trace.h"
 
 #include <cstdio>
 #include <exception>
 
 int main(int argc, char** argv) {
-    TraceMark("main entered");
     const TCommandLine line = ParseCommandLine(argc, argv);
     if (line.Command != cmRun) {
         return AnswerCommandLine(line);
@@ -27,14 +25,10 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     BeginStartupGuard();
     TApplication application(qtArgc, qtArgv);
-    TraceMark("application made");
-    TraceWindowEvents(application);
     CheckDisplayDepth();
     try {
         application.Initialize();
         application.CreateForm(JForm);
-        TraceMark("form created");
-        TraceControls(*JForm);
         application.Run();
     } catch (const std::exception& e) {
         application.ShowException(e);

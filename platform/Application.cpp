@@ -12,6 +12,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // Ties the window to its desktop entry (the Wayland app id).
     setDesktopFileName(QStringLiteral("io.github.wickerfen.lumigram"));
     LetClicksThroughHints(*this);
+    TraceMark("application made");
+    TraceWindowEvents(*this);
 }
 
 TApplication* TApplication::Instance() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Trace.h"
+
 #include <QApplication>
 #include <exception>
 
@@ -18,6 +20,8 @@ class TApplication : public QApplication {
     void Initialize();
     template <class Form> void CreateForm(Form*& ref) {
         ref = new Form();
+        TraceMark("form created");
+        TraceControls(*ref);
         if (Main == nullptr) {
             Main = ref;
             connect(ref, &QObject::destroyed, this, [this] { Main = nullptr; });

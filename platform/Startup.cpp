@@ -1,5 +1,7 @@
 #include "Startup.h"
 
+#include "Trace.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QScreen>
@@ -71,6 +73,7 @@ void StartupHandler(QtMsgType type, const QMessageLogContext& context, const QSt
 } // namespace
 
 void BeginStartupGuard() {
+    TraceMark("connecting to the display");
     Previous = qInstallMessageHandler(StartupHandler);
 }
 

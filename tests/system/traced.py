@@ -10,7 +10,7 @@ import threading
 import time
 
 MARK = re.compile(r"^lumigram-trace (\d+\.\d+) (.*)$")
-STAGES = ("main entered", "application made", "form created", "native window", "show asked for",
+STAGES = ("connecting to the display", "application made", "form created", "native window", "show asked for",
           "message loop running", "exposed", "first paint to the screen",
           "first paint handler runs")
 
