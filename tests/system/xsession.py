@@ -109,18 +109,25 @@ class XSession:
             self.env.pop(name, None)
         self.set_monitors()
         self.wm_started = time.monotonic()
-        self.wm_proc = subprocess.Popen(
-            wm_command(self.wm, self.tmp.name), env=self.env,
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.wm_log = os.path.join(self.tmp.name, "wm.log")
+        with open(self.wm_log, "w") as log:
+            self.wm_proc = subprocess.Popen(
+                wm_command(self.wm, self.tmp.name), env=self.env,
+                stdout=log, stderr=subprocess.STDOUT)
         self.procs.append(self.wm_proc)
         if not poll(lambda: "window id" in self.run(
                 ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False).stdout, 20):
-            raise RuntimeError(f"{self.wm} did not start")
+            raise RuntimeError(f"{self.wm} did not start: {self.wm_state()}")
         ready = self.wait_until_managing(20)
         if ready is None:
-            raise RuntimeError(f"{self.wm} did not manage a window")
+            raise RuntimeError(f"{self.wm} did not manage a window: {self.wm_state()}")
         print(f"note: {self.wm} showed probe window {ready[1]} {ready[0]:.2f} s after its start")
         return self
+
+    def wm_state(self):
+        with open(self.wm_log, errors="replace") as f:
+            said = f.read().strip().splitlines()[-5:]
+        return f"{session_state.process_state(self.wm_proc)}; it said: {' | '.join(said)}"
 
     def wait_until_managing(self, timeout):
         """(seconds since the window manager's start, probes mapped) once it
