@@ -90,12 +90,14 @@ class XSession:
         # Xvfb picks a free display itself and writes its number once it
         # accepts clients, so tests running side by side never collide.
         read_fd, write_fd = os.pipe()
-        # Monitors set by xrandr live only until the server resets, which it
-        # does whenever its last client leaves.
-        keep = ["-noreset"] if self.monitors else []
+        # The server resets whenever its last client leaves: monitors set by
+        # xrandr would be lost, and a window manager connecting while one of
+        # our queries leaves was refused ("Couldn't connect to XServer", 4 of
+        # 120 fluxbox starts).
         self.procs.append(subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{w}x{h}x24", "-nolisten", "tcp"]
-            + keep, pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{w}x{h}x24", "-nolisten", "tcp",
+             "-noreset"], pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL))
         os.close(write_fd)
         with os.fdopen(read_fd) as r:
             number = r.readline().strip()
