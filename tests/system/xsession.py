@@ -90,12 +90,14 @@ class XSession:
         # Xvfb picks a free display itself and writes its number once it
         # accepts clients, so tests running side by side never collide.
         read_fd, write_fd = os.pipe()
-        # Monitors set by xrandr live only until the server resets, which it
-        # does whenever its last client leaves.
-        keep = ["-noreset"] if self.monitors else []
+        # The server resets whenever its last client leaves: monitors set by
+        # xrandr would be lost, and a window manager connecting while one of
+        # our queries leaves was refused ("Couldn't connect to XServer", 4 of
+        # 120 fluxbox starts).
         self.procs.append(subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{w}x{h}x24", "-nolisten", "tcp"]
-            + keep, pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{w}x{h}x24", "-nolisten", "tcp",
+             "-noreset"], pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL))
         os.close(write_fd)
         with os.fdopen(read_fd) as r:
             number = r.readline().strip()
@@ -109,18 +111,25 @@ class XSession:
             self.env.pop(name, None)
         self.set_monitors()
         self.wm_started = time.monotonic()
-        self.wm_proc = subprocess.Popen(
-            wm_command(self.wm, self.tmp.name), env=self.env,
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.wm_log = os.path.join(self.tmp.name, "wm.log")
+        with open(self.wm_log, "w") as log:
+            self.wm_proc = subprocess.Popen(
+                wm_command(self.wm, self.tmp.name), env=self.env,
+                stdout=log, stderr=subprocess.STDOUT)
         self.procs.append(self.wm_proc)
         if not poll(lambda: "window id" in self.run(
                 ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False).stdout, 20):
-            raise RuntimeError(f"{self.wm} did not start")
+            raise RuntimeError(f"{self.wm} did not start: {self.wm_state()}")
         ready = self.wait_until_managing(20)
         if ready is None:
-            raise RuntimeError(f"{self.wm} did not manage a window")
+            raise RuntimeError(f"{self.wm} did not manage a window: {self.wm_state()}")
         print(f"note: {self.wm} showed probe window {ready[1]} {ready[0]:.2f} s after its start")
         return self
+
+    def wm_state(self):
+        with open(self.wm_log, errors="replace") as f:
+            said = f.read().strip().splitlines()[-5:]
+        return f"{session_state.process_state(self.wm_proc)}; it said: {' | '.join(said)}"
 
     def wait_until_managing(self, timeout):
         """(seconds since the window manager's start, probes mapped) once it
