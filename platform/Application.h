@@ -34,6 +34,7 @@ class TApplication : public QApplication {
     [[nodiscard]] QString Title() const;
 
     bool notify(QObject* receiver, QEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     TForm* Main = nullptr;

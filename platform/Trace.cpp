@@ -126,12 +126,27 @@ class TEventTrace : public QObject {
     bool Painted = false;
 };
 
+void ConnectByName(QObject* from, const char* signal, QObject* to, const char* slot) {
+    const QMetaObject* m = from->metaObject();
+    const int index = m->indexOfSignal(signal);
+    if (index >= 0) {
+        QObject::connect(from, m->method(index), to,
+                         to->metaObject()->method(to->metaObject()->indexOfSlot(slot)));
+    }
+}
+
 // Receives the click signals of the controls through the meta-object, so
 // tracing needs nothing from the controls themselves.
 class TClickTrace : public QObject {
     Q_OBJECT
   public:
-    using QObject::QObject;
+    explicit TClickTrace(QWidget* form) : QObject(form) {
+        ConnectByName(form, "painted()", this, "Painted()");
+        for (QWidget* control : form->findChildren<QWidget*>()) {
+            // A button's clicked(bool) answers to this name too.
+            ConnectByName(control, "clicked()", this, "Clicked()");
+        }
+    }
 
   public slots:
     void Clicked() { Mark(sender(), "click handler runs"); }
@@ -145,15 +160,6 @@ class TClickTrace : public QObject {
   private:
     bool PaintSeen = false;
 };
-
-void ConnectByName(QObject* from, const char* signal, QObject* to, const char* slot) {
-    const QMetaObject* m = from->metaObject();
-    const int index = m->indexOfSignal(signal);
-    if (index >= 0) {
-        QObject::connect(from, m->method(index), to,
-                         to->metaObject()->method(to->metaObject()->indexOfSlot(slot)));
-    }
-}
 
 } // namespace
 
@@ -182,12 +188,8 @@ void TraceControls(QWidget& form) {
     if (!Tracing()) {
         return;
     }
-    auto* trace = new TClickTrace(&form);
-    ConnectByName(&form, "painted()", trace, "Painted()");
-    for (QWidget* control : form.findChildren<QWidget*>()) {
-        // A button's clicked(bool) answers to this name too.
-        ConnectByName(control, "clicked()", trace, "Clicked()");
-    }
+    // Owned by the form, as the controls it listens to are.
+    new TClickTrace(&form);
 }
 
 #include "Trace.moc"
