@@ -6,7 +6,6 @@
 #include "Trace.h"
 
 #include <QMessageBox>
-#include <QTimer>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // Ties the window to its desktop entry (the Wayland app id).
@@ -34,9 +33,6 @@ int TApplication::Run() {
     }
     // The window exists now: what fails from here on is not a failure to open it.
     EndStartupGuard();
-    if (Tracing()) {
-        QTimer::singleShot(0, [] { TraceMark("message loop running"); });
-    }
     return exec();
 }
 
