@@ -7,13 +7,6 @@
 
 #include <QMessageBox>
 
-namespace {
-
-// Posted before the loop starts, so its delivery tells that the loop runs.
-const QEvent::Type LoopRunningEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
-
-} // namespace
-
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // Ties the window to its desktop entry (the Wayland app id).
     setDesktopFileName(QStringLiteral("io.github.wickerfen.lumigram"));
@@ -42,18 +35,7 @@ int TApplication::Run() {
     }
     // The window exists now: what fails from here on is not a failure to open it.
     EndStartupGuard();
-    if (Tracing()) {
-        postEvent(this, new QEvent(LoopRunningEvent));
-    }
     return exec();
-}
-
-bool TApplication::event(QEvent* event) {
-    if (event->type() == LoopRunningEvent) {
-        TraceMark("message loop running");
-        return true;
-    }
-    return QApplication::event(event);
 }
 
 void TApplication::Terminate() {

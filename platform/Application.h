@@ -34,7 +34,6 @@ class TApplication : public QApplication {
     [[nodiscard]] QString Title() const;
 
     bool notify(QObject* receiver, QEvent* event) override;
-    bool event(QEvent* event) override;
 
   private:
     TForm* Main = nullptr;

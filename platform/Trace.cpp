@@ -106,9 +106,33 @@ void TraceTopLevel(const QWidget* w, const QEvent* e, bool& painted) {
     }
 }
 
-class TEventTrace : public QObject {
+const QEvent::Type LoopRunning = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+// One object, a child of the application, sees the events (as the
+// application's filter), the click signals of the controls (through the
+// meta-object, so tracing needs nothing from the controls themselves) and
+// an event posted to it before the loop starts.
+class TTracer : public QObject {
+    Q_OBJECT
   public:
     using QObject::QObject;
+
+    bool event(QEvent* e) override {
+        if (e->type() == LoopRunning) {
+            TraceMark("message loop running");
+            return true;
+        }
+        return QObject::event(e);
+    }
+
+  public slots:
+    void Clicked() { Mark(sender(), "click handler runs"); }
+    void Painted() {
+        if (!PaintHandlerSeen) {
+            PaintHandlerSeen = true;
+            Mark(sender(), "first paint handler runs");
+        }
+    }
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -117,14 +141,17 @@ class TEventTrace : public QObject {
         } else if (o->isWindowType()) {
             TraceWindow(static_cast<QWindow*>(o), e);
         } else if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
-            TraceTopLevel(static_cast<QWidget*>(o), e, Painted);
+            TraceTopLevel(static_cast<QWidget*>(o), e, ScreenPainted);
         }
         return false;
     }
 
   private:
-    bool Painted = false;
+    bool ScreenPainted = false;
+    bool PaintHandlerSeen = false;
 };
+
+TTracer* Tracer = nullptr;
 
 void ConnectByName(QObject* from, const char* signal, QObject* to, const char* slot) {
     const QMetaObject* m = from->metaObject();
@@ -134,32 +161,6 @@ void ConnectByName(QObject* from, const char* signal, QObject* to, const char* s
                          to->metaObject()->method(to->metaObject()->indexOfSlot(slot)));
     }
 }
-
-// Receives the click signals of the controls through the meta-object, so
-// tracing needs nothing from the controls themselves.
-class TClickTrace : public QObject {
-    Q_OBJECT
-  public:
-    explicit TClickTrace(QWidget* form) : QObject(form) {
-        ConnectByName(form, "painted()", this, "Painted()");
-        for (QWidget* control : form->findChildren<QWidget*>()) {
-            // A button's clicked(bool) answers to this name too.
-            ConnectByName(control, "clicked()", this, "Clicked()");
-        }
-    }
-
-  public slots:
-    void Clicked() { Mark(sender(), "click handler runs"); }
-    void Painted() {
-        if (!PaintSeen) {
-            PaintSeen = true;
-            Mark(sender(), "first paint handler runs");
-        }
-    }
-
-  private:
-    bool PaintSeen = false;
-};
 
 } // namespace
 
@@ -180,16 +181,21 @@ void TraceMark(const char* what) {
 
 void TraceWindowEvents(QApplication& app) {
     if (Tracing()) {
-        app.installEventFilter(new TEventTrace(&app));
+        Tracer = new TTracer(&app);
+        app.installEventFilter(Tracer);
+        QCoreApplication::postEvent(Tracer, new QEvent(LoopRunning));
     }
 }
 
 void TraceControls(QWidget& form) {
-    if (!Tracing()) {
+    if (Tracer == nullptr) {
         return;
     }
-    // Owned by the form, as the controls it listens to are.
-    new TClickTrace(&form);
+    ConnectByName(&form, "painted()", Tracer, "Painted()");
+    for (QWidget* control : form.findChildren<QWidget*>()) {
+        // A button's clicked(bool) answers to this name too.
+        ConnectByName(control, "clicked()", Tracer, "Clicked()");
+    }
 }
 
 #include "Trace.moc"

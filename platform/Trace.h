@@ -12,8 +12,8 @@ class QWidget;
 void TraceMark(const char* what);
 
 // From then on: each top-level window's native creation, show, expose,
-// resize, state change and first paint, and every mouse press and release
-// with the window or widget it reaches.
+// resize, state change, activation and first paint, every mouse press and
+// release with the window or widget it reaches, and the message loop's start.
 void TraceWindowEvents(QApplication& app);
 
 // Every run of a click handler of the form's controls, and the form's first
