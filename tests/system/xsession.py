@@ -1,6 +1,6 @@
 """A private X display with a window manager (openbox, fluxbox or icewm),
 and the few X queries the real-window tests need. Standard library only;
-drives Xvfb, the window manager, xdotool, xprop, xwininfo, wmctrl, xmessage and
+drives Xvfb, the window manager, xdotool, xprop, xwininfo, xev, wmctrl, xmessage and
 ImageMagick's import."""
 
 import os
@@ -73,7 +73,7 @@ class XSession:
         self.program = None
 
     def __enter__(self):
-        for tool in ("Xvfb", self.wm, "xdotool", "xprop", "xwininfo", "import", "wmctrl",
+        for tool in ("Xvfb", self.wm, "xdotool", "xprop", "xwininfo", "xev", "import", "wmctrl",
                      "xmessage"):
             if shutil.which(tool) is None:
                 raise RuntimeError(f"{tool} is not installed")
