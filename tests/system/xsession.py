@@ -1,7 +1,7 @@
 """A private X display with a window manager (openbox, fluxbox or icewm),
 and the few X queries the real-window tests need. Standard library only;
-drives Xvfb, the window manager, xdotool, xprop, xwininfo, xev, wmctrl, xmessage and
-ImageMagick's import."""
+drives Xvfb, the window manager, xdotool, xprop, xwininfo, xev, wmctrl,
+xmessage and ImageMagick's import."""
 
 import os
 import re
