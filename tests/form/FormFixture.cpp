@@ -3,6 +3,7 @@
 #include "Settle.h"
 #include "platform/Application.h"
 
+#include <QFile>
 #include <QTest>
 #include <QWindow>
 
@@ -57,4 +58,9 @@ QSize TestScreenSize() {
         return {sides[0].toInt(), sides[1].toInt()};
     }
     return {1024, 768};
+}
+
+QString SourceFile(const char* path) {
+    QFile f(QStringLiteral(LUMIGRAM_SOURCE_DIR "/") + QLatin1String(path));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QString>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -32,3 +33,6 @@ class FormTest : public ::testing::Test {
 QSize TestScreenSize();
 // Device pixel ratio of that screen (LUMIGRAM_TEST_DPR, 1 by default).
 double TestDevicePixelRatio();
+
+// A file of the source tree, as text; empty when it cannot be read.
+QString SourceFile(const char* path);

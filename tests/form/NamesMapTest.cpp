@@ -1,7 +1,8 @@
 // The map of the form's names, ComboUnit/NAMES.md, held to the form resource:
 // one row a component, under the heading of the component it lies on, with
 // its class, its caption and glyph file, and the handlers the resource binds.
-#include <QFile>
+#include "FormFixture.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -29,11 +30,6 @@ struct TResource {
 struct TRow {
     QString Name, Class, Parent, Sees, Does;
 };
-
-QString SourceFile(const char* path) {
-    QFile f(QStringLiteral(LUMIGRAM_SOURCE_DIR "/") + QLatin1String(path));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
 
 // The text of every child element of the one the reader stands on, by tag.
 std::map<QString, QString> ChildTexts(QXmlStreamReader& xml) {

@@ -4,19 +4,9 @@
 
 #include "FormFixture.h"
 
-#include <QFile>
 #include <QKeySequence>
 #include <QShortcut>
 #include <set>
-
-namespace {
-
-QString SourceFile(const char* path) {
-    QFile f(QStringLiteral(LUMIGRAM_SOURCE_DIR "/") + QLatin1String(path));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-} // namespace
 
 TEST_F(FormTest, EveryShortcutIsBoundOnceAndListedInTheReadmeAndTheManPage) {
     const QString readme = SourceFile("README.md");
