@@ -25,22 +25,23 @@ cmake --build --preset lint -j "$jobs" --target $generated >/dev/null
 # Tracked sources that the lint build compiles; the fuzzers need libFuzzer, so
 # they stay out, and the browser's platform layer follows. Four files a
 # clang-tidy process, $jobs processes at once.
-git ls-files -z '*.cpp' ':!:fuzz/*' ':!:platform/web/*' |
+git ls-files -z '*.cpp' ':!:fuzz/*' ':!:platform/web/*' ':!:ComboUnit/web/*' |
     xargs -0 -n 4 -P "$jobs" clang-tidy -p build/lint --quiet --warnings-as-errors='*' ||
     status=1
 
-# The browser's platform layer, by the web build's compile commands. em++ adds
+# The browser's platform layer and the form's browser-only files, by the web
+# build's compile commands. em++ adds
 # its target, sysroot and defines on its own, so clang-tidy is given them; the
 # one generated header those sources include is the component table.
 cmake --preset lint-web >/dev/null
-cmake --build --preset lint-web --target platform/web/ui/ui_ComboUnit.h >/dev/null
+cmake --build --preset lint-web --target ComboUnit/ui/ui_ComboUnit.h >/dev/null
 em_flags=$(em++ --cflags)
 web_flags=""
 for flag in $em_flags; do
     web_flags="$web_flags --extra-arg=$flag"
 done
 # shellcheck disable=SC2086
-git ls-files -z 'platform/web/*.cpp' |
+git ls-files -z 'platform/web/*.cpp' 'ComboUnit/web/*.cpp' |
     xargs -0 -n 2 -P "$jobs" clang-tidy -p build/lint-web --quiet --warnings-as-errors='*' \
         $web_flags ||
     status=1

@@ -5,8 +5,8 @@
 #include "Dom.h"
 #include "WebColors.h"
 #include "canvas/FillOutside.h"
-#include "platform/ColorNames.h"
-#include "platform/FontSubstitutes.h"
+#include "platform/core/ColorNames.h"
+#include "platform/core/FontSubstitutes.h"
 #include "platform/Timer.h"
 
 #include <algorithm>

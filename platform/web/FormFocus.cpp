@@ -3,7 +3,7 @@
 // keys and the shortcuts.
 #include "Dom.h"
 #include "platform/Form.h"
-#include "platform/ReadingOrder.h"
+#include "platform/core/ReadingOrder.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "WebColors.h"
 
-#include "platform/ColorNames.h"
+#include "platform/core/ColorNames.h"
 
 #include <cstdio>
 

@@ -2,7 +2,7 @@
 
 #include "canvas/Canvas.h"
 #include "platform/Controls.h"
-#include "platform/FormTypes.h"
+#include "platform/core/FormTypes.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,3 +1,0 @@
-#include "BitBtn.h"
-
-TBitBtn::TBitBtn(QWidget* parent) : TSpeedButton(parent) {}

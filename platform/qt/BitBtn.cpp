@@ -1,0 +1,3 @@
+#include "platform/BitBtn.h"
+
+TBitBtn::TBitBtn(QWidget* parent) : TSpeedButton(parent) {}

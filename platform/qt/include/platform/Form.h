@@ -1,0 +1,206 @@
+#pragma once
+
+#include "platform/core/FormTypes.h"
+#include "canvas/Canvas.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The main window as the class library gives it: a page image that stands for
+// the window's pixels and that the form's canvas draws into, the form's colour
+// and cursor, its outer geometry and window state, and the paint cycle.
+//
+// The paint cycle: Invalidate() asks for a repaint; once the current handler
+// has returned (and before any timer tick), the page is erased to Color and
+// painted() runs. After a change of the window's size or state the paint also
+// waits until the size has been quiet for a short while (bounded), so a window
+// manager that answers in several steps does not get a paint at each of them.
+// Qt's own paintEvent only copies the image to the screen, so
+// exposing or grabbing the window never runs the paint handler. Drawing done
+// outside a paint reaches the screen as soon as the handler returns, copying
+// only the tiles that it changed.
+class TForm : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString colorName READ ColorName WRITE SetColorName)
+
+  public:
+    explicit TForm(QWidget* parent = nullptr);
+
+    TCanvas Canvas;
+
+    // The page colour. Changing it also gives the canvas brush that colour and
+    // invalidates the window; setting the colour it has does nothing.
+    [[nodiscard]] TColor Color() const { return PageColor; }
+    void SetColor(TColor c);
+
+    [[nodiscard]] TCursor Cursor() const { return CursorValue; }
+    void SetCursor(TCursor c);
+
+    // Read afresh from the window each time.
+    [[nodiscard]] TWindowState WindowState() const;
+
+    // Outer (frame) geometry in screen pixels. The setters are requests to the
+    // window system; each outer size is requested at most once per window
+    // state, so a window manager that refuses or undoes the requests cannot
+    // start a resize loop.
+    [[nodiscard]] int Left() const;
+    [[nodiscard]] int Top() const;
+    [[nodiscard]] int Width() const;
+    [[nodiscard]] int Height() const;
+    void SetLeft(int x);
+    void SetTop(int y);
+    void SetWidth(int w);
+    void SetHeight(int h);
+    [[nodiscard]] int ClientWidth() const { return width(); }
+    [[nodiscard]] int ClientHeight() const { return height(); }
+    // The monitor the window is on: its place on the desktop and its size.
+    [[nodiscard]] int ScreenLeft() const;
+    [[nodiscard]] int ScreenTop() const;
+    [[nodiscard]] int ScreenWidth() const;
+    [[nodiscard]] int ScreenHeight() const;
+
+    [[nodiscard]] bool HasMaximizeButton() const;
+    void AddMaximizeButton();
+
+    // A window manager answers a change of state in one or more steps, each
+    // within some 10 ms on an idle machine and up to ~170 ms on a busy one;
+    // the page paints once the size has been quiet this long. A size that
+    // keeps changing (our own requests for the settled size included) holds
+    // the paint back at most SettleMaxMs from its first change.
+    static constexpr int SettleQuietMs = 150;
+    static constexpr int SettleMaxMs = 1000;
+
+    void Invalidate();
+    [[nodiscard]] bool PaintPending() const { return Pending; }
+    // Whether the page is still changing by itself: a paint is pending or one
+    // of the form's timers runs. Assistive technology hears it as busy.
+    [[nodiscard]] bool Drawing() const;
+    // Runs the pending paint now, as the message loop does before a tick.
+    void ProcessPendingPaint();
+    // Copies what the canvas changed since the last call to the screen.
+    void FlushToScreen();
+
+    // The keyboard: Tab, Shift+Tab and the arrows walk the controls that take
+    // the focus and that a click could reach, area by area in the order given
+    // here (the form itself, holding the rest, comes last), each area in
+    // reading order. Until Tab is first pressed the form itself holds the
+    // focus, so no control shows the focus mark and Space presses nothing.
+    void SetFocusAreas(std::vector<QWidget*> areas);
+    // The controls that the keyboard can reach now, in Tab order.
+    [[nodiscard]] std::vector<QWidget*> FocusOrder() const;
+
+    // Where the page lies (client pixels) and what it shows, in words, for
+    // assistive technology.
+    std::function<TRect()> PageArea;
+    std::function<std::string()> PageDescription;
+
+    // Runs `handler` when the keys (QKeySequence's portable text, "Ctrl+S")
+    // are pressed anywhere in the window, once per press.
+    void BindKey(const char* keys, std::function<void()> handler);
+
+    // The window's pixels, at PageScale() device pixels per client pixel;
+    // copy() it to keep a picture that later drawing does not change.
+    [[nodiscard]] const QImage& PageImage() const { return Page; }
+    [[nodiscard]] int PageScale() const { return ScaleFactor; }
+    // A copy of a client rectangle of the page at the page's resolution, with
+    // its size and device ratio in its metadata; null when nothing of it is
+    // on the page.
+    [[nodiscard]] QImage Picture(const TRect& client) const;
+
+  signals:
+    void resized();
+    void painted();
+    void mouseDown(int button, int shift, int x, int y);
+
+  protected:
+    // The client rectangle that the paint handler paints over in full, so
+    // the erase before a paint leaves it out; nothing by default.
+    [[nodiscard]] virtual TRect PaintCovers() const { return {}; }
+
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    [[nodiscard]] QString ColorName() const { return {}; }
+    void SetColorName(const QString& name);
+    void RebuildPage();
+    // Fills the page image with Color, but for `keep` (client pixels).
+    void ErasePage(TRect keep);
+    void RequestOuterSize(QSize outer);
+    [[nodiscard]] QSize TargetOuter() const;
+    void EndPlacement();
+    void BeginSettle();
+    void EndSettle();
+    void EndHold();
+    [[nodiscard]] bool SettleOverdue() const;
+    [[nodiscard]] bool FixSettledSize();
+    [[nodiscard]] QSize ClientSizeOnScreen() const;
+    [[nodiscard]] bool PointerButtonHeld() const;
+    void ResizeOwn(QSize client);
+    void CheckFrame();
+    void ArmFrameCheck();
+    void MoveTo(QPoint outer);
+    [[nodiscard]] QPoint TargetPos() const;
+    void PlaceFrameAt(QPoint outer);
+    [[nodiscard]] QMargins FrameMargins() const;
+    [[nodiscard]] QSize FrameExtra() const;
+    [[nodiscard]] QRect ScreenRect() const;
+
+    // The nearest whole device pixel ratio at or above the screen's.
+    [[nodiscard]] int DeviceScale() const;
+
+    std::vector<QWidget*> FocusAreas;
+    QImage Page;
+    int ScaleFactor = 1;
+    TColor PageColor = 0xFF0000;
+    TCursor CursorValue = crDefault;
+    bool Pending = false;
+    bool Posted = false;
+    bool SizeKnown = false;
+    // A size request of ours that the window system has not answered yet.
+    bool Placing = false;
+    // The window's size or state has changed and has not yet been quiet for a
+    // quiet period at the size it should have: no paint, until SettleClock,
+    // running from the first change since the last paint, reaches SettleMaxMs.
+    bool Unsettled = false;
+    QTimer SettleTimer;
+    QElapsedTimer SettleClock;
+    // Requests made once the size had settled away from the normal-state
+    // target (after a drag of the frame, say), since the window was last seen
+    // at its target or changed state: a window manager that refuses gets only
+    // a few.
+    int SettledFixes = 0;
+    // A size change from outside is being laid out. Its requests wait for the
+    // settled size: a window manager can send the new size before the new
+    // state, and placing a window it is maximizing would undo the maximize.
+    bool OutsideResize = false;
+    bool OwnResize = false;
+    // The outer size last asked for in this window state, the frame it was
+    // computed with, and the client size that it asked the window system for.
+    QSize RequestedOuter;
+    QSize RequestExtra;
+    QSize RequestedClient;
+    // The client sizes asked for in this window state, latest first, so a
+    // window manager that refuses or undoes them cannot start a loop.
+    std::array<QSize, 4> LastRequests{};
+    QTimer PlacementTimeout;
+    // The outer position last asked for in this window state, and how often it
+    // has been asked for again because the window did not end up there.
+    QPoint RequestedPos;
+    bool PositionRequested = false;
+    int PositionFixes = 0;
+    QTimer FrameCheck;
+    int FrameChecksLeft = 0;
+};
