@@ -4,6 +4,7 @@
 #include "platform/Hints.h"
 #include "platform/Startup.h"
 #include "platform/Trace.h"
+#include "platform/core/EventGuard.h"
 
 #include <QMessageBox>
 
@@ -48,14 +49,14 @@ void TApplication::ShowException(const std::exception& e) {
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     bool handled = false;
-    try {
-        handled = QApplication::notify(receiver, event);
-    } catch (const std::exception& e) {
-        ShowException(e);
-    }
-    // Drawing done by the handler reaches the screen now, and only what changed.
-    if (Main != nullptr) {
-        Main->FlushToScreen();
-    }
+    DeliverEvent([&] { handled = QApplication::notify(receiver, event); },
+                 [this](const std::exception& e) { ShowException(e); },
+                 // Drawing done by the handler reaches the screen now, and only
+                 // what changed.
+                 [this] {
+                     if (Main != nullptr) {
+                         Main->FlushToScreen();
+                     }
+                 });
     return handled;
 }

@@ -6,14 +6,12 @@
 #include "platform/Colors.h"
 #include "platform/PageImage.h"
 #include "platform/Timer.h"
-#include "canvas/FillOutside.h"
+#include "platform/core/DeviceScale.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegion>
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -40,15 +38,6 @@ TForm::TForm(QWidget* parent) : QWidget(parent) {
     setFocus(Qt::OtherFocusReason);
 }
 
-void TForm::SetColor(TColor c) {
-    if (c == PageColor) {
-        return;
-    }
-    PageColor = c;
-    Canvas.Brush.SetColor(c);
-    Invalidate();
-}
-
 void TForm::SetColorName(const QString& name) {
     SetColor(FromQColor(ColorByName(name)));
 }
@@ -62,61 +51,39 @@ void TForm::SetCursor(TCursor c) {
     }
 }
 
-void TForm::Invalidate() {
-    Pending = true;
-    if (!Posted) {
-        Posted = true;
-        QCoreApplication::postEvent(this, new QEvent(PaintCycleEvent));
-    }
+void TForm::PostPaintCycle() {
+    QCoreApplication::postEvent(this, new QEvent(PaintCycleEvent));
 }
 
-bool TForm::Drawing() const {
+bool TForm::TimersRunning() const {
     const QList<TTimer*> timers = findChildren<TTimer*>(Qt::FindDirectChildrenOnly);
-    return Pending ||
-           std::any_of(timers.begin(), timers.end(), [](const TTimer* t) { return t->Enabled(); });
+    return std::any_of(timers.begin(), timers.end(), [](const TTimer* t) { return t->Enabled(); });
 }
 
-void TForm::ProcessPendingPaint() {
-    // The first paint waits for the first size notification, so the layout
-    // always runs before it; a size that is still changing holds it back too,
-    // for a bounded time.
-    if (!Pending || !SizeKnown || (Unsettled && !SettleOverdue())) {
-        return;
-    }
-    Pending = false;
-    // The next change of size starts a new hold.
+// A size that is still changing holds the paint back, for a bounded time.
+bool TForm::PaintHeld() const {
+    return Unsettled && !SettleOverdue();
+}
+
+// The next change of size starts a new hold.
+void TForm::PaintStarts() {
     SettleClock.invalidate();
-    ErasePage(PaintCovers());
-    Canvas.ResetClip();
-    emit painted();
-    // The whole window is copied to the screen, so what changed is moot.
-    Canvas.TakeDirty();
-    update();
 }
 
-// Only the tiles that changed are repainted and copied to the screen, so a
-// ring's tick copies about the ring, not its bounding box.
-void TForm::FlushToScreen() {
-    const std::vector<TRect> damage = Canvas.TakeDamage();
-    if (damage.empty()) {
-        return;
-    }
-    const int scale = Canvas.Scale();
-    QRegion region;
-    for (const TRect& d : damage) {
-        const int left = d.Left / scale;
-        const int top = d.Top / scale;
-        const int right = (d.Right + scale - 1) / scale;
-        const int bottom = (d.Bottom + scale - 1) / scale;
-        region += QRect(left, top, right - left, bottom - top);
-    }
-    update(region);
+// Device pixels, rounded out to whole client pixels: Qt's update() and
+// paintEvent() work in client pixels.
+void TForm::CopyToScreen(const TRect& d) {
+    const int scale = PageScale();
+    const int left = d.Left / scale;
+    const int top = d.Top / scale;
+    const int right = (d.Right + scale - 1) / scale;
+    const int bottom = (d.Bottom + scale - 1) / scale;
+    update(left, top, right - left, bottom - top);
 }
 
 bool TForm::event(QEvent* e) {
     if (e->type() == PaintCycleEvent) {
-        Posted = false;
-        ProcessPendingPaint();
+        PaintCycleArrived();
         return true;
     }
     return QWidget::event(e);
@@ -125,32 +92,29 @@ bool TForm::event(QEvent* e) {
 void TForm::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     if (Page.isNull()) {
-        p.fillRect(event->rect(), ToQColor(PageColor));
+        p.fillRect(event->rect(), ToQColor(Color()));
         return;
     }
     // Device pixels map to whole screen pixels at integer ratios; at a
     // fractional ratio the page is scaled without smoothing, so strokes stay
     // crisp instead of blurred.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const int s = ScaleFactor;
+    const int s = PageScale();
     for (const QRect& r : event->region()) {
         p.drawImage(QRectF(r), Page, QRectF(r.x() * s, r.y() * s, r.width() * s, r.height() * s));
     }
 }
 
-int TForm::DeviceScale() const {
-    const qreal ratio = devicePixelRatioF();
-    return std::clamp(static_cast<int>(std::ceil(ratio - 1e-9)), 1, 4);
-}
-
 void TForm::RebuildPage() {
-    ScaleFactor = DeviceScale();
-    const QSize device = size() * ScaleFactor;
+    const int scale = DeviceScaleFor(devicePixelRatioF());
+    const QSize device = size() * scale;
     if (device.isEmpty()) {
         Page = QImage();
     } else if (Page.size() != device) {
         Page = NewPageImage(device);
     }
+    // The canvas's view of the buffer is the only one drawn through:
+    // QImage::fill could detach a shared image and leave it on the old pixels.
     TSurface surface;
     if (!Page.isNull()) {
         surface.Bits = reinterpret_cast<std::uint32_t*>(Page.bits());
@@ -158,20 +122,11 @@ void TForm::RebuildPage() {
         surface.Height = Page.height();
         surface.Stride = static_cast<int>(Page.bytesPerLine() / 4);
     }
-    Canvas.SetSurface(surface);
-    Canvas.SetScale(ScaleFactor);
-    ErasePage({});
-}
-
-// Through the canvas's own view of the buffer: QImage::fill could detach a
-// shared image and leave the canvas pointing at the old pixels.
-void TForm::ErasePage(TRect keep) {
-    FillOutside(Canvas.Surface(), keep, ScaleFactor, ToPixel(PageColor));
+    AttachPage(surface, scale);
 }
 
 void TForm::resizeEvent(QResizeEvent* /*event*/) {
     RebuildPage();
-    SizeKnown = true;
     BeginSettle();
     if (Placing && size() == RequestedClient) {
         EndPlacement();
@@ -192,7 +147,7 @@ void TForm::changeEvent(QEvent* event) {
         SettledFixes = 0;
         BeginSettle();
         // Minimizing sends no resize, yet the layout runs on every change of state.
-        if (SizeKnown) {
+        if (HasPage()) {
             emit resized();
         }
     }

@@ -2,6 +2,7 @@
 // controls, and where the focus goes when its control disappears.
 #include "platform/Focus.h"
 #include "platform/Form.h"
+#include "platform/core/FocusOrder.h"
 
 #include <QKeyEvent>
 #include <algorithm>
@@ -11,25 +12,21 @@ void TForm::SetFocusAreas(std::vector<QWidget*> areas) {
 }
 
 std::vector<QWidget*> TForm::FocusOrder() const {
-    // Each control belongs to the first area that holds it; the form holds all.
     std::vector<const QWidget*> areas(FocusAreas.begin(), FocusAreas.end());
     areas.push_back(this);
-    std::vector<std::vector<QWidget*>> byArea(areas.size());
+    std::vector<QWidget*> reachable;
     for (QWidget* w : findChildren<QWidget*>()) {
-        if (!KeyboardReachable(*w, *this)) {
-            continue;
-        }
-        const auto area = std::find_if(areas.begin(), areas.end(),
-                                       [w](const QWidget* a) { return a->isAncestorOf(w); });
-        byArea[static_cast<std::size_t>(area - areas.begin())].push_back(w);
-    }
-    std::vector<QWidget*> order;
-    for (const std::vector<QWidget*>& controls : byArea) {
-        for (QWidget* w : ReadingOrder(controls, *this)) {
-            order.push_back(w);
+        if (KeyboardReachable(*w, *this)) {
+            reachable.push_back(w);
         }
     }
-    return order;
+    return ::FocusOrder(
+        areas, reachable,
+        [](const QWidget& area, const QWidget& w) { return area.isAncestorOf(&w); },
+        [this](const QWidget& w) {
+            const QPoint at = w.mapTo(this, QPoint(0, 0));
+            return TRect{at.x(), at.y(), at.x() + w.width(), at.y() + w.height()};
+        });
 }
 
 // Also runs when the control with the focus is hidden: the focus then goes to
@@ -40,14 +37,9 @@ bool TForm::focusNextPrevChild(bool next) {
         setFocus(Qt::OtherFocusReason);
         return true;
     }
-    const auto n = static_cast<std::ptrdiff_t>(order.size());
-    const auto at = std::find(order.begin(), order.end(), focusWidget()) - order.begin();
-    std::ptrdiff_t to = next ? 0 : n - 1;
-    if (at < n) {
-        to = ((next ? at + 1 : at - 1) + n) % n;
-    }
-    order[static_cast<std::size_t>(to)]->setFocus(next ? Qt::TabFocusReason
-                                                       : Qt::BacktabFocusReason);
+    const TFocusStep step = next ? TFocusStep::Next : TFocusStep::Previous;
+    FocusStepTarget(order, focusWidget(), step)
+        ->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 

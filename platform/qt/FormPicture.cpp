@@ -13,7 +13,7 @@ constexpr double BaseDotsPerMetre = 96 / 0.0254;
 } // namespace
 
 QImage TForm::Picture(const TRect& client) const {
-    const int s = ScaleFactor;
+    const int s = PageScale();
     const QRect device = QRect(client.Left * s, client.Top * s, (client.Right - client.Left) * s,
                                (client.Bottom - client.Top) * s)
                              .intersected(Page.rect());

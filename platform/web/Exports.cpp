@@ -4,6 +4,7 @@
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/Timer.h"
+#include "platform/core/EventGuard.h"
 
 #include <emscripten.h>
 
@@ -13,74 +14,69 @@ TForm* MainForm() {
     return ApplicationEnded() ? nullptr : TApplication::Instance()->MainForm();
 }
 
+// Every call from the page is one event: `handler` runs on the main form, an
+// exception from it is shown, and then the focus, the page's words and the
+// screen follow what it did, unless it ended the program.
+template <class Handler> void Deliver(Handler&& handler) {
+    TForm* form = MainForm();
+    if (form == nullptr) {
+        return;
+    }
+    DeliverEvent([&] { handler(*form); },
+                 [](const std::exception& e) { TApplication::Instance()->ShowException(e); },
+                 [] {
+                     if (TForm* still = MainForm()) {
+                         still->EventDone();
+                     }
+                 });
+}
+
 } // namespace
 
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void lumigram_viewport(int width, int height, double devicePixelRatio) {
-    if (TForm* form = MainForm()) {
-        form->ViewportChanged(width, height, devicePixelRatio);
-    }
+    Deliver([&](TForm& form) { form.ViewportChanged(width, height, devicePixelRatio); });
 }
 
 EMSCRIPTEN_KEEPALIVE void lumigram_mouse_down(int button, int shift, int x, int y) {
-    if (TForm* form = MainForm()) {
-        form->MouseDown(button, shift, x, y);
-    }
+    Deliver([&](TForm& form) { form.MouseDown(button, shift, x, y); });
 }
 
 EMSCRIPTEN_KEEPALIVE void lumigram_click(int id) {
-    TForm* form = MainForm();
-    TControl* control = TControl::ById(id);
-    if (form == nullptr || control == nullptr || !control->OnClick) {
-        return;
-    }
-    control->OnClick();
-    // Quit may have ended the program.
-    if (MainForm() != nullptr) {
-        form->EventDone();
-    }
+    Deliver([id](TForm& /*form*/) {
+        if (TControl* control = TControl::ById(id); control != nullptr && control->OnClick) {
+            control->OnClick();
+        }
+    });
 }
 
 EMSCRIPTEN_KEEPALIVE void lumigram_press(int id) {
-    TForm* form = MainForm();
-    TControl* control = TControl::ById(id);
-    if (form == nullptr || control == nullptr) {
-        return;
-    }
-    form->PressControl(*control);
-    if (MainForm() != nullptr) {
-        form->EventDone();
-    }
+    Deliver([id](TForm& form) {
+        if (TControl* control = TControl::ById(id)) {
+            form.PressControl(*control);
+        }
+    });
 }
 
 EMSCRIPTEN_KEEPALIVE void lumigram_focus_step(int next) {
-    if (TForm* form = MainForm()) {
-        form->FocusStep(next != 0);
-    }
+    Deliver([next](TForm& form) { form.FocusStep(next != 0); });
 }
 
 EMSCRIPTEN_KEEPALIVE void lumigram_key(int index) {
-    if (TForm* form = MainForm()) {
-        form->KeyPressed(index);
-        // Quit may have ended the program.
-        if (MainForm() != nullptr) {
-            form->EventDone();
-        }
-    }
+    Deliver([index](TForm& form) { form.KeyPressed(index); });
 }
 
+// The last tick of a run leaves the page settled, which its words say.
 EMSCRIPTEN_KEEPALIVE void lumigram_tick(int id) {
-    if (TTimer* timer = TimerById(id);
-        timer != nullptr && timer->Enabled() && MainForm() != nullptr) {
-        timer->Tick();
-        // The last tick of a run leaves the page settled, which its words say.
-        if (TForm* form = MainForm()) {
-            form->EventDone();
+    Deliver([id](TForm& /*form*/) {
+        if (TTimer* timer = TimerById(id); timer != nullptr && timer->Enabled()) {
+            timer->Tick();
         }
-    }
+    });
 }
 
+// The posted paint cycle describes the page itself.
 EMSCRIPTEN_KEEPALIVE void lumigram_paint_cycle() {
     if (TForm* form = MainForm()) {
         form->PaintCycle();

@@ -4,13 +4,12 @@
 
 #include "Dom.h"
 #include "WebColors.h"
-#include "canvas/FillOutside.h"
-#include "platform/core/ColorNames.h"
-#include "platform/core/FontSubstitutes.h"
 #include "platform/Timer.h"
+#include "platform/core/ColorNames.h"
+#include "platform/core/DeviceScale.h"
+#include "platform/core/FontSubstitutes.h"
 
 #include <algorithm>
-#include <cmath>
 
 TForm::TForm() : TControl(0) {}
 
@@ -19,27 +18,23 @@ TForm::~TForm() {
 }
 
 void TForm::ApplyFormProps(const TFormProps& props) {
-    PageColor = 0;
     const std::string color = CssColorByName(props.ColorName);
     for (const auto& [face, substitute] : FontSubstitutes) {
         Dom::AddFontSubstitute(std::string(face).c_str(), std::string(substitute).c_str());
     }
     Dom::SetFormLook(props.Caption, color.c_str(), props.Cursor, props.Look);
-    // Through the same setter as every later change of colour.
+    // Through the same setter as every later change of colour; the page's
+    // colour is set even when the resource's is the one the form starts with.
     TColor c = 0;
     FixedColorByName(props.ColorName, c);
     SetColor(c);
+    PageColorChanged(c);
+    Invalidate();
     SetCursor(props.Cursor);
 }
 
-void TForm::SetColor(TColor c) {
-    if (c == PageColor) {
-        return;
-    }
-    PageColor = c;
-    Canvas.Brush.SetColor(c);
+void TForm::PageColorChanged(TColor c) {
     Dom::SetPageColor(CssColor(c).c_str());
-    Invalidate();
 }
 
 void TForm::SetCursor(TCursor c) {
@@ -54,55 +49,25 @@ int TForm::ScreenHeight() const {
     return Dom::ScreenHeight();
 }
 
-void TForm::Invalidate() {
-    Pending = true;
-    if (!Posted) {
-        Posted = true;
-        Dom::PostPaintCycle();
-    }
+void TForm::PostPaintCycle() {
+    Dom::PostPaintCycle();
 }
 
 void TForm::PaintCycle() {
-    Posted = false;
-    ProcessPendingPaint();
+    PaintCycleArrived();
     DescribePage();
 }
 
-void TForm::ProcessPendingPaint() {
-    // The first paint waits for the first viewport size, so the layout always
-    // runs before it.
-    if (!Pending || !SizeKnown) {
-        return;
-    }
-    Pending = false;
-    ErasePage(PaintCovers());
-    Canvas.ResetClip();
+void TForm::RunPaintHandler() {
     if (OnPaint) {
         OnPaint();
-    }
-    Canvas.TakeDirty();
-    CopyToScreen({0, 0, Canvas.Surface().Width, Canvas.Surface().Height});
-}
-
-// Only the tiles that changed are copied, so a ring's tick copies about the
-// ring, not its bounding box.
-void TForm::FlushToScreen() {
-    for (const TRect& d : Canvas.TakeDamage()) {
-        CopyToScreen(d);
     }
 }
 
 // The page holds 0xffRRGGBB words; the HTML canvas takes R, G, B, A bytes,
 // which read as one little-endian word are a TColor with an opaque alpha.
-void TForm::CopyToScreen(TRect d) {
+void TForm::CopyToScreen(const TRect& d) {
     const TSurface& s = Canvas.Surface();
-    d.Left = std::max(d.Left, 0);
-    d.Top = std::max(d.Top, 0);
-    d.Right = std::min(d.Right, s.Width);
-    d.Bottom = std::min(d.Bottom, s.Height);
-    if (s.Empty() || d.Left >= d.Right || d.Top >= d.Bottom) {
-        return;
-    }
     const int w = d.Right - d.Left;
     const int h = d.Bottom - d.Top;
     Staging.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
@@ -119,7 +84,6 @@ void TForm::CopyToScreen(TRect d) {
 void TForm::RebuildPage(int width, int height, int scale) {
     ClientW = width;
     ClientH = height;
-    ScaleFactor = scale;
     const int dw = width * scale;
     const int dh = height * scale;
     Page.assign(static_cast<std::size_t>(dw) * static_cast<std::size_t>(dh), 0);
@@ -127,41 +91,30 @@ void TForm::RebuildPage(int width, int height, int scale) {
     if (!Page.empty()) {
         surface = {Page.data(), dw, dh, dw};
     }
-    Canvas.SetSurface(surface);
-    Canvas.SetScale(scale);
     Dom::SizeCanvas(width, height, dw, dh);
-    ErasePage({});
-    Canvas.TakeDirty();
-    CopyToScreen({0, 0, dw, dh});
-}
-
-void TForm::ErasePage(TRect keep) {
-    FillOutside(Canvas.Surface(), keep, ScaleFactor, ToPixel(PageColor));
+    AttachPage(surface, scale);
+    ShowWholePage();
 }
 
 void TForm::ViewportChanged(int width, int height, double devicePixelRatio) {
-    // The desktop's rule: the nearest whole ratio at or above the screen's.
-    const int scale = std::clamp(static_cast<int>(std::ceil(devicePixelRatio - 1e-9)), 1, 4);
+    const int scale = DeviceScaleFor(devicePixelRatio);
     // An 8K screen at ratio 4 is the largest page: bounded so a bad report
     // cannot ask for more memory than a tab has.
     width = std::clamp(width, 0, 8192 / scale);
     height = std::clamp(height, 0, 8192 / scale);
-    if (SizeKnown && width == ClientW && height == ClientH && scale == ScaleFactor) {
+    if (HasPage() && width == ClientW && height == ClientH && scale == PageScale()) {
         return;
     }
     RebuildPage(width, height, scale);
-    SizeKnown = true;
     if (OnResize) {
         OnResize();
     }
-    EventDone();
 }
 
 void TForm::MouseDown(int button, int shift, int x, int y) {
     if (OnMouseDown) {
         OnMouseDown(button, shift, x, y);
     }
-    EventDone();
 }
 
 bool TForm::TimersRunning() const {

@@ -3,7 +3,7 @@
 // keys and the shortcuts.
 #include "Dom.h"
 #include "platform/Form.h"
-#include "platform/core/ReadingOrder.h"
+#include "platform/core/FocusOrder.h"
 
 #include <algorithm>
 
@@ -12,30 +12,17 @@ void TForm::SetFocusAreas(std::vector<TControl*> areas) {
 }
 
 std::vector<TControl*> TForm::FocusOrder() {
-    // Each control belongs to the first area that holds it; the form holds all.
     std::vector<const TControl*> areas(FocusAreas.begin(), FocusAreas.end());
     areas.push_back(this);
-    std::vector<std::vector<TControl*>> byArea(areas.size());
     std::vector<TControl*> all;
     CollectDescendants(all);
-    for (TControl* c : all) {
-        if (!c->KeyboardReachable()) {
-            continue;
-        }
-        const auto area = std::find_if(areas.begin(), areas.end(),
-                                       [c](const TControl* a) { return a->IsAncestorOf(c); });
-        byArea[static_cast<std::size_t>(area - areas.begin())].push_back(c);
-    }
-    std::vector<TControl*> order;
-    for (const std::vector<TControl*>& controls : byArea) {
-        for (TControl* c : ReadingOrder(controls, [](const TControl& control) {
-                 const TPoint at = control.FormOrigin();
-                 return TRect{at.X, at.Y, at.X + control.Width(), at.Y + control.Height()};
-             })) {
-            order.push_back(c);
-        }
-    }
-    return order;
+    std::erase_if(all, [](const TControl* c) { return !c->KeyboardReachable(); });
+    return ::FocusOrder(
+        areas, all, [](const TControl& area, const TControl& c) { return area.IsAncestorOf(&c); },
+        [](const TControl& control) {
+            const TPoint at = control.FormOrigin();
+            return TRect{at.X, at.Y, at.X + control.Width(), at.Y + control.Height()};
+        });
 }
 
 void TForm::FocusStep(bool next) {
@@ -44,14 +31,8 @@ void TForm::FocusStep(bool next) {
         Dom::Focus(Id());
         return;
     }
-    const auto n = static_cast<std::ptrdiff_t>(order.size());
-    const TControl* focused = ById(Dom::FocusedId());
-    const auto at = std::find(order.begin(), order.end(), focused) - order.begin();
-    std::ptrdiff_t to = next ? 0 : n - 1;
-    if (at < n) {
-        to = ((next ? at + 1 : at - 1) + n) % n;
-    }
-    Dom::Focus(order[static_cast<std::size_t>(to)]->Id());
+    const TFocusStep step = next ? TFocusStep::Next : TFocusStep::Previous;
+    Dom::Focus(FocusStepTarget(order, ById(Dom::FocusedId()), step)->Id());
 }
 
 // As on the desktop, a press reaches only a control the keyboard can reach

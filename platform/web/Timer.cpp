@@ -15,7 +15,7 @@ std::vector<TTimer*>& Timers() {
 
 } // namespace
 
-TTimer::TTimer(TForm* owner) : Owner(owner) {
+TTimer::TTimer(TForm* owner) : TTimerRules(owner) {
     Timers().push_back(this);
     if (owner != nullptr) {
         owner->AddTimer(this);
@@ -23,7 +23,7 @@ TTimer::TTimer(TForm* owner) : Owner(owner) {
 }
 
 TTimer::~TTimer() {
-    Stop();
+    StopClock();
     for (TTimer*& t : Timers()) {
         if (t == this) {
             t = nullptr;
@@ -47,45 +47,19 @@ TTimer* TimerById(int id) {
                                                                 : nullptr;
 }
 
-void TTimer::SetEnabled(bool enabled) {
-    if (enabled == Running) {
-        return;
-    }
-    Running = enabled;
-    if (enabled) {
-        Start();
-    } else {
-        Stop();
-    }
+void TTimer::StartClock(int ms) {
+    Handle = Dom::StartTimer(TimerId(this), ms);
 }
 
-void TTimer::SetInterval(int ms) {
-    IntervalMs = ms > 0 ? ms : 1;
-    if (Running) {
-        Stop();
-        Start();
-    }
-}
-
-void TTimer::Start() {
-    Handle = Dom::StartTimer(TimerId(this), IntervalMs);
-}
-
-void TTimer::Stop() {
+void TTimer::StopClock() {
     if (Handle != 0) {
         Dom::StopTimer(Handle);
         Handle = 0;
     }
 }
 
-void TTimer::Tick() {
-    if (Owner != nullptr) {
-        Owner->ProcessPendingPaint();
-    }
+void TTimer::RunHandler() {
     if (OnTimer) {
         OnTimer();
-    }
-    if (Owner != nullptr) {
-        Owner->FlushToScreen();
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/FormTypes.h"
-#include "canvas/Canvas.h"
+#include "platform/core/PaintCycle.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -14,30 +14,20 @@
 
 // The main window as the class library gives it: a page image that stands for
 // the window's pixels and that the form's canvas draws into, the form's colour
-// and cursor, its outer geometry and window state, and the paint cycle.
+// and cursor, its outer geometry and window state, and the paint cycle
+// (TPaintCycle), posted to the message loop, with painted() as its handler.
 //
-// The paint cycle: Invalidate() asks for a repaint; once the current handler
-// has returned (and before any timer tick), the page is erased to Color and
-// painted() runs. After a change of the window's size or state the paint also
-// waits until the size has been quiet for a short while (bounded), so a window
-// manager that answers in several steps does not get a paint at each of them.
-// Qt's own paintEvent only copies the image to the screen, so
-// exposing or grabbing the window never runs the paint handler. Drawing done
-// outside a paint reaches the screen as soon as the handler returns, copying
-// only the tiles that it changed.
-class TForm : public QWidget {
+// After a change of the window's size or state the paint also waits until the
+// size has been quiet for a short while (bounded), so a window manager that
+// answers in several steps does not get a paint at each of them. Qt's own
+// paintEvent only copies the image to the screen, so exposing or grabbing the
+// window never runs the paint handler.
+class TForm : public QWidget, public TPaintCycle {
     Q_OBJECT
     Q_PROPERTY(QString colorName READ ColorName WRITE SetColorName)
 
   public:
     explicit TForm(QWidget* parent = nullptr);
-
-    TCanvas Canvas;
-
-    // The page colour. Changing it also gives the canvas brush that colour and
-    // invalidates the window; setting the colour it has does nothing.
-    [[nodiscard]] TColor Color() const { return PageColor; }
-    void SetColor(TColor c);
 
     [[nodiscard]] TCursor Cursor() const { return CursorValue; }
     void SetCursor(TCursor c);
@@ -76,16 +66,6 @@ class TForm : public QWidget {
     static constexpr int SettleQuietMs = 150;
     static constexpr int SettleMaxMs = 1000;
 
-    void Invalidate();
-    [[nodiscard]] bool PaintPending() const { return Pending; }
-    // Whether the page is still changing by itself: a paint is pending or one
-    // of the form's timers runs. Assistive technology hears it as busy.
-    [[nodiscard]] bool Drawing() const;
-    // Runs the pending paint now, as the message loop does before a tick.
-    void ProcessPendingPaint();
-    // Copies what the canvas changed since the last call to the screen.
-    void FlushToScreen();
-
     // The keyboard: Tab, Shift+Tab and the arrows walk the controls that take
     // the focus and that a click could reach, area by area in the order given
     // here (the form itself, holding the rest, comes last), each area in
@@ -107,7 +87,6 @@ class TForm : public QWidget {
     // The window's pixels, at PageScale() device pixels per client pixel;
     // copy() it to keep a picture that later drawing does not change.
     [[nodiscard]] const QImage& PageImage() const { return Page; }
-    [[nodiscard]] int PageScale() const { return ScaleFactor; }
     // A copy of a client rectangle of the page at the page's resolution, with
     // its size and device ratio in its metadata; null when nothing of it is
     // on the page.
@@ -119,9 +98,12 @@ class TForm : public QWidget {
     void mouseDown(int button, int shift, int x, int y);
 
   protected:
-    // The client rectangle that the paint handler paints over in full, so
-    // the erase before a paint leaves it out; nothing by default.
-    [[nodiscard]] virtual TRect PaintCovers() const { return {}; }
+    void PostPaintCycle() override;
+    void RunPaintHandler() override { emit painted(); }
+    void CopyToScreen(const TRect& device) override;
+    [[nodiscard]] bool TimersRunning() const override;
+    [[nodiscard]] bool PaintHeld() const override;
+    void PaintStarts() override;
 
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* event) override;
@@ -136,8 +118,6 @@ class TForm : public QWidget {
     [[nodiscard]] QString ColorName() const { return {}; }
     void SetColorName(const QString& name);
     void RebuildPage();
-    // Fills the page image with Color, but for `keep` (client pixels).
-    void ErasePage(TRect keep);
     void RequestOuterSize(QSize outer);
     [[nodiscard]] QSize TargetOuter() const;
     void EndPlacement();
@@ -158,17 +138,9 @@ class TForm : public QWidget {
     [[nodiscard]] QSize FrameExtra() const;
     [[nodiscard]] QRect ScreenRect() const;
 
-    // The nearest whole device pixel ratio at or above the screen's.
-    [[nodiscard]] int DeviceScale() const;
-
     std::vector<QWidget*> FocusAreas;
     QImage Page;
-    int ScaleFactor = 1;
-    TColor PageColor = 0xFF0000;
     TCursor CursorValue = crDefault;
-    bool Pending = false;
-    bool Posted = false;
-    bool SizeKnown = false;
     // A size request of ours that the window system has not answered yet.
     bool Placing = false;
     // The window's size or state has changed and has not yet been quiet for a

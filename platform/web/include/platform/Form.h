@@ -1,8 +1,8 @@
 #pragma once
 
-#include "canvas/Canvas.h"
 #include "platform/Controls.h"
 #include "platform/core/FormTypes.h"
+#include "platform/core/PaintCycle.h"
 
 #include <cstdint>
 #include <functional>
@@ -29,18 +29,13 @@ struct TFormProps {
 // for the window's pixels; what the canvas changes reaches the page's HTML
 // canvas as the changed rectangle only, at the screen's device pixel ratio.
 //
-// The paint cycle is the desktop's: Invalidate() asks for a repaint that runs
-// once the current handler has returned (and before any timer tick): the page
-// is erased to Color and OnPaint runs.
-class TForm : public TControl {
+// The paint cycle is the desktop's (TPaintCycle); the page posts it to the
+// browser's event loop and OnPaint is its handler.
+class TForm : public TControl, public TPaintCycle {
   public:
     TForm();
     ~TForm() override;
 
-    TCanvas Canvas;
-
-    [[nodiscard]] TColor Color() const { return PageColor; }
-    void SetColor(TColor c);
     [[nodiscard]] TCursor Cursor() const { return CursorValue; }
     void SetCursor(TCursor c);
 
@@ -65,16 +60,8 @@ class TForm : public TControl {
     [[nodiscard]] bool HasMaximizeButton() const { return true; }
     void AddMaximizeButton() {}
 
-    void Invalidate();
     // The posted paint cycle, run by the page once the current handler returned.
     void PaintCycle();
-    [[nodiscard]] bool PaintPending() const { return Pending; }
-    // Whether the page is still changing by itself: a paint is pending or one
-    // of the form's timers runs. Assistive technology hears it as busy.
-    [[nodiscard]] bool Drawing() const { return Pending || TimersRunning(); }
-    void ProcessPendingPaint();
-    void FlushToScreen();
-    [[nodiscard]] int PageScale() const { return ScaleFactor; }
 
     // The resource's bindings.
     std::function<void()> OnResize;
@@ -116,19 +103,17 @@ class TForm : public TControl {
     std::function<std::string()> PageDescription;
 
     void AddTimer(TTimer* timer) { Timers.push_back(timer); }
-    [[nodiscard]] bool TimersRunning() const;
     void StopTimers();
 
   protected:
-    // The client rectangle that the paint handler paints over in full, so
-    // the erase before a paint leaves it out; nothing by default.
-    [[nodiscard]] virtual TRect PaintCovers() const { return {}; }
+    void PostPaintCycle() override;
+    void RunPaintHandler() override;
+    void CopyToScreen(const TRect& device) override;
+    [[nodiscard]] bool TimersRunning() const override;
+    void PageColorChanged(TColor c) override;
 
   private:
     void RebuildPage(int width, int height, int scale);
-    // Fills the page with Color, but for `keep` (client pixels).
-    void ErasePage(TRect keep);
-    void CopyToScreen(TRect device);
 
     std::vector<std::uint32_t> Page;
     std::vector<std::uint32_t> Staging;
@@ -139,10 +124,5 @@ class TForm : public TControl {
     bool PageBusy = false;
     int ClientW = 0;
     int ClientH = 0;
-    int ScaleFactor = 1;
-    TColor PageColor = 0xFF0000;
     TCursor CursorValue = crDefault;
-    bool Pending = false;
-    bool Posted = false;
-    bool SizeKnown = false;
 };

@@ -1,0 +1,168 @@
+#pragma once
+
+// What the form (ComboUnit/) and the program (app/) ask of a front end, in
+// one place. Each front end compiles this against its own headers (its
+// Contract.cpp), so one that lacks a member, or has it with another
+// signature, fails its own build here, with the member named in the message.
+// The paint cycle and the timer rules are the core's own classes; a front end
+// derives from them and fills in their primitives.
+#include "canvas/Canvas.h"
+#include "platform/Application.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/PictureDialogs.h"
+#include "platform/ResourceStyle.h"
+#include "platform/ScaleSettings.h"
+#include "platform/Startup.h"
+#include "platform/Timer.h"
+#include "platform/core/FormTypes.h"
+#include "platform/core/PaintCycle.h"
+#include "platform/core/TimerRules.h"
+
+#include <concepts>
+#include <exception>
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace contract {
+
+// A form of the program's own, as the form's handlers see their form.
+struct TProbeForm : TForm {
+    void Handler();
+};
+
+// The form: the class library's window, on the core's paint cycle.
+static_assert(std::derived_from<TForm, TPaintCycle>, "TForm derives from TPaintCycle");
+static_assert(std::same_as<decltype(TForm::Canvas), TCanvas>, "TForm::Canvas is a TCanvas");
+static_assert(
+    requires(TForm & f, TCursor c) { f.SetCursor(c); }, "TForm::SetCursor(TCursor)");
+static_assert(
+    requires(const TForm& f) {
+        { f.Cursor() } -> std::same_as<TCursor>;
+    },
+    "TForm::Cursor() const -> TCursor");
+static_assert(
+    requires(const TForm& f) {
+        { f.WindowState() } -> std::same_as<TWindowState>;
+    },
+    "TForm::WindowState() const -> TWindowState");
+static_assert(
+    requires(const TForm& f) {
+        { f.Left() } -> std::same_as<int>;
+        { f.Top() } -> std::same_as<int>;
+        { f.Width() } -> std::same_as<int>;
+        { f.Height() } -> std::same_as<int>;
+    },
+    "TForm::Left/Top/Width/Height() const -> int");
+static_assert(
+    requires(TForm & f, int v) {
+        f.SetLeft(v);
+        f.SetTop(v);
+        f.SetWidth(v);
+        f.SetHeight(v);
+    },
+    "TForm::SetLeft/SetTop/SetWidth/SetHeight(int)");
+static_assert(
+    requires(const TForm& f) {
+        { f.ClientWidth() } -> std::same_as<int>;
+        { f.ClientHeight() } -> std::same_as<int>;
+    },
+    "TForm::ClientWidth/ClientHeight() const -> int");
+static_assert(
+    requires(const TForm& f) {
+        { f.ScreenLeft() } -> std::same_as<int>;
+        { f.ScreenTop() } -> std::same_as<int>;
+        { f.ScreenWidth() } -> std::same_as<int>;
+        { f.ScreenHeight() } -> std::same_as<int>;
+    },
+    "TForm::ScreenLeft/ScreenTop/ScreenWidth/ScreenHeight() const -> int");
+static_assert(
+    requires(TForm & f) {
+        f.AddMaximizeButton();
+        { std::as_const(f).HasMaximizeButton() } -> std::same_as<bool>;
+    },
+    "TForm::AddMaximizeButton(), HasMaximizeButton() const -> bool");
+static_assert(
+    requires(TForm & f, TPanel* p) {
+        f.SetFocusAreas({p, p});
+    },
+    "TForm::SetFocusAreas({TPanel*...})");
+static_assert(std::same_as<decltype(TForm::PageArea), std::function<TRect()>>,
+              "TForm::PageArea is a std::function<TRect()>");
+static_assert(std::same_as<decltype(TForm::PageDescription), std::function<std::string()>>,
+              "TForm::PageDescription is a std::function<std::string()>");
+static_assert(
+    requires(TForm & f, std::function<void()> h) { f.BindKey("Ctrl+S", h); },
+    "TForm::BindKey(const char*, std::function<void()>)");
+
+// The timer: the core's rules on the front end's clock.
+static_assert(std::derived_from<TTimer, TTimerRules>, "TTimer derives from TTimerRules");
+static_assert(std::constructible_from<TTimer, TForm*>, "TTimer(TForm* owner)");
+static_assert(
+    requires(TTimer & t) { t.SetName("Timer1"); }, "TTimer::SetName(const char*)");
+static_assert(
+    requires(TTimer & t, TProbeForm* f) { t.SetOnTimer(f, &TProbeForm::Handler); },
+    "TTimer::SetOnTimer(Form*, void (Form::*)())");
+
+// The controls the form's handlers place, show and name.
+static_assert(
+    requires(TPanel & p, const TPanel& c, int v, bool b) {
+        { c.Visible() } -> std::same_as<bool>;
+        p.SetVisible(b);
+        p.SetLeft(v);
+        p.SetTop(v);
+        { c.Width() } -> std::same_as<int>;
+        { c.Height() } -> std::same_as<int>;
+        { c.BoundsRect() } -> std::same_as<TRect>;
+    },
+    "TPanel::Visible, SetVisible, SetLeft, SetTop, Width, Height, BoundsRect");
+static_assert(
+    requires(TLabel & l, const TLabel& c, const std::string& s) {
+        { c.Hint() } -> std::convertible_to<std::string>;
+        l.SetAccessibleName(s);
+        l.SetAccessibleDescription(s);
+        { c.Height() } -> std::same_as<int>;
+    },
+    "TLabel::Hint, SetAccessibleName, SetAccessibleDescription, Height");
+static_assert(
+    requires(const TSpeedButton& s, const TBitBtn& b) {
+        { s.AccessibleName() } -> std::convertible_to<std::string>;
+        { b.AccessibleName() } -> std::convertible_to<std::string>;
+    },
+    "TSpeedButton::AccessibleName, TBitBtn::AccessibleName");
+
+// The application object and what the program checks before it starts.
+static_assert(std::constructible_from<TApplication, int&, char**>,
+              "TApplication(int& argc, char** argv)");
+static_assert(
+    requires(TApplication & a, TProbeForm*& f, const std::exception& e) {
+        { TApplication::Instance() } -> std::same_as<TApplication*>;
+        a.Initialize();
+        a.CreateForm(f);
+        { a.Run() } -> std::same_as<int>;
+        a.Terminate();
+        a.ShowException(e);
+    },
+    "TApplication::Instance, Initialize, CreateForm, Run, Terminate, ShowException");
+static_assert(
+    requires {
+        BeginStartupGuard();
+        EndStartupGuard();
+        CheckDisplayDepth();
+    },
+    "BeginStartupGuard(), EndStartupGuard(), CheckDisplayDepth()");
+static_assert(
+    requires {
+        { CheckScaleSettings() } -> std::same_as<std::string>;
+    },
+    "CheckScaleSettings() -> std::string");
+static_assert(
+    requires(TForm * f) { ApplyResourceStyle(f); }, "ApplyResourceStyle(TForm*)");
+static_assert(
+    requires {
+        { StandardPictureDialogs() } -> std::same_as<TPictureDialogs>;
+    },
+    "StandardPictureDialogs() -> TPictureDialogs");
+
+} // namespace contract

@@ -1,0 +1,79 @@
+#include "platform/core/PaintCycle.h"
+
+#include "canvas/FillOutside.h"
+
+#include <algorithm>
+
+void TPaintCycle::SetColor(TColor c) {
+    if (c == PageColor) {
+        return;
+    }
+    PageColor = c;
+    Canvas.Brush.SetColor(c);
+    PageColorChanged(c);
+    Invalidate();
+}
+
+void TPaintCycle::Invalidate() {
+    Pending = true;
+    if (!Posted) {
+        Posted = true;
+        PostPaintCycle();
+    }
+}
+
+void TPaintCycle::PaintCycleArrived() {
+    Posted = false;
+    ProcessPendingPaint();
+}
+
+void TPaintCycle::ProcessPendingPaint() {
+    if (!Pending || !SizeKnown || PaintHeld()) {
+        return;
+    }
+    Pending = false;
+    PaintStarts();
+    ErasePage(PaintCovers());
+    Canvas.ResetClip();
+    RunPaintHandler();
+    ShowWholePage();
+}
+
+void TPaintCycle::ShowWholePage() {
+    Canvas.TakeDirty();
+    const TSurface& s = Canvas.Surface();
+    CopyClipped({0, 0, s.Width, s.Height});
+}
+
+// Only the tiles that changed are copied, so a ring's tick copies about the
+// ring, not its bounding box.
+void TPaintCycle::FlushToScreen() {
+    for (const TRect& d : Canvas.TakeDamage()) {
+        CopyClipped(d);
+    }
+}
+
+void TPaintCycle::AttachPage(const TSurface& page, int scale) {
+    Canvas.SetSurface(page);
+    Canvas.SetScale(scale);
+    ErasePage({});
+    SizeKnown = true;
+}
+
+// Through the canvas's own view of the buffer, which is the only one a front
+// end may hand out.
+void TPaintCycle::ErasePage(TRect keep) {
+    FillOutside(Canvas.Surface(), keep, Canvas.Scale(), ToPixel(PageColor));
+}
+
+void TPaintCycle::CopyClipped(TRect d) {
+    const TSurface& s = Canvas.Surface();
+    d.Left = std::max(d.Left, 0);
+    d.Top = std::max(d.Top, 0);
+    d.Right = std::min(d.Right, s.Width);
+    d.Bottom = std::min(d.Bottom, s.Height);
+    if (s.Empty() || d.Left >= d.Right || d.Top >= d.Bottom) {
+        return;
+    }
+    CopyToScreen(d);
+}

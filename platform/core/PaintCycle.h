@@ -1,0 +1,75 @@
+#pragma once
+
+#include "canvas/Canvas.h"
+#include "canvas/Types.h"
+
+// The paint cycle of the class library's form, the same on every front end:
+// Invalidate() asks for a repaint, which runs once the current handler has
+// returned (and before any timer tick): the page is erased to Color, but for
+// what the paint handler covers in full, and the handler runs. Drawing done
+// outside a paint reaches the screen as the tiles it changed, at the end of
+// the event or tick that drew it.
+//
+// A front end derives its form from this and supplies the primitives: post
+// the paint cycle to its event loop, run the paint handler, copy a rectangle
+// of the page (device pixels) to the screen, and say whether its timers run.
+class TPaintCycle {
+  public:
+    TPaintCycle() = default;
+    TPaintCycle(const TPaintCycle&) = delete;
+    TPaintCycle& operator=(const TPaintCycle&) = delete;
+    virtual ~TPaintCycle() = default;
+
+    TCanvas Canvas;
+
+    // The page colour. Changing it also gives the canvas brush that colour and
+    // invalidates the page; setting the colour it has does nothing.
+    [[nodiscard]] TColor Color() const { return PageColor; }
+    void SetColor(TColor c);
+
+    void Invalidate();
+    [[nodiscard]] bool PaintPending() const { return Pending; }
+    // Runs the pending paint now, as the event loop does before a tick.
+    void ProcessPendingPaint();
+    // Copies what the canvas changed since the last call to the screen.
+    void FlushToScreen();
+    // Whether the page is still changing by itself: a paint is pending or one
+    // of the form's timers runs. Assistive technology hears it as busy.
+    [[nodiscard]] bool Drawing() const { return Pending || TimersRunning(); }
+    [[nodiscard]] int PageScale() const { return Canvas.Scale(); }
+
+  protected:
+    // The posted paint cycle has arrived from the event loop.
+    void PaintCycleArrived();
+    // Puts a new page under the canvas, erased to Color; the first paint
+    // waits for the first of these, so the layout always runs before it.
+    void AttachPage(const TSurface& page, int scale);
+    // Fills the page with Color, but for `keep` (client pixels).
+    void ErasePage(TRect keep);
+    // Copies the whole page to the screen, so what changed is moot.
+    void ShowWholePage();
+    [[nodiscard]] bool HasPage() const { return SizeKnown; }
+
+    // The client rectangle that the paint handler paints over in full, so
+    // the erase before a paint leaves it out; nothing by default.
+    [[nodiscard]] virtual TRect PaintCovers() const { return {}; }
+
+    // The front end's primitives.
+    virtual void PostPaintCycle() = 0;
+    virtual void RunPaintHandler() = 0;
+    // `device` lies within the page.
+    virtual void CopyToScreen(const TRect& device) = 0;
+    [[nodiscard]] virtual bool TimersRunning() const = 0;
+    // A paint can be held back while the window is still being placed.
+    [[nodiscard]] virtual bool PaintHeld() const { return false; }
+    virtual void PaintStarts() {}
+    virtual void PageColorChanged(TColor /*c*/) {}
+
+  private:
+    void CopyClipped(TRect device);
+
+    TColor PageColor = 0xFF0000;
+    bool Pending = false;
+    bool Posted = false;
+    bool SizeKnown = false;
+};
