@@ -3,7 +3,9 @@
 
 #include "ComboUnit/Shortcuts.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -31,6 +33,17 @@ void PrintHelp() {
     }
 }
 
+// Whatever was printed must have reached stdout: a full disk or a closed
+// stdout is a failure to say so, as GNU tools do.
+int OutputWritten() {
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
+        return 0;
+    }
+    const int fault = errno != 0 ? errno : EIO;
+    std::fprintf(stderr, "lumigram: write error: %s\n", std::strerror(fault));
+    return 1;
+}
+
 } // namespace
 
 TCommandLine ParseCommandLine(int argc, const char* const* argv) {
@@ -55,11 +68,13 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv) {
 int AnswerCommandLine(const TCommandLine& line) {
     switch (line.Command) {
     case cmHelp:
+        errno = 0;
         PrintHelp();
-        return 0;
+        return OutputWritten();
     case cmVersion:
+        errno = 0;
         std::printf("lumigram %s\n", LUMIGRAM_VERSION);
-        return 0;
+        return OutputWritten();
     case cmRefuse: {
         const bool option = !line.Refused.empty() && line.Refused.front() == '-';
         std::fprintf(stderr, "lumigram: %s '%s'; try 'lumigram --help'\n",

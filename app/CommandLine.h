@@ -16,5 +16,6 @@ struct TCommandLine {
 [[nodiscard]] TCommandLine ParseCommandLine(int argc, const char* const* argv);
 
 // Prints the answer to a command line that does not run the program and
-// returns the exit status: 0 for help and version, 2 for a refused argument.
+// returns the exit status: 0 for help and version (1 when stdout could not
+// be written), 2 for a refused argument.
 int AnswerCommandLine(const TCommandLine& line);

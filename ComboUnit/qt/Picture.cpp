@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 void TJForm::SavePicture() {
@@ -14,15 +15,17 @@ void TJForm::SavePicture() {
         PictureDialogs.ShowFailure(this, tr("There is no page to save: the window is too small."));
         return;
     }
-    const QString path =
-        PictureDialogs.AskFileName(this, ProposedPicturePath(QDateTime::currentDateTime()));
+    const QString path = PictureDialogs.AskFileName(
+        this, ProposedPicturePath(QDateTime::currentDateTime(), PictureDialogs.LastFolder));
     if (path.isEmpty()) {
         return;
     }
     const QString fault = WritePng(picture, path);
     if (!fault.isEmpty()) {
         PictureDialogs.ShowFailure(this, fault);
+        return;
     }
+    PictureDialogs.LastFolder = QFileInfo(path).absolutePath();
 }
 
 void TJForm::CopyPicture() {

@@ -31,11 +31,14 @@ void ShowPictureFailure(QWidget* owner, const QString& message) {
 } // namespace
 
 TPictureDialogs StandardPictureDialogs() {
-    return {AskPictureName, ShowPictureFailure};
+    return {AskPictureName, ShowPictureFailure, {}};
 }
 
-QString ProposedPicturePath(const QDateTime& when) {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+QString ProposedPicturePath(const QDateTime& when, const QString& lastFolder) {
+    QString folder = lastFolder;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    }
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         folder = QDir::homePath();
     }

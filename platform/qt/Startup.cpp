@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -25,6 +27,66 @@ struct THeldMessage {
     QByteArray Category;
     QString Text;
 };
+
+// What the display libraries write to stderr themselves while the display is
+// connected (Xlib prints a refused authorization there, then an empty line)
+// goes to a file, so a failure can name it in its one line.
+constexpr std::size_t MaxCaptured = 64 * 1024;
+int SavedStderr = -1;
+std::FILE* Captured = nullptr;
+
+void CaptureStderr() {
+    std::fflush(stderr);
+    Captured = std::tmpfile();
+    if (Captured == nullptr) {
+        return;
+    }
+    SavedStderr = dup(STDERR_FILENO);
+    if (SavedStderr < 0 || dup2(fileno(Captured), STDERR_FILENO) < 0) {
+        std::fclose(Captured);
+        Captured = nullptr;
+    }
+}
+
+// Puts stderr back and returns what was written to it meanwhile.
+std::string ReleaseStderr() {
+    if (Captured == nullptr) {
+        return {};
+    }
+    std::fflush(stderr);
+    dup2(SavedStderr, STDERR_FILENO);
+    close(SavedStderr);
+    SavedStderr = -1;
+    std::rewind(Captured);
+    std::string text;
+    char chunk[4096];
+    std::size_t n = 0;
+    while (text.size() < MaxCaptured && (n = std::fread(chunk, 1, sizeof chunk, Captured)) > 0) {
+        text.append(chunk, n);
+    }
+    std::fclose(Captured);
+    Captured = nullptr;
+    return text;
+}
+
+std::string FirstLine(const std::string& text) {
+    std::size_t start = text.find_first_not_of("\r\n \t");
+    if (start == std::string::npos) {
+        return {};
+    }
+    return text.substr(start, text.find_first_of("\r\n", start) - start);
+}
+
+// An unset DISPLAY leaves the platform's complaint with an empty name.
+std::string WithDisplayNamed(std::string cause) {
+    const std::string empty = "could not connect to display";
+    if (cause.rfind(empty, 0) == 0 &&
+        cause.find_first_not_of(' ', empty.size()) == std::string::npos &&
+        qEnvironmentVariableIsEmpty("DISPLAY")) {
+        return empty + ": DISPLAY is not set";
+    }
+    return cause;
+}
 
 QtMessageHandler Previous = nullptr;
 std::vector<THeldMessage> Held;
@@ -75,6 +137,7 @@ void StartupHandler(QtMsgType type, const QMessageLogContext& context, const QSt
 void BeginStartupGuard() {
     TraceMark("connecting to the display");
     Previous = qInstallMessageHandler(StartupHandler);
+    CaptureStderr();
 }
 
 void EndStartupGuard() {
@@ -90,7 +153,11 @@ void EndStartupGuard() {
 }
 
 void FailToOpenWindow(const char* cause) {
-    std::fprintf(stderr, "lumigram: cannot open its window: %s\n", cause);
+    std::string line = WithDisplayNamed(cause);
+    if (const std::string detail = FirstLine(ReleaseStderr()); !detail.empty()) {
+        line += ": " + detail;
+    }
+    std::fprintf(stderr, "lumigram: cannot open its window: %s\n", line.c_str());
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -109,5 +176,9 @@ void CheckDisplayDepth() {
                 .arg(MinDepth)
                 .toLocal8Bit();
         FailToOpenWindow(cause.constData());
+    }
+    // The window can open: what the libraries said meanwhile is theirs to say.
+    if (const std::string said = ReleaseStderr(); !said.empty()) {
+        std::fwrite(said.data(), 1, said.size(), stderr);
     }
 }

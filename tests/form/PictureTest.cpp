@@ -34,7 +34,8 @@ struct TFakeDialogs {
                     }
                     return Answer;
                 },
-                [this](QWidget*, const QString& message) { Failures << message; }};
+                [this](QWidget*, const QString& message) { Failures << message; },
+                {}};
     }
 };
 
@@ -152,6 +153,40 @@ TEST_F(PictureTest, DialogProposesATimestampedNameInThePicturesFolder) {
     // Cancelled: nothing written, nothing said.
     EXPECT_TRUE(Dialogs.Failures.isEmpty());
     EXPECT_TRUE(Listing(Folder.path()).isEmpty());
+}
+
+// Within one run the dialog starts where the last picture went; a failed save
+// or a folder that has gone since leaves the start where it was.
+TEST_F(PictureTest, TheNextSaveStartsInTheFolderOfTheLastSave) {
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString standard =
+        QDir(QFileInfo(pictures).isDir() ? pictures : QDir::homePath()).absolutePath();
+    const QString gone = other.filePath(QStringLiteral("gone"));
+    ASSERT_TRUE(QDir().mkdir(gone));
+    struct TStep {
+        QString Answer;
+        QString NextStartsIn;
+    };
+    const TStep steps[] = {
+        {InFolder(QStringLiteral("a.png")), QDir(Folder.path()).absolutePath()},
+        {{}, QDir(Folder.path()).absolutePath()}, // cancelled
+        {other.filePath(QStringLiteral("no/such/b.png")), QDir(Folder.path()).absolutePath()},
+        {QDir(gone).filePath(QStringLiteral("c.png")), QDir(gone).absolutePath()},
+    };
+    for (const TStep& step : steps) {
+        Dialogs.Answer = step.Answer;
+        Form->SavePicture();
+        Dialogs.Answer.clear();
+        Form->SavePicture();
+        ASSERT_FALSE(Dialogs.Proposed.isEmpty());
+        EXPECT_EQ(QFileInfo(Dialogs.Proposed.back()).absolutePath(), step.NextStartsIn)
+            << step.Answer.toStdString();
+    }
+    ASSERT_TRUE(QDir(gone).removeRecursively());
+    Form->SavePicture();
+    EXPECT_EQ(QFileInfo(Dialogs.Proposed.back()).absolutePath(), standard);
 }
 
 // The dialog lets the animation go on drawing; the picture is the page at the

@@ -25,7 +25,12 @@ WINDOW = "lumigram: cannot open its window: "
 CASES = [
     # The platform cannot give the program its window.
     ("no display", [], {"QT_QPA_PLATFORM": "xcb"}, NO_DISPLAY, 1, "stderr",
-     WINDOW + r"could not connect to display"),
+     WINDOW + r"could not connect to display: DISPLAY is not set$"),
+    # Xlib prints the server's refusal itself, and an empty line after it.
+    ("refused authorization", [],
+     {"QT_QPA_PLATFORM": "xcb", "DISPLAY": "{authdisplay}", "XAUTHORITY": "{tmp}/no-cookies"},
+     ["WAYLAND_DISPLAY"], 1, "stderr",
+     WINDOW + r"could not connect to display :\d+: Authorization required"),
     ("display gone", [], {"QT_QPA_PLATFORM": "xcb", "DISPLAY": ":4093"}, ["WAYLAND_DISPLAY"], 1,
      "stderr", WINDOW + r"could not connect to display :4093"),
     ("missing plugin", [], {"QT_QPA_PLATFORM": "nosuchplugin"}, NO_DISPLAY, 1, "stderr",
@@ -72,8 +77,29 @@ CASES = [
 ]
 
 
-class Depth8Display:
-    """A bare Xvfb of depth 8; its name is '' when Xvfb is missing."""
+# What --help and --version do when their output cannot be written: one line
+# on stderr and exit status 1, as GNU tools do.
+WRITE_FAULTS = [(args, target) for args in (["--help"], ["--version"])
+                for target in ("/dev/full", "closed")]
+
+
+def cookie_file(path):
+    """An X authority file with one random MIT-MAGIC-COOKIE-1 for any local display."""
+    def field(b):
+        return len(b).to_bytes(2, "big") + b
+    host = os.uname().nodename.encode()
+    with open(path, "wb") as f:
+        f.write((256).to_bytes(2, "big") + field(host) + field(b"") +
+                field(b"MIT-MAGIC-COOKIE-1") + field(os.urandom(16)))
+
+
+class XServer:
+    """A bare Xvfb (of depth 8, or one that lets only its cookie in); its name
+    is '' when Xvfb is missing."""
+
+    def __init__(self, depth=24, auth=None):
+        self.depth = depth
+        self.auth = auth
 
     def __enter__(self):
         self.proc = None
@@ -81,8 +107,13 @@ class Depth8Display:
         if shutil.which("Xvfb") is None:
             return self
         read_fd, write_fd = os.pipe()
+        extra = []
+        if self.auth:
+            cookie_file(self.auth)
+            extra = ["-auth", self.auth]
         self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "800x600x8", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"800x600x{self.depth}",
+             "-nolisten", "tcp"] + extra,
             pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
         with os.fdopen(read_fd) as r:
@@ -94,6 +125,24 @@ class Depth8Display:
         if self.proc is not None:
             self.proc.terminate()
             self.proc.wait(10)
+
+
+def write_fault(exe, args, target):
+    """--help or --version into a full device or a closed stdout."""
+    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+    name = f"{' '.join(args)} to {target}"
+    with open("/dev/full" if target == "/dev/full" else os.devnull, "w") as out:
+        result = subprocess.run([exe] + args, env=env, stdin=subprocess.DEVNULL, stdout=out,
+                                stderr=subprocess.PIPE, text=True, timeout=30,
+                                preexec_fn=(lambda: os.close(1)) if target == "closed" else None)
+    lines = [line for line in result.stderr.splitlines() if line.strip()]
+    faults = []
+    if result.returncode != 1:
+        faults.append(f"exit status {result.returncode}, not 1")
+    if len(lines) != 1 or not re.fullmatch(r"lumigram: write error: .+", lines[0]):
+        faults.append(f"stderr is {result.stderr!r}, not one 'lumigram: write error: ...' line")
+    print(f"{'FAIL' if faults else 'ok  '} {name}: exit {result.returncode}, {lines!r}")
+    return [f"{name}: {f}" for f in faults]
 
 
 def run(exe, args, extra, unset, values):
@@ -156,14 +205,17 @@ def main():
     ap.add_argument("--source", help="the source tree, to compare the help with the man page and README")
     a = ap.parse_args()
     faults = []
-    with tempfile.TemporaryDirectory() as tmp, Depth8Display() as depth8:
+    with tempfile.TemporaryDirectory() as tmp, XServer(depth=8) as depth8, \
+            XServer(auth=os.path.join(tmp, "cookies")) as authdisplay:
         os.chmod(tmp, 0o700)
-        values = {"tmp": tmp, "depth8": depth8.name}
+        values = {"tmp": tmp, "depth8": depth8.name, "authdisplay": authdisplay.name}
         for case in CASES:
-            if "{depth8}" in str(case[2]) and not depth8.name:
+            if any(f"{{{k}}}" in str(case[2]) for k in ("depth8", "authdisplay")) and not depth8.name:
                 faults.append(f"{case[0]}: Xvfb is not installed")
                 continue
             faults += check(case, run(a.program, case[1], case[2], case[3], values))
+        for args, target in WRITE_FAULTS:
+            faults += write_fault(a.program, args, target)
     if a.source:
         faults += documented_everywhere(a.program, a.source)
     for f in faults:

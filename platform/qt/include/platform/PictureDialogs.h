@@ -13,11 +13,14 @@ struct TPictureDialogs {
     std::function<QString(QWidget* owner, const QString& proposed)> AskFileName;
     // Says, in one message box, why the picture was not saved.
     std::function<void(QWidget* owner, const QString& message)> ShowFailure;
+    // The folder of the last picture saved in this run of the program, where
+    // the next save starts; kept in memory only, so no setting is read.
+    QString LastFolder;
 };
 
 // The desktop's save dialog (Qt's file dialog) and a warning box.
 [[nodiscard]] TPictureDialogs StandardPictureDialogs();
 
-// lumigram-YYYYMMDD-HHMMSS.png in the user's Pictures folder (the home folder
-// when there is none).
-[[nodiscard]] QString ProposedPicturePath(const QDateTime& when);
+// lumigram-YYYYMMDD-HHMMSS.png in `lastFolder` when it still is a folder, else
+// in the user's Pictures folder (the home folder when there is none).
+[[nodiscard]] QString ProposedPicturePath(const QDateTime& when, const QString& lastFolder);

@@ -7,7 +7,8 @@
 // instead of an abort. The cause is the platform's own first complaint, not
 // the generic "could not load the plugin" that follows it. Other messages of
 // that time are held and passed on when EndStartupGuard() restores the
-// toolkit's message handling.
+// toolkit's message handling. What the display libraries write to stderr
+// themselves until CheckDisplayDepth() is held too, and named in that line.
 void BeginStartupGuard();
 void EndStartupGuard();
 
