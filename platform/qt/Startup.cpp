@@ -31,7 +31,7 @@ struct THeldMessage {
 // What the display libraries write to stderr themselves while the display is
 // connected (Xlib prints a refused authorization there, then an empty line)
 // goes to a file, so a failure can name it in its one line.
-constexpr std::size_t MaxCaptured = 64 * 1024;
+constexpr std::size_t MaxCaptured = std::size_t{64} * 1024;
 int SavedStderr = -1;
 std::FILE* Captured = nullptr;
 
