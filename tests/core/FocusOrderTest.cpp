@@ -16,6 +16,7 @@ struct TArea {
 
 std::vector<TItem*> Order(const std::vector<const TArea*>& areas, std::vector<TItem>& items) {
     std::vector<TItem*> reachable;
+    reachable.reserve(items.size());
     for (TItem& i : items) {
         reachable.push_back(&i);
     }
