@@ -23,7 +23,7 @@ TTimer::TTimer(TForm* owner) : TTimerRules(owner) {
 }
 
 TTimer::~TTimer() {
-    StopClock();
+    ReleaseClock();
     for (TTimer*& t : Timers()) {
         if (t == this) {
             t = nullptr;
@@ -52,6 +52,10 @@ void TTimer::StartClock(int ms) {
 }
 
 void TTimer::StopClock() {
+    ReleaseClock();
+}
+
+void TTimer::ReleaseClock() {
     if (Handle != 0) {
         Dom::StopTimer(Handle);
         Handle = 0;

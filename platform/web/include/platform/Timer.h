@@ -26,6 +26,9 @@ class TTimer : public TTimerRules {
     void RunHandler() override;
 
   private:
+    // Also what the destructor calls, where a virtual call would not dispatch.
+    void ReleaseClock();
+
     std::function<void()> OnTimer;
     std::string Name;
     int Handle = 0;
