@@ -2,11 +2,11 @@
 // window events that drive the layout.
 #include "platform/Form.h"
 
+#include "canvas/FillOutside.h"
 #include "platform/Accessible.h"
 #include "platform/Colors.h"
 #include "platform/PageImage.h"
 #include "platform/Timer.h"
-#include "canvas/FillOutside.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -26,15 +26,13 @@ constexpr Qt::WindowFlags BaseFlags = Qt::Window | Qt::CustomizeWindowHint | Qt:
 
 } // namespace
 
-TForm::TForm(QWidget* parent) : QWidget(parent) {
+TForm::TForm(QWidget* parent)
+    : QWidget(parent),
+      WindowSystem(*this, {[this] { emit resized(); }, [this] { ProcessPendingPaint(); },
+                           [this](TPlacementTimer t) { Placement.TimerExpired(t); }}),
+      Placement(WindowSystem) {
     setWindowFlags(BaseFlags);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    PlacementTimeout.setSingleShot(true);
-    connect(&PlacementTimeout, &QTimer::timeout, this, &TForm::EndPlacement);
-    FrameCheck.setSingleShot(true);
-    connect(&FrameCheck, &QTimer::timeout, this, &TForm::CheckFrame);
-    SettleTimer.setSingleShot(true);
-    connect(&SettleTimer, &QTimer::timeout, this, &TForm::EndSettle);
     InstallAccessibility();
     // The window's first focus goes to the form, not to its first control.
     setFocus(Qt::OtherFocusReason);
@@ -80,12 +78,11 @@ void TForm::ProcessPendingPaint() {
     // The first paint waits for the first size notification, so the layout
     // always runs before it; a size that is still changing holds it back too,
     // for a bounded time.
-    if (!Pending || !SizeKnown || (Unsettled && !SettleOverdue())) {
+    if (!Pending || !Placement.SizeKnown() || Placement.HoldsPaint()) {
         return;
     }
     Pending = false;
-    // The next change of size starts a new hold.
-    SettleClock.invalidate();
+    Placement.Painting();
     ErasePage(PaintCovers());
     Canvas.ResetClip();
     emit painted();
@@ -171,30 +168,13 @@ void TForm::ErasePage(TRect keep) {
 
 void TForm::resizeEvent(QResizeEvent* /*event*/) {
     RebuildPage();
-    SizeKnown = true;
-    BeginSettle();
-    if (Placing && size() == RequestedClient) {
-        EndPlacement();
-    }
-    OutsideResize = !OwnResize;
-    emit resized();
-    OutsideResize = false;
+    Placement.Resized();
 }
 
 void TForm::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
-        // A new state may take a new size: allow requests for it afresh.
-        LastRequests.fill(QSize());
-        RequestedOuter = QSize();
-        PositionRequested = false;
-        PositionFixes = 0;
-        SettledFixes = 0;
-        BeginSettle();
-        // Minimizing sends no resize, yet the layout runs on every change of state.
-        if (SizeKnown) {
-            emit resized();
-        }
+        Placement.StateChanged();
     }
 }
 
