@@ -104,8 +104,12 @@ void TWindowPlacement::SetHeight(int h) {
     RequestOuterSize({TargetOuter().Width, h});
 }
 
+// A size change from outside is laid out like a pending request: its width
+// and height are asked for one after the other too, and neither may take the
+// size from outside for its target.
 TSize TWindowPlacement::TargetOuter() const {
-    return Placing && RequestedOuter ? *RequestedOuter : TSize{Width(), Height()};
+    return (Placing || OutsideResize) && RequestedOuter ? *RequestedOuter
+                                                        : TSize{Width(), Height()};
 }
 
 void TWindowPlacement::RequestOuterSize(TSize outer) {

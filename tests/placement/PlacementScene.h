@@ -3,6 +3,7 @@
 #include "ScriptedWindowSystem.h"
 #include "platform/WindowPlacement.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -36,7 +37,7 @@ struct TScene {
     void StartMaximized();
     void StartAtHome();
     // Until every hold and check has run out.
-    void RunOut() { Ws.Advance(10 * TWindowPlacement::SettleMaxMs); }
+    void RunOut() { Ws.Advance(std::int64_t{10} * TWindowPlacement::SettleMaxMs); }
     void ForgetRecords();
 
     TScriptedWindowSystem Ws;

@@ -133,6 +133,57 @@ TEST(Requests, TheMaximizedSizeBeforeTheMaximizedStateIsLeftAlone) {
     }
 }
 
+// While a pointer button is held the frame is most likely being dragged and
+// the window manager ignores us: nothing is asked until it is let go, then
+// the home size once.
+TEST(Requests, ADragOfTheFrameIsUndoneOnlyOnceItEnds) {
+    TScene scene;
+    scene.Ws.Answer = TWmAnswer::AtOnce;
+    scene.StartAtHome();
+    scene.Ws.ButtonHeld = true;
+    for (int i = 1; i <= 20; ++i) {
+        scene.Ws.Configure({HomeClient.Width + 10 * i, HomeClient.Height + 5 * i});
+        scene.Ws.Advance(30);
+    }
+    scene.Ws.Advance(std::int64_t{2} * TWindowPlacement::SettleMaxMs);
+    EXPECT_TRUE(scene.Ws.Resizes.empty());
+    EXPECT_TRUE(scene.Ws.Moves.empty());
+    scene.Ws.ButtonHeld = false;
+    scene.RunOut();
+    EXPECT_EQ(scene.Ws.Resizes, std::vector<TSize>{HomeClient});
+    EXPECT_EQ(scene.Ws.Believed, HomeClient);
+    ASSERT_FALSE(scene.Ws.Paints.empty());
+    EXPECT_EQ(scene.Ws.Paints.back().Client, HomeClient);
+    EXPECT_TRUE(EveryChangePaintedInTime(scene.Ws));
+}
+
+// A size changed from outside in the normal state (another client's
+// request) is brought back to the home size, whichever sides it changed.
+TEST(Requests, ASizeFromOutsideIsBroughtBackWhicheverSidesChanged) {
+    struct TCase {
+        const char* Name;
+        TSize Client;
+    };
+    const TCase cases[] = {
+        {"width only", {HomeClient.Width + 100, HomeClient.Height}},
+        {"height only", {HomeClient.Width, HomeClient.Height + 50}},
+        {"both", {HomeClient.Width + 100, HomeClient.Height + 50}},
+        {"both smaller", {HomeClient.Width - 100, HomeClient.Height - 50}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TScene scene;
+        scene.Ws.Answer = TWmAnswer::AtOnce;
+        scene.StartAtHome();
+        scene.Ws.Configure(c.Client);
+        scene.RunOut();
+        EXPECT_EQ(scene.Ws.Resizes, std::vector<TSize>{HomeClient});
+        EXPECT_EQ(scene.Ws.Believed, HomeClient);
+        EXPECT_EQ(scene.Ws.Paints.back().Client, HomeClient);
+        EXPECT_TRUE(EveryChangePaintedInTime(scene.Ws));
+    }
+}
+
 // Geometry the layout computes from odd screens is taken as it comes.
 TEST(Requests, ExtremeGeometryAsksForAtLeastOnePixel) {
     for (const int v : {INT_MIN, -1, 0, INT_MAX}) {

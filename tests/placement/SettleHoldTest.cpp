@@ -129,22 +129,22 @@ TEST(SettleHold, AnswersInSeveralStepsGiveOnePaintAtTheFinalSize) {
 TEST(SettleHold, ALateAnswerIsWaitedForOnlySoLong) {
     enum class TOutcome : unsigned char { WaitedFor, PaintedWithout };
     struct TCase {
-        TEcho Echo;
         std::int64_t AnswerAfter;
-        TOutcome Outcome;
         TSize Final;
+        TEcho Echo;
+        TOutcome Outcome;
     };
     const TCase cases[] = {
-        {TEcho::InsideRequest, 20, TOutcome::WaitedFor, HomeClient},
-        {TEcho::InsideRequest, 140, TOutcome::WaitedFor, HomeClient},
-        {TEcho::InsideRequest, 250, TOutcome::WaitedFor, HomeClient},
-        {TEcho::InsideRequest, 400, TOutcome::WaitedFor, HomeClient},
-        {TEcho::InsideRequest, 900, TOutcome::PaintedWithout, MaximizedClient},
-        {TEcho::WithAnswer, 20, TOutcome::WaitedFor, HomeClient},
-        {TEcho::WithAnswer, 140, TOutcome::WaitedFor, HomeClient},
-        {TEcho::WithAnswer, 250, TOutcome::WaitedFor, HomeClient},
-        {TEcho::WithAnswer, 400, TOutcome::WaitedFor, HomeClient},
-        {TEcho::WithAnswer, 900, TOutcome::PaintedWithout, HomeClient},
+        {20, HomeClient, TEcho::InsideRequest, TOutcome::WaitedFor},
+        {140, HomeClient, TEcho::InsideRequest, TOutcome::WaitedFor},
+        {250, HomeClient, TEcho::InsideRequest, TOutcome::WaitedFor},
+        {400, HomeClient, TEcho::InsideRequest, TOutcome::WaitedFor},
+        {900, MaximizedClient, TEcho::InsideRequest, TOutcome::PaintedWithout},
+        {20, HomeClient, TEcho::WithAnswer, TOutcome::WaitedFor},
+        {140, HomeClient, TEcho::WithAnswer, TOutcome::WaitedFor},
+        {250, HomeClient, TEcho::WithAnswer, TOutcome::WaitedFor},
+        {400, HomeClient, TEcho::WithAnswer, TOutcome::WaitedFor},
+        {900, HomeClient, TEcho::WithAnswer, TOutcome::PaintedWithout},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::string(c.Echo == TEcho::InsideRequest ? "inside" : "with answer") +
