@@ -29,8 +29,7 @@ TEST(Requests, EachSideKeepsTheOthersPendingTarget) {
         ASSERT_FALSE(scene.Ws.Resizes.empty());
         EXPECT_EQ(scene.Ws.Resizes.back(), HomeClient);
         ASSERT_FALSE(scene.Ws.Moves.empty());
-        EXPECT_EQ(scene.Ws.Moves.back().X, HomeClientPos.X);
-        EXPECT_EQ(scene.Ws.Moves.back().Y, HomeClientPos.Y);
+        EXPECT_EQ(scene.Ws.Moves.back(), HomeClientPos);
         scene.Ws.Grant();
         scene.RunOut();
         EXPECT_EQ(scene.Placement.Left(), HomeOuter.X);
@@ -72,7 +71,8 @@ TEST(Requests, AWindowManagerThatRefusesIsAskedOnlyAFewTimes) {
     const TCase cases[] = {
         {"puts the size back at once", TRefusal::PutsItBackAtOnce, TEcho::InsideRequest},
         {"puts the size back 100 ms later", TRefusal::PutsItBackLater, TEcho::InsideRequest},
-        {"never answers, the toolkit waiting for it", TRefusal::PutsItBackLater, TEcho::WithAnswer},
+        {"never answers, the toolkit waiting for it", TRefusal::IgnoresItSilently,
+         TEcho::WithAnswer},
         {"ignores the request without a word", TRefusal::IgnoresItSilently, TEcho::InsideRequest},
     };
     for (const TCase& c : cases) {
@@ -179,30 +179,35 @@ TEST(Requests, ASizeFromOutsideIsBroughtBackWhicheverSidesChanged) {
         scene.RunOut();
         EXPECT_EQ(scene.Ws.Resizes, std::vector<TSize>{HomeClient});
         EXPECT_EQ(scene.Ws.Believed, HomeClient);
+        ASSERT_FALSE(scene.Ws.Paints.empty());
         EXPECT_EQ(scene.Ws.Paints.back().Client, HomeClient);
         EXPECT_TRUE(EveryChangePaintedInTime(scene.Ws));
     }
 }
 
-// Geometry the layout computes from odd screens is taken as it comes.
+// Geometry the layout computes from odd screens, and frames from a confused
+// window system, are taken as they come.
 TEST(Requests, ExtremeGeometryAsksForAtLeastOnePixel) {
-    for (const int v : {INT_MIN, -1, 0, INT_MAX}) {
-        SCOPED_TRACE(v);
-        TScene scene;
-        scene.Ws.Margins = {INT_MAX, INT_MAX, INT_MAX, INT_MAX};
-        scene.Ws.Layout = [&scene, v] {
-            scene.Placement.SetLeft(v);
-            scene.Placement.SetTop(v);
-            scene.Placement.SetWidth(v);
-            scene.Placement.SetHeight(v);
-        };
-        scene.Ws.Believed = scene.Ws.Real = {INT_MAX, INT_MAX};
-        scene.Placement.Resized();
-        scene.Ws.ChangeState(wsNormal);
-        scene.RunOut();
-        for (const TSize s : scene.Ws.Resizes) {
-            EXPECT_GE(s.Width, 1);
-            EXPECT_GE(s.Height, 1);
+    for (const int margin : {INT_MIN, INT_MAX}) {
+        for (const int v : {INT_MIN, -1, 0, INT_MAX}) {
+            SCOPED_TRACE("margins " + std::to_string(margin) + ", value " + std::to_string(v));
+            TScene scene;
+            scene.Ws.Margins = {margin, margin, margin, margin};
+            scene.Ws.Layout = [&scene, v] {
+                scene.Placement.SetLeft(v);
+                scene.Placement.SetTop(v);
+                scene.Placement.SetWidth(v);
+                scene.Placement.SetHeight(v);
+            };
+            scene.Ws.Believed = scene.Ws.Real = {INT_MAX, INT_MAX};
+            scene.Ws.Pos = {v, v};
+            scene.Placement.Resized();
+            scene.Ws.ChangeState(wsNormal);
+            scene.RunOut();
+            for (const TSize s : scene.Ws.Resizes) {
+                EXPECT_GE(s.Width, 1);
+                EXPECT_GE(s.Height, 1);
+            }
         }
     }
 }
