@@ -44,7 +44,7 @@ void TScene::ForgetRecords() {
                << "the change at " << *ws.FirstUnpainted << " ms was never painted";
     }
     for (const TScriptedWindowSystem::TPaint& p : ws.Paints) {
-        if (p.HeldFor > TWindowPlacement::SettleMaxMs) {
+        if (p.HeldFor > TWindowPlacement::SettleMaxMs + ws.TimersLate) {
             return ::testing::AssertionFailure()
                    << "the paint at " << p.At << " ms was held " << p.HeldFor << " ms";
         }

@@ -45,5 +45,6 @@ struct TScene {
 };
 
 // The hold's promise: every change of size or state has been painted, none
-// later than SettleMaxMs after the first change since the paint before.
+// later than SettleMaxMs after the first change since the paint before (and
+// the lateness of the timers).
 ::testing::AssertionResult EveryChangePaintedInTime(const TScriptedWindowSystem& ws);

@@ -32,6 +32,13 @@ void TScriptedWindowSystem::RepeatResize() {
     RunPostedPaint();
 }
 
+void TScriptedWindowSystem::ReportStale(TSize client) {
+    Believed = client;
+    Changed();
+    Placement->Resized();
+    RunPostedPaint();
+}
+
 void TScriptedWindowSystem::Advance(std::int64_t ms) {
     const std::int64_t until = Now + ms;
     for (;;) {
@@ -84,7 +91,7 @@ void TScriptedWindowSystem::Move(TPoint client) {
 }
 
 void TScriptedWindowSystem::StartTimer(TPlacementTimer timer, int ms) {
-    Deadlines[static_cast<std::size_t>(timer)] = Now + ms;
+    Deadlines[static_cast<std::size_t>(timer)] = Now + ms + TimersLate;
 }
 
 void TScriptedWindowSystem::StopTimer(TPlacementTimer timer) {

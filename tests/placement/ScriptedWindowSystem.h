@@ -43,6 +43,8 @@ class TScriptedWindowSystem final : public TWindowSystem {
     bool ButtonHeld = false;
     std::int64_t Now = 0;
     TWmAnswer Answer = TWmAnswer::WhenTold;
+    // How long after its time a busy machine delivers a timer's expiry.
+    std::int64_t TimersLate = 0;
     // Where the window manager puts a window, off from where it was asked.
     TPoint MoveSkew;
     // The program's layout; runs at every LayOut(), which also asks for a paint.
@@ -63,6 +65,9 @@ class TScriptedWindowSystem final : public TWindowSystem {
     void ChangeState(TWindowState state);
     // A size notification with no change of size, as a second answer can be.
     void RepeatResize();
+    // A notification of a size the window no longer has: the toolkit takes
+    // it, the X server keeps the real one.
+    void ReportStale(TSize client);
     // Runs the clock on by `ms`, delivering each timer as it falls due.
     void Advance(std::int64_t ms);
     [[nodiscard]] bool TimerRunning(TPlacementTimer timer) const;

@@ -37,6 +37,7 @@ TEST(SettleHold, APaintWaitsForQuietOrForTheBound) {
         const char* Name;
         std::vector<std::int64_t> Changes;
         std::vector<std::int64_t> Paints;
+        std::int64_t TimersLate = 0;
     };
     const TCase cases[] = {
         {"one change", {0}, {Quiet}},
@@ -45,11 +46,15 @@ TEST(SettleHold, APaintWaitsForQuietOrForTheBound) {
         {"never quiet until after the bound", Every(0, Quiet - 10, 1200), {Max, 1120 + Quiet}},
         // A change at the very moment the bound falls due comes after its paint.
         {"never quiet at all", Every(10, 20, 2990), {10 + Max, 1010 + Max, 2010 + Max}},
+        // A busy machine: the change at the bound paints before the hold's
+        // timer comes, and the next change starts a hold of its own.
+        {"never quiet, timers 30 ms late", Every(10, 20, 2990), {1010, 2030, 3050 + 30}, 30},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         TScene scene;
         scene.StartMaximized();
+        scene.Ws.TimersLate = c.TimersLate;
         const std::int64_t start = scene.Ws.Now;
         for (std::size_t i = 0; i < c.Changes.size(); ++i) {
             scene.Ws.Advance(start + c.Changes[i] - scene.Ws.Now);
@@ -84,20 +89,29 @@ TEST(SettleHold, AChangeOfStateAloneLaysOutAndHolds) {
 // normal size first, or answers twice, before our size holds. The page paints
 // once, at our size, never at the sizes in between.
 TEST(SettleHold, AnswersInSeveralStepsGiveOnePaintAtTheFinalSize) {
+    enum class TNews : unsigned char { Size, SameSizeAgain, StaleSize };
     struct TStep {
         std::int64_t At;
-        TSize Client; // {0, 0}: the same size reported again
+        TNews News;
+        TSize Client;
     };
     struct TCase {
         const char* Name;
         std::vector<TStep> Steps;
     };
     const TCase cases[] = {
-        {"an old normal size, then ours", {{10, OldNormalClient}, {80, HomeClient}}},
+        {"an old normal size, then ours",
+         {{10, TNews::Size, OldNormalClient}, {80, TNews::Size, HomeClient}}},
         {"ours, an old one, ours again",
-         {{10, HomeClient}, {30, OldNormalClient}, {90, HomeClient}}},
-        {"ours, then ours again", {{10, HomeClient}, {20, {}}}},
-        {"an old size after a busy 140 ms, then ours", {{140, OldNormalClient}, {250, HomeClient}}},
+         {{10, TNews::Size, HomeClient},
+          {30, TNews::Size, OldNormalClient},
+          {90, TNews::Size, HomeClient}}},
+        {"ours, then ours again", {{10, TNews::Size, HomeClient}, {20, TNews::SameSizeAgain, {}}}},
+        {"an old size after a busy 140 ms, then ours",
+         {{140, TNews::Size, OldNormalClient}, {250, TNews::Size, HomeClient}}},
+        // The toolkit then believes the old size while the window has ours.
+        {"ours, then a stale report of an old one",
+         {{10, TNews::Size, HomeClient}, {30, TNews::StaleSize, OldNormalClient}}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -107,16 +121,23 @@ TEST(SettleHold, AnswersInSeveralStepsGiveOnePaintAtTheFinalSize) {
         scene.Ws.ChangeState(wsNormal);
         for (const TStep& s : c.Steps) {
             scene.Ws.Advance(start + s.At - scene.Ws.Now);
-            if (s.Client == TSize{}) {
-                scene.Ws.RepeatResize();
-            } else {
+            switch (s.News) {
+            case TNews::Size:
                 scene.Ws.Configure(s.Client);
+                break;
+            case TNews::SameSizeAgain:
+                scene.Ws.RepeatResize();
+                break;
+            case TNews::StaleSize:
+                scene.Ws.ReportStale(s.Client);
+                break;
             }
         }
         scene.RunOut();
         ASSERT_EQ(scene.Ws.Paints.size(), 1U);
         EXPECT_EQ(scene.Ws.Paints.front().Client, HomeClient);
         EXPECT_EQ(scene.Ws.Believed, HomeClient);
+        EXPECT_EQ(scene.Ws.Real, HomeClient);
         EXPECT_TRUE(EveryChangePaintedInTime(scene.Ws));
     }
 }
