@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Which one-line changes to the drawing and figure code do the fast tests miss?
+"""Which one-line changes to the drawing, figure and placement code do the fast tests miss?
 
 Copies the tree (the files git knows, committed or not) to a scratch folder,
 builds it once, then for each change in the list (scripts/mutations.txt by
@@ -24,10 +24,11 @@ import sys
 import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-TARGETS = ["lumigram_figure_tests", "lumigram_drawing_tests", "form_tests"]
+TARGETS = ["lumigram_figure_tests", "lumigram_drawing_tests", "placement_tests", "form_tests"]
 TESTS = [
     "tests/figure/lumigram_figure_tests",
     "tests/drawing/lumigram_drawing_tests",
+    "tests/placement/placement_tests",
     "tests/form/form_tests",
 ]
 JOBS = "4"

@@ -24,15 +24,13 @@ constexpr Qt::WindowFlags BaseFlags = Qt::Window | Qt::CustomizeWindowHint | Qt:
 
 } // namespace
 
-TForm::TForm(QWidget* parent) : QWidget(parent) {
+TForm::TForm(QWidget* parent)
+    : QWidget(parent),
+      WindowSystem(*this, {[this] { emit resized(); }, [this] { ProcessPendingPaint(); },
+                           [this](TPlacementTimer t) { Placement.TimerExpired(t); }}),
+      Placement(WindowSystem) {
     setWindowFlags(BaseFlags);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    PlacementTimeout.setSingleShot(true);
-    connect(&PlacementTimeout, &QTimer::timeout, this, &TForm::EndPlacement);
-    FrameCheck.setSingleShot(true);
-    connect(&FrameCheck, &QTimer::timeout, this, &TForm::CheckFrame);
-    SettleTimer.setSingleShot(true);
-    connect(&SettleTimer, &QTimer::timeout, this, &TForm::EndSettle);
     InstallAccessibility();
     // The window's first focus goes to the form, not to its first control.
     setFocus(Qt::OtherFocusReason);
@@ -60,14 +58,15 @@ bool TForm::TimersRunning() const {
     return std::any_of(timers.begin(), timers.end(), [](const TTimer* t) { return t->Enabled(); });
 }
 
-// A size that is still changing holds the paint back, for a bounded time.
+// A size that is still changing holds the paint back, for a bounded time;
+// the first paint waits for the first size notification, so the layout
+// always runs before it.
 bool TForm::PaintHeld() const {
-    return Unsettled && !SettleOverdue();
+    return !Placement.SizeKnown() || Placement.HoldsPaint();
 }
 
-// The next change of size starts a new hold.
 void TForm::PaintStarts() {
-    SettleClock.invalidate();
+    Placement.Painting();
 }
 
 // Device pixels, rounded out to whole client pixels: Qt's update() and
@@ -127,29 +126,13 @@ void TForm::RebuildPage() {
 
 void TForm::resizeEvent(QResizeEvent* /*event*/) {
     RebuildPage();
-    BeginSettle();
-    if (Placing && size() == RequestedClient) {
-        EndPlacement();
-    }
-    OutsideResize = !OwnResize;
-    emit resized();
-    OutsideResize = false;
+    Placement.Resized();
 }
 
 void TForm::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
-        // A new state may take a new size: allow requests for it afresh.
-        LastRequests.fill(QSize());
-        RequestedOuter = QSize();
-        PositionRequested = false;
-        PositionFixes = 0;
-        SettledFixes = 0;
-        BeginSettle();
-        // Minimizing sends no resize, yet the layout runs on every change of state.
-        if (HasPage()) {
-            emit resized();
-        }
+        Placement.StateChanged();
     }
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "platform/QtWindowSystem.h"
+#include "platform/WindowPlacement.h"
 #include "platform/core/FormTypes.h"
 #include "platform/core/PaintCycle.h"
 
-#include <QElapsedTimer>
 #include <QImage>
-#include <QTimer>
 #include <QWidget>
-#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,13 +57,10 @@ class TForm : public QWidget, public TPaintCycle {
     [[nodiscard]] bool HasMaximizeButton() const;
     void AddMaximizeButton();
 
-    // A window manager answers a change of state in one or more steps, each
-    // within some 10 ms on an idle machine and up to ~170 ms on a busy one;
-    // the page paints once the size has been quiet this long. A size that
-    // keeps changing (our own requests for the settled size included) holds
-    // the paint back at most SettleMaxMs from its first change.
-    static constexpr int SettleQuietMs = 150;
-    static constexpr int SettleMaxMs = 1000;
+    // How long the size must have been quiet for a paint, and how long a
+    // size that keeps changing can hold it back.
+    static constexpr int SettleQuietMs = TWindowPlacement::SettleQuietMs;
+    static constexpr int SettleMaxMs = TWindowPlacement::SettleMaxMs;
 
     // The keyboard: Tab, Shift+Tab and the arrows walk the controls that take
     // the focus and that a click could reach, area by area in the order given
@@ -118,61 +114,12 @@ class TForm : public QWidget, public TPaintCycle {
     [[nodiscard]] QString ColorName() const { return {}; }
     void SetColorName(const QString& name);
     void RebuildPage();
-    void RequestOuterSize(QSize outer);
-    [[nodiscard]] QSize TargetOuter() const;
-    void EndPlacement();
-    void BeginSettle();
-    void EndSettle();
-    void EndHold();
-    [[nodiscard]] bool SettleOverdue() const;
-    [[nodiscard]] bool FixSettledSize();
-    [[nodiscard]] QSize ClientSizeOnScreen() const;
-    [[nodiscard]] bool PointerButtonHeld() const;
-    void ResizeOwn(QSize client);
-    void CheckFrame();
-    void ArmFrameCheck();
-    void MoveTo(QPoint outer);
-    [[nodiscard]] QPoint TargetPos() const;
-    void PlaceFrameAt(QPoint outer);
-    [[nodiscard]] QMargins FrameMargins() const;
-    [[nodiscard]] QSize FrameExtra() const;
     [[nodiscard]] QRect ScreenRect() const;
 
     std::vector<QWidget*> FocusAreas;
     QImage Page;
     TCursor CursorValue = crDefault;
-    // A size request of ours that the window system has not answered yet.
-    bool Placing = false;
-    // The window's size or state has changed and has not yet been quiet for a
-    // quiet period at the size it should have: no paint, until SettleClock,
-    // running from the first change since the last paint, reaches SettleMaxMs.
-    bool Unsettled = false;
-    QTimer SettleTimer;
-    QElapsedTimer SettleClock;
-    // Requests made once the size had settled away from the normal-state
-    // target (after a drag of the frame, say), since the window was last seen
-    // at its target or changed state: a window manager that refuses gets only
-    // a few.
-    int SettledFixes = 0;
-    // A size change from outside is being laid out. Its requests wait for the
-    // settled size: a window manager can send the new size before the new
-    // state, and placing a window it is maximizing would undo the maximize.
-    bool OutsideResize = false;
-    bool OwnResize = false;
-    // The outer size last asked for in this window state, the frame it was
-    // computed with, and the client size that it asked the window system for.
-    QSize RequestedOuter;
-    QSize RequestExtra;
-    QSize RequestedClient;
-    // The client sizes asked for in this window state, latest first, so a
-    // window manager that refuses or undoes them cannot start a loop.
-    std::array<QSize, 4> LastRequests{};
-    QTimer PlacementTimeout;
-    // The outer position last asked for in this window state, and how often it
-    // has been asked for again because the window did not end up there.
-    QPoint RequestedPos;
-    bool PositionRequested = false;
-    int PositionFixes = 0;
-    QTimer FrameCheck;
-    int FrameChecksLeft = 0;
+    // Qt's side of the window-manager negotiation, and the negotiation.
+    TQtWindowSystem WindowSystem;
+    TWindowPlacement Placement;
 };

@@ -1,0 +1,53 @@
+#include "PlacementScene.h"
+
+TScene::TScene(TEcho echo) : Ws(echo) {
+    Ws.Attach(Placement);
+    Ws.Margins = Frame;
+    Ws.Layout = [this] {
+        if (Ws.StateNow == wsNormal) {
+            Placement.SetTop(HomeOuter.Y);
+            Placement.SetLeft(HomeOuter.X);
+            Placement.SetWidth(800);
+            Placement.SetHeight(600);
+        }
+    };
+}
+
+void TScene::StartMaximized() {
+    Ws.StateNow = wsMaximized;
+    Ws.Pos = {Frame.Left, Frame.Top};
+    Ws.Believed = Ws.Real = MaximizedClient;
+    Placement.Resized();
+    RunOut();
+    ForgetRecords();
+}
+
+void TScene::StartAtHome() {
+    Ws.StateNow = wsNormal;
+    Ws.Pos = HomeClientPos;
+    Ws.Believed = Ws.Real = HomeClient;
+    Placement.Resized();
+    RunOut();
+    ForgetRecords();
+}
+
+void TScene::ForgetRecords() {
+    Ws.Resizes.clear();
+    Ws.Moves.clear();
+    Ws.Paints.clear();
+    Ws.Layouts = 0;
+}
+
+::testing::AssertionResult EveryChangePaintedInTime(const TScriptedWindowSystem& ws) {
+    if (ws.FirstUnpainted) {
+        return ::testing::AssertionFailure()
+               << "the change at " << *ws.FirstUnpainted << " ms was never painted";
+    }
+    for (const TScriptedWindowSystem::TPaint& p : ws.Paints) {
+        if (p.HeldFor > TWindowPlacement::SettleMaxMs + ws.TimersLate) {
+            return ::testing::AssertionFailure()
+                   << "the paint at " << p.At << " ms was held " << p.HeldFor << " ms";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
