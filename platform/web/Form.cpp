@@ -3,11 +3,12 @@
 #include "platform/Form.h"
 
 #include "Dom.h"
+#include "Runtime.h"
 #include "WebColors.h"
 #include "canvas/FillOutside.h"
+#include "platform/Timer.h"
 #include "platform/core/ColorNames.h"
 #include "platform/core/FontSubstitutes.h"
-#include "platform/Timer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,7 @@ TForm::TForm() : TControl(0) {}
 
 TForm::~TForm() {
     StopTimers();
+    ForgetMainForm(this);
 }
 
 void TForm::ApplyFormProps(const TFormProps& props) {
