@@ -119,6 +119,9 @@ class THeadlessPage {
     void Key(std::string_view key, TKeyModifier modifiers = kmNone);
     // One interval of the program's timer `timerId`; false when it runs none.
     bool Tick(int timerId);
+    // The focus leaves the controls, as a press on the page outside them
+    // takes it, with no press.
+    void Blur() { Focused = 0; }
 
     // What the program made of the page.
     [[nodiscard]] const TPageElement* Element(int id) const;
