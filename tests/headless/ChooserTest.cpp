@@ -88,26 +88,26 @@ TEST_F(ChooserTest, EachDesignButtonClosesTheChooserOnItsDesign) {
     struct TCase {
         const char* What;
         std::function<void()> Click;
-        TDesign Design;
         const char* ToolPanel;
-        bool Reversed;
         const char* Words;
+        TDesign Design;
+        bool Reversed;
     };
     // The chooser's background chooses A BUNCH as its button does.
     const TCase cases[] = {
-        {"Rectangles and Circles", [this] { Click(Form->BoxCirc); }, dkBox, "B", false,
-         "Rectangles and circles"},
-        {"Hexagons and Circles", [this] { Click(Form->HexCirc); }, dkHex, "H", true,
-         "Hexagons and circles"},
-        {"Triangles and Circles", [this] { Click(Form->CTri2Button); }, dkTri2, "T", true,
-         "Triangles and circles"},
-        {"A BUNCH", [this] { Click(Form->All1Button); }, dkBunch, "A", true, "A bunch"},
+        {"Rectangles and Circles", [this] { Click(Form->BoxCirc); }, "B", "Rectangles and circles",
+         dkBox, false},
+        {"Hexagons and Circles", [this] { Click(Form->HexCirc); }, "H", "Hexagons and circles",
+         dkHex, true},
+        {"Triangles and Circles", [this] { Click(Form->CTri2Button); }, "T",
+         "Triangles and circles", dkTri2, true},
+        {"A BUNCH", [this] { Click(Form->All1Button); }, "A", "A bunch", dkBunch, true},
         {"the chooser's background",
          [this] {
              const TPoint at = Page.Origin(Form->ChoosePanel->Id());
              Page.ClickAt(at.X + 5, at.Y + 250);
          },
-         dkBunch, "A", true, "A bunch"},
+         "A", "A bunch", dkBunch, true},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);

@@ -107,7 +107,7 @@ TEST_F(PageTest, ElementsCreatedAgainOrUnderNoParentStayInTheTree) {
 
 TEST_F(PageTest, BlitsLandOnlyWhereTheCanvasIs) {
     Page.SizeCanvas(4, 3, 4, 3);
-    std::vector<std::uint8_t> block(2 * 2 * 4);
+    std::vector<std::uint8_t> block(std::size_t{2} * 2 * 4);
     for (std::size_t i = 0; i < block.size(); i += 4) {
         block[i] = 0x11;     // R
         block[i + 1] = 0x22; // G
