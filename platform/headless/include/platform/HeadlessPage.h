@@ -147,7 +147,8 @@ class THeadlessPage {
 
     TPageRecord Record;
 
-    // The page's side of Dom.h; only Dom.cpp calls these.
+    // The page's side of Dom.h, as Dom.cpp calls it (and a test that builds a
+    // page of its own).
     void CreateElement(TPageElement element);
     void PlaceElement(int id, const TRect& box);
     void ShowElement(int id, bool visible);
