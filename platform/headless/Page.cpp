@@ -53,15 +53,6 @@ const TPageElement* THeadlessPage::Element(int id) const {
     return at == Elements.end() ? nullptr : &at->second;
 }
 
-const TPageElement* THeadlessPage::ElementNamed(std::string_view name) const {
-    for (const auto& [id, e] : Elements) {
-        if (e.Name == name) {
-            return &e;
-        }
-    }
-    return nullptr;
-}
-
 void THeadlessPage::CreateElement(TPageElement element) {
     if (element.Id <= 0) {
         return;

@@ -124,6 +124,10 @@ void THeadlessPage::Key(std::string_view key, TKeyModifier modifiers) {
     EndTask();
 }
 
+bool THeadlessPage::ProgramBusy() const {
+    return lumigram_busy() != 0;
+}
+
 bool THeadlessPage::Tick(int timerId) {
     if (!TimerRunning(timerId)) {
         return false;

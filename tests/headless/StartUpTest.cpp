@@ -14,9 +14,11 @@ TEST_F(HeadlessFormTest, StartUpPaintsTheReversedBlackPageAndRunsTheDesignAnimat
     EXPECT_TRUE(Running(Form->Timer2));
     EXPECT_FALSE(Running(Form->Timer1));
     EXPECT_TRUE(Page.Record.Busy);
+    EXPECT_TRUE(Page.ProgramBusy());
     EXPECT_EQ(Page.Record.Cursor, crHandPoint);
     EXPECT_EQ(Page.Record.Description,
               "Rectangles and circles, white pen on a black page, colours reversed");
     Finish();
     EXPECT_FALSE(Page.Record.Busy);
+    EXPECT_FALSE(Page.ProgramBusy());
 }

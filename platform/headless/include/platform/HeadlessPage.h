@@ -122,10 +122,12 @@ class THeadlessPage {
     // The focus leaves the controls, as a press on the page outside them
     // takes it, with no press.
     void Blur() { Focused = 0; }
+    // What the page asks the program when it waits for it to settle: whether
+    // it still changes the page by itself.
+    [[nodiscard]] bool ProgramBusy() const;
 
     // What the program made of the page.
     [[nodiscard]] const TPageElement* Element(int id) const;
-    [[nodiscard]] const TPageElement* ElementNamed(std::string_view name) const;
     // Not hidden, nor any element it lies in.
     [[nodiscard]] bool Shown(int id) const;
     // The element's top-left corner in client pixels.
