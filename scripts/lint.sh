@@ -1,8 +1,9 @@
 #!/bin/sh
 # Formatting and static checks: clang-format over every tracked C++ file, then
 # clang-tidy with the checks of .clang-tidy, warnings as errors, over every
-# tracked source of the lint preset's build and the browser front end's
-# platform layer of the lint-web preset's, in parallel. Exits non-zero on any
+# tracked source of the lint preset's build (which builds the browser front
+# end's logic natively, on the headless page) and, by the lint-web preset's,
+# the one file only emscripten compiles, in parallel. Exits non-zero on any
 # finding. LINT_JOBS sets the parallelism (all cores by default);
 # LINT_SKIP_INSTALL=1 skips the package check (the test command has made it).
 set -eu
@@ -18,32 +19,29 @@ git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror || statu
 
 echo "lint: clang-tidy"
 cmake --preset lint >/dev/null
-# Only the generated headers (moc, uic, rcc) the sources include are built.
+# Only the generated headers the sources include are built: moc, uic and rcc's,
+# and the browser's component table for the form on the headless page.
 generated=$(ninja -C build/lint -t targets all | sed -n 's/^\([A-Za-z0-9_]*_autogen\): .*/\1/p' | sort -u)
 # shellcheck disable=SC2086
-cmake --build --preset lint -j "$jobs" --target $generated >/dev/null
+cmake --build --preset lint -j "$jobs" --target $generated ComboUnit/ui/ui_ComboUnit.h >/dev/null
 # Tracked sources that the lint build compiles; the fuzzers need libFuzzer, so
-# they stay out, and the browser's platform layer follows. Four files a
-# clang-tidy process, $jobs processes at once.
-git ls-files -z '*.cpp' ':!:fuzz/*' ':!:platform/web/*' ':!:ComboUnit/web/*' |
+# they stay out, and so does the browser's boundary to the page, Dom.cpp. Four
+# files a clang-tidy process, $jobs processes at once.
+git ls-files -z '*.cpp' ':!:fuzz/*' ':!:platform/web/Dom.cpp' |
     xargs -0 -n 4 -P "$jobs" clang-tidy -p build/lint --quiet --warnings-as-errors='*' ||
     status=1
 
-# The browser's platform layer and the form's browser-only files, by the web
-# build's compile commands. em++ adds
-# its target, sysroot and defines on its own, so clang-tidy is given them; the
-# one generated header those sources include is the component table.
+# Dom.cpp is EM_JS through and through, so it is checked by the web build's
+# compile commands. em++ adds its target, sysroot and defines on its own, so
+# clang-tidy is given them.
 cmake --preset lint-web >/dev/null
-cmake --build --preset lint-web --target ComboUnit/ui/ui_ComboUnit.h >/dev/null
 em_flags=$(em++ --cflags)
 web_flags=""
 for flag in $em_flags; do
     web_flags="$web_flags --extra-arg=$flag"
 done
 # shellcheck disable=SC2086
-git ls-files -z 'platform/web/*.cpp' 'ComboUnit/web/*.cpp' |
-    xargs -0 -n 2 -P "$jobs" clang-tidy -p build/lint-web --quiet --warnings-as-errors='*' \
-        $web_flags ||
+clang-tidy -p build/lint-web --quiet --warnings-as-errors='*' $web_flags platform/web/Dom.cpp ||
     status=1
 
 exit $status

@@ -30,6 +30,12 @@ void TApplication::SetMainForm(TForm* form) {
     }
 }
 
+void ForgetMainForm(const TForm* form) {
+    if (Main == form) {
+        Main = nullptr;
+    }
+}
+
 TForm* TApplication::MainForm() const {
     return Main;
 }

@@ -3,6 +3,7 @@
 #include "platform/Form.h"
 
 #include "Dom.h"
+#include "Runtime.h"
 #include "WebColors.h"
 #include "platform/Timer.h"
 #include "platform/core/ColorNames.h"
@@ -15,6 +16,7 @@ TForm::TForm() : TControl(0) {}
 
 TForm::~TForm() {
     StopTimers();
+    ForgetMainForm(this);
 }
 
 void TForm::ApplyFormProps(const TFormProps& props) {

@@ -1,6 +1,5 @@
 # The browser front end: the same form, figure, drawing and canvas, on DOM
 # controls and an HTML canvas, built to WebAssembly as static files in site/.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 option(LUMIGRAM_WASM_SIMD "Let the compiler use WebAssembly SIMD" ON)
 if(LUMIGRAM_WASM_SIMD)
     add_compile_options(-msimd128)
@@ -9,17 +8,10 @@ set(LUMIGRAM_SITE_DIR ${PROJECT_BINARY_DIR}/site)
 set(LUMIGRAM_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # The form's target, given its sources: the component table is derived from
-# the form resource at every change of it.
+# the form resource.
+include(${CMAKE_CURRENT_LIST_DIR}/ComponentTable.cmake)
 function(lumigram_front_end_form target)
-    set(ui ${PROJECT_SOURCE_DIR}/ComboUnit/ComboUnit.ui)
-    set(out ${CMAKE_CURRENT_BINARY_DIR}/ui)
-    add_custom_command(OUTPUT ${out}/ui_ComboUnit.h
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
-        COMMAND ${Python3_EXECUTABLE} ${LUMIGRAM_WEB_DIR}/ui_header.py ${ui} ${out}/ui_ComboUnit.h
-        DEPENDS ${ui} ${LUMIGRAM_WEB_DIR}/ui_header.py
-        COMMENT "Component table from ComboUnit.ui")
-    target_sources(${target} PRIVATE ${out}/ui_ComboUnit.h)
-    target_include_directories(${target} PUBLIC ${out})
+    lumigram_component_table(${target})
 endfunction()
 
 # The program's target: a script and its WebAssembly module in site/, beside

@@ -1,0 +1,209 @@
+// The page's side of the browser front end, on the headless page in use: the
+// calls dom.js answers in a browser, recorded.
+#include "platform/web/Dom.h"
+
+#include "platform/HeadlessPage.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace {
+
+std::string Text(const char* s) {
+    return s != nullptr ? s : "";
+}
+
+// Far beyond any page (the form's is at most 8192 device pixels a side), and
+// small enough that sums of nested places stay well inside 32 bits.
+constexpr std::int64_t Coordinate = std::int64_t{1} << 24;
+
+// A box from a corner and a size, as the page's pixels can hold it.
+TRect Box(int left, int top, int width, int height) {
+    const auto at = [](std::int64_t v) {
+        return static_cast<int>(std::clamp(v, -Coordinate, Coordinate));
+    };
+    return {at(left), at(top), at(std::int64_t{left} + width), at(std::int64_t{top} + height)};
+}
+
+THeadlessPage* Page() {
+    return THeadlessPage::InUse();
+}
+
+} // namespace
+
+namespace Dom {
+
+void CreateControl(int id, int parentId, int cls, const char* name, int left, int top, int width,
+                   int height, bool visible, const char* fontColor, const char* color,
+                   const char* look) {
+    if (THeadlessPage* page = Page()) {
+        TPageElement e;
+        e.Id = id;
+        e.ParentId = parentId;
+        e.Class = cls;
+        e.Name = Text(name);
+        e.Box = Box(left, top, width, height);
+        e.Visible = visible;
+        e.FontColor = Text(fontColor);
+        e.Color = Text(color);
+        e.Look = Text(look);
+        page->CreateElement(std::move(e));
+    }
+}
+
+void Place(int id, int left, int top, int width, int height) {
+    if (THeadlessPage* page = Page()) {
+        page->PlaceElement(id, Box(left, top, width, height));
+    }
+}
+
+void Show(int id, bool visible) {
+    if (THeadlessPage* page = Page()) {
+        page->ShowElement(id, visible);
+    }
+}
+
+int MeasuredSize(int id) {
+    const THeadlessPage* page = Page();
+    return page != nullptr ? page->MeasuredSize(id) : 0;
+}
+
+void SetFormLook(const char* caption, const char* color, int cursor, const char* look) {
+    if (THeadlessPage* page = Page()) {
+        page->Record.Caption = Text(caption);
+        page->Record.FormColor = Text(color);
+        page->Record.FormLook = Text(look);
+        page->Record.Cursor = cursor;
+    }
+}
+
+void AddFontSubstitute(const char* face, const char* substitute) {
+    if (THeadlessPage* page = Page()) {
+        page->Record.FontSubstitutes.insert_or_assign(Text(face), Text(substitute));
+    }
+}
+
+void SetPageColor(const char* color) {
+    if (THeadlessPage* page = Page()) {
+        page->Record.PageColor = Text(color);
+    }
+}
+
+void SetCursor(int cursor) {
+    if (THeadlessPage* page = Page()) {
+        page->Record.Cursor = cursor;
+    }
+}
+
+void SizeCanvas(int cssWidth, int cssHeight, int deviceWidth, int deviceHeight) {
+    if (THeadlessPage* page = Page()) {
+        page->SizeCanvas(cssWidth, cssHeight, deviceWidth, deviceHeight);
+    }
+}
+
+void Blit(const std::uint8_t* rgba, int x, int y, int w, int h) {
+    if (THeadlessPage* page = Page()) {
+        page->Blit(rgba, x, y, w, h);
+    }
+}
+
+int ScreenWidth() {
+    const THeadlessPage* page = Page();
+    return page != nullptr ? page->Window().ScreenWidth : 0;
+}
+
+int ScreenHeight() {
+    const THeadlessPage* page = Page();
+    return page != nullptr ? page->Window().ScreenHeight : 0;
+}
+
+void PostPaintCycle() {
+    if (THeadlessPage* page = Page()) {
+        page->PostMicrotask();
+    }
+}
+
+int StartTimer(int id, int ms) {
+    THeadlessPage* page = Page();
+    return page != nullptr ? page->StartInterval(id, ms) : 0;
+}
+
+void StopTimer(int handle) {
+    if (THeadlessPage* page = Page()) {
+        page->ClearInterval(handle);
+    }
+}
+
+void BindKey(const char* keys, int index) {
+    if (THeadlessPage* page = Page()) {
+        page->BindKey(Text(keys), index);
+    }
+}
+
+void SetAttribute(int id, const char* name, const char* value) {
+    if (THeadlessPage* page = Page()) {
+        page->SetAttribute(id, Text(name), Text(value));
+    }
+}
+
+void SetPageDescription(const char* words) {
+    if (THeadlessPage* page = Page()) {
+        page->Record.Description = Text(words);
+    }
+}
+
+void SetPageBusy(bool busy) {
+    if (THeadlessPage* page = Page()) {
+        page->Record.Busy = busy;
+    }
+}
+
+void Focus(int id) {
+    if (THeadlessPage* page = Page()) {
+        page->Focus(id);
+    }
+}
+
+int FocusedId() {
+    const THeadlessPage* page = Page();
+    return page != nullptr ? page->FocusedId() : 0;
+}
+
+int ControlAt(int x, int y) {
+    const THeadlessPage* page = Page();
+    return page != nullptr ? page->ControlAt(x, y) : -1;
+}
+
+void SavePicture(int x, int y, int w, int h) {
+    if (THeadlessPage* page = Page()) {
+        page->Record.SavedPictures.push_back(Box(x, y, w, h));
+    }
+}
+
+void CopyPicture(int x, int y, int w, int h) {
+    if (THeadlessPage* page = Page()) {
+        page->Record.CopiedPictures.push_back(Box(x, y, w, h));
+    }
+}
+
+void Start() {
+    if (THeadlessPage* page = Page()) {
+        page->Start();
+    }
+}
+
+void ShowEnded(const char* message) {
+    if (THeadlessPage* page = Page()) {
+        page->ShowEnded(Text(message));
+    }
+}
+
+void Alert(const char* message) {
+    if (THeadlessPage* page = Page()) {
+        page->Record.Alerts.push_back(Text(message));
+    }
+}
+
+} // namespace Dom

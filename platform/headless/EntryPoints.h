@@ -1,0 +1,15 @@
+#pragma once
+
+// The program's entry points that the page script calls by name
+// (platform/web/Exports.cpp), for the headless page to call the same way.
+extern "C" {
+void lumigram_viewport(int width, int height, double devicePixelRatio);
+void lumigram_mouse_down(int button, int shift, int x, int y);
+void lumigram_click(int id);
+void lumigram_press(int id);
+void lumigram_focus_step(int next);
+void lumigram_key(int index);
+void lumigram_tick(int id);
+void lumigram_paint_cycle();
+int lumigram_busy();
+}

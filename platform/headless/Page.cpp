@@ -1,0 +1,184 @@
+// The page's element tree: the controls' elements as the program created and
+// placed them, what a click at a point reaches, and the focus.
+#include "platform/Controls.h"
+#include "platform/HeadlessPage.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+namespace {
+
+THeadlessPage* Current = nullptr;
+
+bool Contains(const TRect& box, int x, int y) {
+    return x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom;
+}
+
+// Bevels and images let clicks through (pointer-events: none), and so does
+// everything inside them.
+bool TakesClicks(int cls) {
+    return cls != ccBevel && cls != ccImage;
+}
+
+} // namespace
+
+THeadlessPage::THeadlessPage(TPageWindow window) : Previous(Current), WindowValue(window) {
+    // The form's element is in the page before the program starts.
+    TPageElement form;
+    form.Class = ccForm;
+    form.Name = "form";
+    form.Box = {0, 0, window.Width, window.Height};
+    Elements.emplace(0, std::move(form));
+    Current = this;
+}
+
+THeadlessPage::~THeadlessPage() {
+    if (Current == this) {
+        Current = Previous;
+    }
+}
+
+THeadlessPage* THeadlessPage::InUse() {
+    return Current;
+}
+
+TPageElement* THeadlessPage::Find(int id) {
+    const auto at = Elements.find(id);
+    return at == Elements.end() ? nullptr : &at->second;
+}
+
+const TPageElement* THeadlessPage::Element(int id) const {
+    const auto at = Elements.find(id);
+    return at == Elements.end() ? nullptr : &at->second;
+}
+
+void THeadlessPage::CreateElement(TPageElement element) {
+    if (element.Id <= 0) {
+        return;
+    }
+    // Created again under the same id, the old element leaves the page and
+    // the id names the new one.
+    if (const TPageElement* old = Element(element.Id)) {
+        if (TPageElement* parent = Find(old->ParentId)) {
+            std::erase(parent->Children, element.Id);
+        }
+    }
+    if (Find(element.ParentId) == nullptr || element.ParentId == element.Id) {
+        element.ParentId = 0;
+    }
+    const int id = element.Id;
+    const int parentId = element.ParentId;
+    element.Children.clear();
+    Elements.insert_or_assign(id, std::move(element));
+    Find(parentId)->Children.push_back(id);
+}
+
+void THeadlessPage::PlaceElement(int id, const TRect& box) {
+    if (TPageElement* e = Find(id); e != nullptr && id != 0) {
+        e->Box = box;
+    }
+}
+
+void THeadlessPage::ShowElement(int id, bool visible) {
+    if (TPageElement* e = Find(id)) {
+        e->Visible = visible;
+    }
+}
+
+// The page has no fonts: the controls that size themselves to their text keep
+// the size they were given.
+int THeadlessPage::MeasuredSize(int id) const {
+    const TPageElement* e = Element(id);
+    if (e == nullptr) {
+        return 0;
+    }
+    const int w = std::clamp(e->Box.Right - e->Box.Left, 0, 0x7fff);
+    const int h = std::clamp(e->Box.Bottom - e->Box.Top, 0, 0xffff);
+    return (w << 16) | h;
+}
+
+void THeadlessPage::SetAttribute(int id, std::string_view name, std::string_view value) {
+    if (TPageElement* e = Find(id)) {
+        e->Attributes.insert_or_assign(std::string(name), std::string(value));
+    }
+}
+
+// Hidden is inherited: nothing inside a hidden element shows. An element that
+// is no longer in the page (the end notice replaced them all) shows neither.
+bool THeadlessPage::Shown(int id) const {
+    const TPageElement* e = Element(id);
+    // Each step goes up to an element that lists this one: at most one step
+    // an element, whatever the ids that created them said.
+    for (std::size_t steps = 0; e != nullptr && steps <= Elements.size(); ++steps) {
+        if (!e->Visible) {
+            return false;
+        }
+        if (e->Id == 0) {
+            return true;
+        }
+        const TPageElement* parent = Element(e->ParentId);
+        if (parent == nullptr || std::find(parent->Children.begin(), parent->Children.end(),
+                                           e->Id) == parent->Children.end()) {
+            return false;
+        }
+        e = parent;
+    }
+    return false;
+}
+
+TPoint THeadlessPage::Origin(int id) const {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    const TPageElement* e = Element(id);
+    for (std::size_t steps = 0; e != nullptr && e->Id != 0 && steps < Elements.size(); ++steps) {
+        x += e->Box.Left;
+        y += e->Box.Top;
+        e = Element(e->ParentId);
+    }
+    const auto at = [](std::int64_t v) {
+        return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+    };
+    return {at(x), at(y)};
+}
+
+// Later elements lie over earlier ones, children over their parent, and every
+// control clips what lies in it (overflow: hidden).
+int THeadlessPage::HitBelow(const TPageElement& parent, int x, int y) const {
+    for (auto child = parent.Children.rbegin(); child != parent.Children.rend(); ++child) {
+        const TPageElement* e = Element(*child);
+        if (e == nullptr || !e->Visible || !TakesClicks(e->Class) || !Contains(e->Box, x, y)) {
+            continue;
+        }
+        const int below = HitBelow(*e, x - e->Box.Left, y - e->Box.Top);
+        return below >= 0 ? below : e->Id;
+    }
+    return -1;
+}
+
+int THeadlessPage::ControlAt(int x, int y) const {
+    const TPageElement* form = Element(0);
+    if (form == nullptr || !Contains({0, 0, WindowValue.Width, WindowValue.Height}, x, y)) {
+        return -1;
+    }
+    const int hit = HitBelow(*form, x, y);
+    return hit >= 0 ? hit : 0;
+}
+
+// Buttons take the focus when asked, other elements only with a tabindex; the
+// form's own element never does, and nothing hidden does.
+bool THeadlessPage::Focusable(const TPageElement& e) const {
+    const bool button = e.Class == ccSpeedButton || e.Class == ccBitBtn;
+    return e.Id != 0 && Shown(e.Id) && (button || e.Attributes.contains("tabindex"));
+}
+
+void THeadlessPage::Focus(int id) {
+    if (const TPageElement* e = Element(id); e != nullptr && Focusable(*e)) {
+        Focused = id;
+    }
+}
+
+void THeadlessPage::ShowEnded(std::string_view message) {
+    Record.EndedMessage = message;
+    Find(0)->Children.clear();
+}

@@ -1,0 +1,196 @@
+#pragma once
+
+#include "canvas/Types.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The browser front end's page without a browser. It keeps what dom.js would
+// have built from the program's calls through Dom.h: the controls' elements,
+// the canvas's pixels, the running intervals, the key bindings, the focus and
+// the page's words. The user's events go to the program through the same
+// entry points that the page script calls, and each ends as a browser task
+// does, with the posted paint cycles (microtasks) run. The test is the page's
+// clock: no interval fires but when it ticks one.
+//
+// The page that was constructed last and is still alive is the one in use;
+// the program's calls while there is none change nothing.
+
+// Key modifiers, combined with |.
+enum TKeyModifier : std::uint8_t { kmNone = 0, kmShift = 1, kmCtrl = 2, kmAlt = 4 };
+constexpr TKeyModifier operator|(TKeyModifier a, TKeyModifier b) {
+    return static_cast<TKeyModifier>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+
+// One control's element, as created, placed and shown.
+struct TPageElement {
+    int Id = 0;
+    int ParentId = 0;
+    int Class = 0; // TControlClass
+    std::string Name;
+    TRect Box; // in its parent's element, CSS pixels
+    bool Visible = true;
+    std::string FontColor;
+    std::string Color;
+    std::string Look; // JSON
+    std::map<std::string, std::string, std::less<>> Attributes;
+    std::vector<int> Children; // in the order they were appended
+};
+
+// An interval started by the program and not yet cleared.
+struct TPageTimer {
+    int Handle = 0;
+    int TimerId = 0;
+    int IntervalMs = 0;
+};
+
+// A key binding as the page script parses "Ctrl+S": modifiers and the key's
+// lower-case name.
+struct TPageKey {
+    bool Ctrl = false;
+    bool Shift = false;
+    std::string Key;
+    int Index = 0;
+};
+
+// The canvas's device pixels as colours, row by row.
+struct TPagePixels {
+    int Width = 0;
+    int Height = 0;
+    std::vector<TColor> Colors;
+    [[nodiscard]] TColor At(int x, int y) const;
+    friend bool operator==(const TPagePixels&, const TPagePixels&) = default;
+};
+
+// The page's own settings and what it was asked to say or keep.
+struct TPageRecord {
+    std::string Caption;
+    std::string FormColor;
+    std::string FormLook;
+    std::string PageColor; // "#rrggbb"
+    int Cursor = 0;        // 1: the pointing hand
+    std::map<std::string, std::string, std::less<>> FontSubstitutes;
+    std::string Description;
+    bool Busy = false;
+    bool Started = false;
+    std::string EndedMessage; // empty while the program runs
+    std::vector<std::string> Alerts;
+    std::vector<TRect> SavedPictures; // device pixels, right and bottom exclusive
+    std::vector<TRect> CopiedPictures;
+};
+
+// The browser window the page is shown in.
+struct TPageWindow {
+    int Width = 800;
+    int Height = 600;
+    double DevicePixelRatio = 1.0;
+    int ScreenWidth = 1024;
+    int ScreenHeight = 768;
+};
+
+class THeadlessPage {
+  public:
+    explicit THeadlessPage(TPageWindow window = {});
+    ~THeadlessPage();
+    THeadlessPage(const THeadlessPage&) = delete;
+    THeadlessPage& operator=(const THeadlessPage&) = delete;
+
+    [[nodiscard]] static THeadlessPage* InUse();
+
+    // The page's first task: the program's main, which creates the form and
+    // hands it to the page by TApplication::Run(); that leaves main's frame
+    // and returns here.
+    void RunProgram(const std::function<void()>& main);
+
+    // The user's events, each one browser task.
+    void Resize(int width, int height, double devicePixelRatio);
+    // A left click at client pixel (x, y): the control there takes it, else
+    // the canvas takes the mouse press (and the focus leaves the controls).
+    void ClickAt(int x, int y);
+    // A click at the middle pixel of the control's element, wherever a click
+    // there lands.
+    void Click(int id);
+    // A key press; `key` as KeyboardEvent.key names it ("Tab", " ", "Enter",
+    // "Escape", "ArrowDown", "1", "n").
+    void Key(std::string_view key, TKeyModifier modifiers = kmNone);
+    // One interval of the program's timer `timerId`; false when it runs none.
+    bool Tick(int timerId);
+    // The focus leaves the controls, as a press on the page outside them
+    // takes it, with no press.
+    void Blur() { Focused = 0; }
+    // What the page asks the program when it waits for it to settle: whether
+    // it still changes the page by itself.
+    [[nodiscard]] bool ProgramBusy() const;
+
+    // What the program made of the page.
+    [[nodiscard]] const TPageElement* Element(int id) const;
+    // Not hidden, nor any element it lies in.
+    [[nodiscard]] bool Shown(int id) const;
+    // The element's top-left corner in client pixels.
+    [[nodiscard]] TPoint Origin(int id) const;
+    // The control a click at client pixel (x, y) reaches, as the page script
+    // answers it: 0 for the form (the canvas), -1 off the page.
+    [[nodiscard]] int ControlAt(int x, int y) const;
+    [[nodiscard]] int FocusedId() const { return Focused; }
+    [[nodiscard]] TPagePixels Pixels() const;
+    [[nodiscard]] int CanvasWidth() const { return CanvasW; }
+    [[nodiscard]] int CanvasHeight() const { return CanvasH; }
+    // The device rectangles copied to the canvas since the last ForgetBlits().
+    [[nodiscard]] const std::vector<TRect>& Blits() const { return BlitRects; }
+    void ForgetBlits() { BlitRects.clear(); }
+    [[nodiscard]] const std::vector<TPageTimer>& Timers() const { return Intervals; }
+    [[nodiscard]] bool TimerRunning(int timerId) const;
+    [[nodiscard]] const std::vector<TPageKey>& KeyBindings() const { return Keys; }
+    [[nodiscard]] const TPageWindow& Window() const { return WindowValue; }
+
+    TPageRecord Record;
+
+    // The page's side of Dom.h, as Dom.cpp calls it (and a test that builds a
+    // page of its own).
+    void CreateElement(TPageElement element);
+    void PlaceElement(int id, const TRect& box);
+    void ShowElement(int id, bool visible);
+    [[nodiscard]] int MeasuredSize(int id) const;
+    void SetAttribute(int id, std::string_view name, std::string_view value);
+    void SizeCanvas(int cssWidth, int cssHeight, int deviceWidth, int deviceHeight);
+    void Blit(const std::uint8_t* rgba, int x, int y, int w, int h);
+    void PostMicrotask() { ++Microtasks; }
+    [[nodiscard]] int StartInterval(int timerId, int ms);
+    void ClearInterval(int handle);
+    void BindKey(std::string_view portable, int index);
+    void Focus(int id);
+    void Start();
+    void ShowEnded(std::string_view message);
+
+  private:
+    // Runs the posted microtasks, as the browser does at the end of a task.
+    void EndTask();
+    [[nodiscard]] TPageElement* Find(int id);
+    [[nodiscard]] bool Focusable(const TPageElement& e) const;
+    // The topmost element below `parent` at (x, y) in the parent's own
+    // pixels; -1 for none.
+    [[nodiscard]] int HitBelow(const TPageElement& parent, int x, int y) const;
+
+    THeadlessPage* Previous;
+    TPageWindow WindowValue;
+    std::map<int, TPageElement> Elements;
+    int Focused = 0;
+    int CanvasW = 0;
+    int CanvasH = 0;
+    int CssW = 0;
+    int CssH = 0;
+    std::vector<std::uint8_t> Rgba;
+    std::vector<TRect> BlitRects;
+    std::vector<TPageTimer> Intervals;
+    int NextHandle = 1;
+    std::vector<TPageKey> Keys;
+    int Microtasks = 0;
+};
+
+// What emscripten_exit_with_live_runtime() throws to leave main's frame; only
+// RunProgram catches it.
+struct TPageTakesOver {};

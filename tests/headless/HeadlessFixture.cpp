@@ -1,0 +1,65 @@
+#include "HeadlessFixture.h"
+
+#include "platform/Application.h"
+#include "platform/web/Runtime.h"
+
+namespace {
+
+// Far more ticks than the longest run takes.
+constexpr int MaxTicks = 1000;
+
+} // namespace
+
+void HeadlessFormTest::SetUp() {
+    FirstPaintDone = 0;
+    Page.RunProgram([] {
+        TApplication* app = TApplication::Instance();
+        app->Initialize();
+        app->CreateForm(JForm);
+        app->Run();
+    });
+    Form.reset(JForm);
+    ASSERT_NE(Form, nullptr);
+    ASSERT_TRUE(Page.Record.Started);
+}
+
+void HeadlessFormTest::TearDown() {
+    JForm = nullptr;
+    Form.reset();
+}
+
+bool HeadlessFormTest::Tick(const TTimer* timer) {
+    return Page.Tick(TimerId(timer));
+}
+
+bool HeadlessFormTest::Running(const TTimer* timer) const {
+    return Page.TimerRunning(TimerId(timer));
+}
+
+int HeadlessFormTest::RunOut(const TTimer* timer) {
+    int ticks = 0;
+    while (ticks < MaxTicks && Tick(timer)) {
+        ++ticks;
+    }
+    return ticks;
+}
+
+void HeadlessFormTest::Finish() {
+    for (int i = 0; i < MaxTicks; ++i) {
+        const bool circles = Tick(Form->Timer1);
+        const bool design = Tick(Form->Timer2);
+        if (!circles && !design) {
+            return;
+        }
+    }
+}
+
+std::string HeadlessFormTest::FocusName() const {
+    const TPageElement* e = Page.Element(Page.FocusedId());
+    return e == nullptr || e->Id == 0 ? "JForm" : e->Name;
+}
+
+TColor HeadlessFormTest::PixelAt(int x, int y) const {
+    const int s = Form->PageScale();
+    return Page.Pixels().At(x * s, y * s);
+}
