@@ -92,7 +92,7 @@ var LumigramDom = (function () {
     // A button with neither caption nor hint is named after its role in the
     // resource: "QuitButton" reads "Quit".
     function spokenName(name) {
-        return name.replace(/Button$/, "").replace(/([a-z])([A-Z])/g, "$1 $2");
+        return name.replace(/(Button|Panel)$/, "").replace(/([a-z])([A-Z])/g, "$1 $2");
     }
 
     var DIRECTIONS = {
@@ -147,7 +147,7 @@ var LumigramDom = (function () {
         switch (kind) {
         case "panel":
             el.setAttribute("role", "group");
-            el.setAttribute("aria-label", name);
+            el.setAttribute("aria-label", look.accessibleName || spokenName(name));
             buildPanel(el, look);
             break;
         case "label":
@@ -184,6 +184,36 @@ var LumigramDom = (function () {
         picture.toBlob(done, "image/png");
     }
 
+    // The colour a control shows: its own background, else the nearest
+    // ancestor's below the form, else the page's pixel under its centre (the
+    // swatches are drawn on the page).
+    function shownColor(control) {
+        for (var el = control; el && el !== form; el = el.parentElement) {
+            var rgb = getComputedStyle(el).backgroundColor.match(/[\d.]+/g);
+            if (rgb && (rgb.length < 4 || Number(rgb[3]) > 0)) {
+                return rgb.slice(0, 3).map(Number);
+            }
+        }
+        var box = canvas.getBoundingClientRect();
+        var at = control.getBoundingClientRect();
+        var x = Math.floor((at.left + at.width / 2 - box.left) * canvas.width / box.width);
+        var y = Math.floor((at.top + at.height / 2 - box.top) * canvas.height / box.height);
+        if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) {
+            return [255, 255, 255];
+        }
+        return Array.from(context.getImageData(x, y, 1, 1).data.slice(0, 3));
+    }
+
+    // Black on colours lighter than the one as far from black as from white
+    // in contrast, white on the rest: at least 4.5:1 either way.
+    function ringColor(rgb) {
+        var l = rgb.map(function (c) {
+            c /= 255;
+            return c <= 0.04045 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4);
+        });
+        return 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2] > 0.179 ? "#000" : "#fff";
+    }
+
     function two(n) {
         return (n < 10 ? "0" : "") + n;
     }
@@ -215,7 +245,8 @@ var LumigramDom = (function () {
         // The control whose element (or a part of it) lies at client pixel
         // (x, y), as a click there would reach it; -1 off the page.
         controlAt: function (x, y) {
-            var el = document.elementFromPoint(x + 0.5, y + 0.5);
+            var s = LumigramViewport.scale();
+            var el = document.elementFromPoint((x + 0.5) * s, (y + 0.5) * s);
             for (; el; el = el.parentElement) {
                 var i = elements.indexOf(el);
                 if (i >= 0) {
@@ -315,6 +346,8 @@ var LumigramDom = (function () {
         },
         setPageColor: function (color) {
             formElement().style.backgroundColor = color;
+            // Round a shrunk form too.
+            document.body.style.backgroundColor = color;
         },
         setCursor: function (cursor) {
             formElement();
@@ -337,18 +370,23 @@ var LumigramDom = (function () {
         },
         start: function () {
             formElement();
-            canvas.addEventListener("mousedown", function (e) {
+            // Mouse, pen and touch alike; in the page's own pixels when shrunk.
+            canvas.addEventListener("pointerdown", function (e) {
                 var buttons = [1, 4, 2];
                 var shift = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
+                var box = canvas.getBoundingClientRect();
+                var s = LumigramViewport.scale() || 1;
                 _lumigram_mouse_down(buttons[e.button] || 0, shift,
-                                     Math.floor(e.offsetX), Math.floor(e.offsetY));
+                                     Math.floor((e.clientX - box.left) / s),
+                                     Math.floor((e.clientY - box.top) / s));
             });
             canvas.addEventListener("contextmenu", function (e) {
                 e.preventDefault();
             });
             function viewport() {
-                _lumigram_viewport(window.innerWidth, window.innerHeight,
-                                   window.devicePixelRatio || 1);
+                LumigramViewport.follow(form, canvas, function (width, height, ratio) {
+                    _lumigram_viewport(width, height, ratio);
+                });
             }
             document.addEventListener("keydown", function (e) {
                 var ctrl = e.ctrlKey || e.metaKey;
@@ -385,7 +423,15 @@ var LumigramDom = (function () {
                     e.preventDefault();
                 }
             });
+            document.addEventListener("focusin", function (e) {
+                if (elements.indexOf(e.target) > 0) {
+                    var ring = ringColor(shownColor(e.target));
+                    e.target.style.setProperty("--lg-ring", ring);
+                    e.target.style.setProperty("--lg-ring-inside", ring === "#000" ? "#fff" : "#000");
+                }
+            });
             window.addEventListener("resize", viewport);
+            LumigramViewport.watchRatio(viewport);
             viewport();
         },
         showEnded: function (message) {
