@@ -3,7 +3,7 @@
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 option(LUMIGRAM_WASM_SIMD "Let the compiler use WebAssembly SIMD" ON)
 # The site carries the program built both ways, for browsers without SIMD.
-option(LUMIGRAM_WASM_WITHOUT_SIMD_TOO "Build the program without SIMD as well, into the same site" ON)
+option(LUMIGRAM_WASM_WITHOUT_SIMD_TOO "Build the program without SIMD too, into the same site" ON)
 if(LUMIGRAM_WASM_SIMD)
     add_compile_options(-msimd128)
 endif()
@@ -27,7 +27,8 @@ endfunction()
 # The program's target: a script and its WebAssembly module in site/, beside
 # the page, its glyphs and the icon.
 function(lumigram_front_end_program target)
-    set(scripts ${LUMIGRAM_WEB_DIR}/clock.js ${LUMIGRAM_WEB_DIR}/viewport.js ${LUMIGRAM_WEB_DIR}/dom.js)
+    set(scripts ${LUMIGRAM_WEB_DIR}/clock.js ${LUMIGRAM_WEB_DIR}/viewport.js
+        ${LUMIGRAM_WEB_DIR}/ring.js ${LUMIGRAM_WEB_DIR}/dom.js)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${LUMIGRAM_SITE_DIR}
         SUFFIX ".js" LINK_DEPENDS "${scripts}")
     if(NOT LUMIGRAM_WASM_SIMD)

@@ -9,7 +9,9 @@ self.addEventListener("install", function (event) {
     event.waitUntil(caches.open(CACHE)
         // From the server, not from a copy the HTTP cache may hold.
         .then(function (cache) {
-            return cache.addAll(FILES.map(function (f) { return new Request(f, { cache: "reload" }); }));
+            return cache.addAll(FILES.map(function (f) {
+                return new Request(f, { cache: "reload" });
+            }));
         })
         .then(function () { return self.skipWaiting(); }));
 });
