@@ -89,7 +89,7 @@ var LumigramDom = (function () {
         el.appendChild(outer);
     }
 
-    // A button with neither caption nor hint is named after its role in the
+    // A control with no name of its own is named after its role in the
     // resource: "QuitButton" reads "Quit".
     function spokenName(name) {
         return name.replace(/(Button|Panel)$/, "").replace(/([a-z])([A-Z])/g, "$1 $2");
