@@ -31,9 +31,9 @@ EM_JS(int, dom_screen_width, (), { return screen.width | 0; });
 EM_JS(int, dom_screen_height, (), { return screen.height | 0; });
 EM_JS(void, dom_post_paint_cycle, (), { queueMicrotask(function() { _lumigram_paint_cycle(); }); });
 EM_JS(int, dom_start_timer, (int id, int ms), {
-    return setInterval(function() { _lumigram_tick(id); }, ms);
+    return LumigramClock.start(ms, function() { _lumigram_tick(id); });
 });
-EM_JS(void, dom_stop_timer, (int handle), { clearInterval(handle); });
+EM_JS(void, dom_stop_timer, (int handle), { LumigramClock.stop(handle); });
 EM_JS(void, dom_bind_key, (const char* keys, int index), { LumigramDom.bindKey(UTF8ToString(keys), index); });
 EM_JS(void, dom_set_attribute, (int id, const char* name, const char* value), {
     LumigramDom.setAttribute(id, UTF8ToString(name), UTF8ToString(value));

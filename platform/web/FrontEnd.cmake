@@ -1,6 +1,8 @@
 # The browser front end: the same form, figure, drawing and canvas, on DOM
 # controls and an HTML canvas, built to WebAssembly as static files in site/.
 option(LUMIGRAM_WASM_SIMD "Let the compiler use WebAssembly SIMD" ON)
+# The site carries the program built both ways, for browsers without SIMD.
+option(LUMIGRAM_WASM_WITHOUT_SIMD_TOO "Build the program without SIMD too, into the same site" ON)
 if(LUMIGRAM_WASM_SIMD)
     add_compile_options(-msimd128)
 endif()
@@ -17,18 +19,55 @@ endfunction()
 # The program's target: a script and its WebAssembly module in site/, beside
 # the page, its glyphs and the icon.
 function(lumigram_front_end_program target)
+    set(scripts ${LUMIGRAM_WEB_DIR}/clock.js ${LUMIGRAM_WEB_DIR}/viewport.js
+        ${LUMIGRAM_WEB_DIR}/ring.js ${LUMIGRAM_WEB_DIR}/dom.js)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${LUMIGRAM_SITE_DIR}
-        SUFFIX ".js" LINK_DEPENDS ${LUMIGRAM_WEB_DIR}/dom.js)
-    target_link_options(${target} PRIVATE
-        --pre-js ${LUMIGRAM_WEB_DIR}/dom.js
+        SUFFIX ".js" LINK_DEPENDS "${scripts}")
+    if(NOT LUMIGRAM_WASM_SIMD)
+        set_target_properties(${target} PROPERTIES OUTPUT_NAME ${target}-nosimd)
+    endif()
+    # One option each, so that none is taken for a repeat of another.
+    set(pre_js ${scripts})
+    list(TRANSFORM pre_js PREPEND "SHELL:--pre-js ")
+    target_link_options(${target} PRIVATE ${pre_js}
         "-sEXPORTED_FUNCTIONS=_main,_lumigram_viewport,_lumigram_mouse_down,_lumigram_click,_lumigram_tick,_lumigram_paint_cycle,_lumigram_busy,_lumigram_key,_lumigram_press,_lumigram_focus_step"
         -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
         -sFILESYSTEM=0)
     file(GLOB glyphs ${PROJECT_SOURCE_DIR}/resources/glyphs/*.svg)
     add_custom_target(${target}_site ALL
         COMMAND ${CMAKE_COMMAND} -E make_directory ${LUMIGRAM_SITE_DIR}/glyphs ${LUMIGRAM_SITE_DIR}/icons
-        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${LUMIGRAM_WEB_DIR}/index.html ${LUMIGRAM_SITE_DIR}/index.html
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${LUMIGRAM_WEB_DIR}/index.html
+                ${LUMIGRAM_WEB_DIR}/start.js ${LUMIGRAM_WEB_DIR}/manifest.webmanifest ${LUMIGRAM_SITE_DIR}
         COMMAND ${CMAKE_COMMAND} -E copy_if_different ${glyphs} ${LUMIGRAM_SITE_DIR}/glyphs
         COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/resources/icons/lumigram.svg ${LUMIGRAM_SITE_DIR}/icons
         COMMENT "Page, glyphs and icon in site/" VERBATIM)
+    if(LUMIGRAM_WASM_SIMD AND LUMIGRAM_WASM_WITHOUT_SIMD_TOO)
+        lumigram_without_simd(${target})
+    endif()
+    # Last, as it lists every file of the site.
+    add_custom_target(${target}_offline ALL
+        COMMAND ${Python3_EXECUTABLE} ${LUMIGRAM_WEB_DIR}/offline.py ${LUMIGRAM_WEB_DIR}/sw.js ${LUMIGRAM_SITE_DIR}
+        COMMENT "Service worker of the site" VERBATIM)
+    add_dependencies(${target}_offline ${target} ${target}_site)
+    if(TARGET ${target}_without_simd)
+        add_dependencies(${target}_offline ${target}_without_simd)
+    endif()
+endfunction()
+
+# The same program built without SIMD in a build folder of its own, its
+# script and module copied beside the others.
+function(lumigram_without_simd target)
+    include(ExternalProject)
+    set(build ${PROJECT_BINARY_DIR}/without-simd)
+    ExternalProject_Add(${target}_without_simd
+        SOURCE_DIR ${PROJECT_SOURCE_DIR}
+        BINARY_DIR ${build}
+        CMAKE_GENERATOR ${CMAKE_GENERATOR}
+        CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE} -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
+                   -DLUMIGRAM_FRONT_END=web -DLUMIGRAM_WASM_SIMD=OFF -DLUMIGRAM_WASM_WITHOUT_SIMD_TOO=OFF
+        BUILD_COMMAND ${CMAKE_COMMAND} --build ${build} --target ${target}
+        INSTALL_COMMAND ${CMAKE_COMMAND} -E copy_if_different ${build}/site/${target}-nosimd.js
+                        ${build}/site/${target}-nosimd.wasm ${LUMIGRAM_SITE_DIR}
+        BUILD_ALWAYS ON
+        USES_TERMINAL_BUILD ON)
 endfunction()

@@ -89,10 +89,10 @@ var LumigramDom = (function () {
         el.appendChild(outer);
     }
 
-    // A button with neither caption nor hint is named after its role in the
+    // A control with no name of its own is named after its role in the
     // resource: "QuitButton" reads "Quit".
     function spokenName(name) {
-        return name.replace(/Button$/, "").replace(/([a-z])([A-Z])/g, "$1 $2");
+        return name.replace(/(Button|Panel)$/, "").replace(/([a-z])([A-Z])/g, "$1 $2");
     }
 
     var DIRECTIONS = {
@@ -147,7 +147,7 @@ var LumigramDom = (function () {
         switch (kind) {
         case "panel":
             el.setAttribute("role", "group");
-            el.setAttribute("aria-label", name);
+            el.setAttribute("aria-label", look.accessibleName || spokenName(name));
             buildPanel(el, look);
             break;
         case "label":
@@ -215,7 +215,8 @@ var LumigramDom = (function () {
         // The control whose element (or a part of it) lies at client pixel
         // (x, y), as a click there would reach it; -1 off the page.
         controlAt: function (x, y) {
-            var el = document.elementFromPoint(x + 0.5, y + 0.5);
+            var s = LumigramViewport.scale();
+            var el = document.elementFromPoint((x + 0.5) * s, (y + 0.5) * s);
             for (; el; el = el.parentElement) {
                 var i = elements.indexOf(el);
                 if (i >= 0) {
@@ -315,6 +316,8 @@ var LumigramDom = (function () {
         },
         setPageColor: function (color) {
             formElement().style.backgroundColor = color;
+            // Round a shrunk form too.
+            document.body.style.backgroundColor = color;
         },
         setCursor: function (cursor) {
             formElement();
@@ -337,18 +340,23 @@ var LumigramDom = (function () {
         },
         start: function () {
             formElement();
-            canvas.addEventListener("mousedown", function (e) {
+            // Mouse, pen and touch alike; in the page's own pixels when shrunk.
+            canvas.addEventListener("pointerdown", function (e) {
                 var buttons = [1, 4, 2];
                 var shift = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
+                var box = canvas.getBoundingClientRect();
+                var s = LumigramViewport.scale() || 1;
                 _lumigram_mouse_down(buttons[e.button] || 0, shift,
-                                     Math.floor(e.offsetX), Math.floor(e.offsetY));
+                                     Math.floor((e.clientX - box.left) / s),
+                                     Math.floor((e.clientY - box.top) / s));
             });
             canvas.addEventListener("contextmenu", function (e) {
                 e.preventDefault();
             });
             function viewport() {
-                _lumigram_viewport(window.innerWidth, window.innerHeight,
-                                   window.devicePixelRatio || 1);
+                LumigramViewport.follow(form, canvas, function (width, height, ratio) {
+                    _lumigram_viewport(width, height, ratio);
+                });
             }
             document.addEventListener("keydown", function (e) {
                 var ctrl = e.ctrlKey || e.metaKey;
@@ -385,7 +393,11 @@ var LumigramDom = (function () {
                     e.preventDefault();
                 }
             });
+            LumigramRing.follow(form, canvas, function (el) {
+                return elements.indexOf(el) > 0;
+            });
             window.addEventListener("resize", viewport);
+            LumigramViewport.watchRatio(viewport);
             viewport();
         },
         showEnded: function (message) {

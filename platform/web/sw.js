@@ -1,0 +1,41 @@
+// Keeps the site's own files, so the page loads with the network gone. A new
+// build is a new list and version, which replaces the kept copy.
+"use strict";
+var CACHE = "lumigram-@VERSION@";
+var FILES = @FILES@;
+var OWN = new Set(FILES.map(function (f) { return new URL(f, self.registration.scope).href; }));
+
+self.addEventListener("install", function (event) {
+    event.waitUntil(caches.open(CACHE)
+        // From the server, not from a copy the HTTP cache may hold.
+        .then(function (cache) {
+            return cache.addAll(FILES.map(function (f) {
+                return new Request(f, { cache: "reload" });
+            }));
+        })
+        .then(function () { return self.skipWaiting(); }));
+});
+
+self.addEventListener("activate", function (event) {
+    event.waitUntil(caches.keys()
+        .then(function (keys) {
+            return Promise.all(keys.filter(function (k) {
+                return k.indexOf("lumigram-") === 0 && k !== CACHE;
+            }).map(function (k) { return caches.delete(k); }));
+        })
+        .then(function () { return self.clients.claim(); }));
+});
+
+// Only the site's files are answered from the copy; anything else is left to
+// the browser.
+self.addEventListener("fetch", function (event) {
+    var url = new URL(event.request.url);
+    url.hash = "";
+    url.search = "";
+    if (event.request.method !== "GET" || !OWN.has(url.href)) {
+        return;
+    }
+    event.respondWith(caches.open(CACHE)
+        .then(function (cache) { return cache.match(url.href); })
+        .then(function (kept) { return kept || fetch(event.request); }));
+});
