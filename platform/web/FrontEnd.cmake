@@ -1,5 +1,6 @@
 # The browser front end: the same form, figure, drawing and canvas, on DOM
 # controls and an HTML canvas, built to WebAssembly as static files in site/.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 option(LUMIGRAM_WASM_SIMD "Let the compiler use WebAssembly SIMD" ON)
 # The site carries the program built both ways, for browsers without SIMD.
 option(LUMIGRAM_WASM_WITHOUT_SIMD_TOO "Build the program without SIMD too, into the same site" ON)
