@@ -1,7 +1,10 @@
 // The heaviest repaint of each design at 3840 x 2160: every sequencer window
 // at its widest, the page inversion and the chrome. Ways of drawing the same
 // calls:
-//   canvas             the repaint replayed band by band (RedrawInBands)
+//   canvas             the repaint replayed band by band (RedrawInBands) on
+//                      one thread
+//   canvas-pool        the same bands over the repaint's own pool of threads
+//                      (TBandPool::Shared(), as the program paints; wall time)
 //   canvas-sequential  the repaint, one call after another (Redraw)
 //   floor              the calls' spans computed beforehand, applied band by
 //                      band as the canvas applies them: all that is left when
@@ -208,11 +211,11 @@ void SequentialRepaint(benchmark::State& state, TDesign design) {
     state.counters["calls"] = static_cast<double>(RepaintCalls(scene).size());
 }
 
-void CanvasRepaint(benchmark::State& state, TDesign design) {
+void CanvasRepaint(benchmark::State& state, TDesign design, TBandPool& pool) {
     TRepaintScene scene(design, BenchWidth, BenchHeight);
     const int rows = RepaintBandRows;
-    const auto banded = [rows](TRepaintScene& s) {
-        RedrawInBands(s.Canvas, s.Figure, s.Layout, s.PageColor, rows);
+    const auto banded = [rows, &pool](TRepaintScene& s) {
+        RedrawInBands(s.Canvas, s.Figure, s.Layout, s.PageColor, rows, pool);
     };
     if (!SameAsRepaint(state, design, "the band replay", banded)) {
         return;
@@ -221,6 +224,12 @@ void CanvasRepaint(benchmark::State& state, TDesign design) {
         banded(scene);
         benchmark::DoNotOptimize(scene.Pixels.data());
     }
+    state.counters["threads"] = pool.Threads();
+}
+
+TBandPool& OneThread() {
+    static TBandPool pool(1);
+    return pool;
 }
 
 void FloorRepaint(benchmark::State& state, TDesign design, bool inBands) {
@@ -274,8 +283,14 @@ std::string Name(TDesign d, const char* backend) {
 
 const bool Registered = [] {
     for (TDesign d : {dkBox, dkHex, dkTri2, dkBunch}) {
-        benchmark::RegisterBenchmark(Name(d, "canvas").c_str(), CanvasRepaint, d)
-            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(Name(d, "canvas").c_str(), [d](benchmark::State& state) {
+            CanvasRepaint(state, d, OneThread());
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(
+            Name(d, "canvas-pool").c_str(),
+            [d](benchmark::State& state) { CanvasRepaint(state, d, TBandPool::Shared()); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
         benchmark::RegisterBenchmark(Name(d, "canvas-sequential").c_str(), SequentialRepaint, d)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(Name(d, "floor").c_str(), FloorRepaint, d, true)

@@ -16,7 +16,8 @@ struct TRasterOp {
 TRasterOp MakeRasterOp(TPenMode mode, TColor color);
 
 // Applies op to the n pixels from p on: the routine every drawing call ends in.
-// Short runs (the sides of thin strokes) stay inline; long ones go to SSE2.
+// Short runs (the sides of thin strokes) stay inline; long ones go to the
+// widest vectors the CPU has (RunWriters.h).
 void ApplyLongRun(std::uint32_t* p, std::size_t n, TRasterOp op);
 inline void ApplyRun(std::uint32_t* p, std::size_t n, TRasterOp op) {
     if (n >= 8) {
