@@ -3,6 +3,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#endif
 #if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
 #include <immintrin.h>
 #define LUMIGRAM_HAS_AVX2_BUILD 1
@@ -16,6 +19,7 @@ void WritePlain(std::uint32_t* p, std::size_t n, TRasterOp op) {
     }
 }
 
+#if defined(__SSE2__) || defined(LUMIGRAM_HAS_AVX2_BUILD)
 // How many pixels p lies past the last multiple of `bytes` at or before it,
 // and how many it takes to reach the next one after it (1 … bytes / 4).
 std::size_t PixelsPastVector(const std::uint32_t* p, std::uintptr_t bytes) {
@@ -24,6 +28,7 @@ std::size_t PixelsPastVector(const std::uint32_t* p, std::uintptr_t bytes) {
 std::size_t PixelsToNextVector(const std::uint32_t* p, std::uintptr_t bytes) {
     return bytes / sizeof(std::uint32_t) - PixelsPastVector(p, bytes);
 }
+#endif
 
 // A run of at least one vector is written as one unaligned vector at each
 // end and aligned ones between them, which may overlap the ends: every pixel
@@ -105,6 +110,26 @@ __attribute__((target("avx2"))) void WriteAvx2(std::uint32_t* p, std::size_t n, 
 }
 #endif
 
+#if defined(__wasm_simd128__)
+// WebAssembly has no aligned stores to prefer: the last vector is read
+// first, and written last over the end of the run.
+void WriteWasm(std::uint32_t* p, std::size_t n, TRasterOp op) {
+    constexpr std::size_t kLanes = 4;
+    if (n < kLanes) {
+        WritePlain(p, n, op);
+        return;
+    }
+    const v128_t flip = wasm_i32x4_splat(static_cast<int>(op.Xor));
+    const v128_t keep = wasm_i32x4_splat(static_cast<int>(op.And));
+    std::uint32_t* last = p + n - kLanes;
+    const v128_t tail = wasm_v128_load(last);
+    for (std::size_t i = 0; i + kLanes <= n; i += kLanes) {
+        wasm_v128_store(p + i, wasm_v128_xor(wasm_v128_and(wasm_v128_load(p + i), keep), flip));
+    }
+    wasm_v128_store(last, wasm_v128_xor(wasm_v128_and(tail, keep), flip));
+}
+#endif
+
 } // namespace
 
 TRunWriter RunWriterOf(TRunWriterKind kind) {
@@ -123,12 +148,18 @@ TRunWriter RunWriterOf(TRunWriterKind kind) {
 #else
         return nullptr;
 #endif
+    case rwWasm:
+#if defined(__wasm_simd128__)
+        return WriteWasm;
+#else
+        return nullptr;
+#endif
     }
     return nullptr;
 }
 
 TRunWriterKind WidestRunWriter() {
-    for (TRunWriterKind k : {rwAvx2, rwSse2}) {
+    for (TRunWriterKind k : {rwAvx2, rwSse2, rwWasm}) {
         if (RunWriterOf(k) != nullptr) {
             return k;
         }

@@ -11,6 +11,7 @@ enum TRunWriterKind : std::uint8_t {
     rwPlain, // one pixel at a time: every build has it (WebAssembly has only it)
     rwSse2,  // 4 pixels: every x86-64
     rwAvx2,  // 8 pixels: x86-64 CPUs from about 2013 on
+    rwWasm,  // 4 pixels: WebAssembly's 128-bit vectors, in the browser build
 };
 
 // p[i] := (p[i] & op.And) ^ op.Xor for i in [0, n).

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr TRunWriterKind kKinds[] = {rwPlain, rwSse2, rwAvx2};
+constexpr TRunWriterKind kKinds[] = {rwPlain, rwSse2, rwAvx2, rwWasm};
 
 std::vector<TRasterOp> Ops() {
     return {MakeRasterOp(pmNot, clBlack), MakeRasterOp(pmXor, 0x00408020),
