@@ -61,7 +61,7 @@ TEST(RunWriters, TheWidestIsAvailableAndApplyRunFollowsTheChosenKind) {
             EXPECT_EQ(RunWriterOf(kind), nullptr);
             continue;
         }
-        for (std::size_t n : {0u, 1u, 7u, 8u, 9u, 31u, 1000u, 7681u}) {
+        for (std::size_t n : {0u, 1u, 7u, 8u, 9u, 31u, 32u, 33u, 1000u, 7681u}) {
             std::vector<std::uint32_t> expected = Buffer(n + 3, static_cast<std::uint32_t>(n));
             std::vector<std::uint32_t> actual = expected;
             RunWriterOf(rwPlain)(expected.data() + 1, n, op);
