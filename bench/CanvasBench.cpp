@@ -1,16 +1,20 @@
 // The canvas against QPainter on a QImage of the same size, and against its
-// floor: the same spans, rasterized once beforehand and applied with the
-// canvas's own span routine, so that canvas/floor is the cost of rasterizing.
+// floor: for a stroke the same spans, rasterized once beforehand and applied
+// with the canvas's own span routine, so that canvas/floor is the cost of
+// rasterizing; for what covers the whole page, one plain read-modify-write
+// pass over its bytes (Floor.h), which no loop of the canvas can undercut.
 // Names are Shape/backend/WxH, backend canvas, floor, qpainter (QPainter as
 // a program gets it: its span fills on Qt's thread pool, wall time) or
 // qpainter-1thread (the same loop inside a task of that pool, where QPainter
 // keeps its fills on the calling thread: the raw engine). Every shape is
 // sized to the page, so that it draws the same share of it at every size.
 
+#include "Floor.h"
 #include "OneThread.h"
 #include "canvas/Canvas.h"
 #include "canvas/PageMemory.h"
 #include "canvas/Raster.h"
+#include "canvas/RunWriters.h"
 
 #include <QImage>
 #include <QPainter>
@@ -18,10 +22,6 @@
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <functional>
 #include <string>
 #include <vector>
@@ -54,12 +54,17 @@ int Reach(TSize s) {
     return s.H * 45 / 100;
 }
 
+// What a shape's floor is: its own spans written by the canvas's span
+// routine, or one read-modify-write pass over every pixel of the page.
+enum TFloorKind : std::uint8_t { fkRecordedSpans, fkPagePass };
+
 // A shape as both backends draw it.
 struct TShape {
     std::string Name;
     std::function<void(TCanvas&)> Setup; // pen and brush
     std::function<void(TCanvas&, TSize)> Draw;
     std::function<void(QPainter&, TSize)> Paint; // empty: no QPainter version
+    TFloorKind Floor = fkRecordedSpans;
 };
 
 std::vector<TPoint> Hexagon(TSize s) {
@@ -159,12 +164,34 @@ std::vector<TShape> Shapes() {
          [=](QPainter& p, TSize s) {
              SetQtPen(p, 1, notMode, true);
              p.drawRect(QRect(0, 0, s.W - 1, s.H - 1));
-         }},
+         },
+         fkPagePass},
     };
 }
 
 std::string Name(const std::string& shape, const char* backend, TSize s) {
     return shape + "/" + backend + "/" + std::to_string(s.W) + "x" + std::to_string(s.H);
+}
+
+void ReadWriteFloor(benchmark::State& state, TSize size, TRect box) {
+    TPage page(size);
+    for (auto _ : state) {
+        InvertBox(page.Canvas.Surface(), box);
+        benchmark::ClobberMemory();
+    }
+}
+
+void RecordedFloor(benchmark::State& state, const TShape& shape, TSize size) {
+    TPage page(size);
+    shape.Setup(page.Canvas);
+    TSpanList spans;
+    page.Canvas.BeginRecording(spans);
+    shape.Draw(page.Canvas, size);
+    page.Canvas.EndRecording();
+    for (auto _ : state) {
+        page.Canvas.ApplySpans(spans);
+        benchmark::ClobberMemory();
+    }
 }
 
 void RegisterShape(const TShape& shape, TSize size) {
@@ -178,20 +205,15 @@ void RegisterShape(const TShape& shape, TSize size) {
                                      }
                                  })
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(Name(shape.Name, "floor", size).c_str(),
-                                 [shape, size](benchmark::State& state) {
-                                     TPage page(size);
-                                     shape.Setup(page.Canvas);
-                                     TSpanList spans;
-                                     page.Canvas.BeginRecording(spans);
-                                     shape.Draw(page.Canvas, size);
-                                     page.Canvas.EndRecording();
-                                     for (auto _ : state) {
-                                         page.Canvas.ApplySpans(spans);
-                                         benchmark::ClobberMemory();
-                                     }
-                                 })
-        ->Unit(benchmark::kMicrosecond);
+    if (shape.Floor == fkPagePass) {
+        benchmark::RegisterBenchmark(Name(shape.Name, "floor", size).c_str(), ReadWriteFloor, size,
+                                     TRect{0, 0, size.W, size.H})
+            ->Unit(benchmark::kMicrosecond);
+    } else {
+        benchmark::RegisterBenchmark(Name(shape.Name, "floor", size).c_str(), RecordedFloor, shape,
+                                     size)
+            ->Unit(benchmark::kMicrosecond);
+    }
     if (!shape.Paint) {
         return;
     }
@@ -212,35 +234,6 @@ void RegisterShape(const TShape& shape, TSize size) {
         [qpainter](benchmark::State& state) { RunOnOneThread([&] { qpainter(state); }); })
         ->Unit(benchmark::kMicrosecond)
         ->UseRealTime();
-}
-
-// The floor of an operation that reads and writes every pixel of a box: one
-// plain pass that inverts them, as fast as memory allows.
-void InvertBox(const TSurface& s, TRect box) {
-    for (int y = box.Top; y < box.Bottom; ++y) {
-        std::uint32_t* p = s.Row(y) + box.Left;
-        const std::size_t n = static_cast<std::size_t>(box.Right - box.Left);
-        std::size_t i = 0;
-#if defined(__SSE2__)
-        const __m128i flip = _mm_set1_epi32(0x00ffffff);
-        for (; i + 8 <= n; i += 8) {
-            auto* q = reinterpret_cast<__m128i*>(p + i);
-            _mm_storeu_si128(q, _mm_xor_si128(_mm_loadu_si128(q), flip));
-            _mm_storeu_si128(q + 1, _mm_xor_si128(_mm_loadu_si128(q + 1), flip));
-        }
-#endif
-        for (; i < n; ++i) {
-            p[i] ^= 0x00ffffffu;
-        }
-    }
-}
-
-void ReadWriteFloor(benchmark::State& state, TSize size, TRect box) {
-    TPage page(size);
-    for (auto _ : state) {
-        InvertBox(page.Canvas.Surface(), box);
-        benchmark::ClobberMemory();
-    }
 }
 
 // The span routine over every row of the page.
@@ -273,6 +266,49 @@ void FloodFillPage(benchmark::State& state, TSize size) {
     }
 }
 
+// A benchmark run with the run writer of one kind, then the widest again.
+void WithWriter(benchmark::State& state, TRunWriterKind kind,
+                const std::function<void(benchmark::State&)>& run) {
+    if (!UseRunWriter(kind)) {
+        state.SkipWithError("no writer of this kind on this CPU");
+        return;
+    }
+    run(state);
+    UseRunWriter(WidestRunWriter());
+}
+
+// The canvas with each kind of run writer, in the same run as the others:
+// rows of their own, "(plain)", "(sse2)", "(avx2)", beside the same floor.
+void RegisterWriterKinds(const std::vector<TShape>& shapes, TSize size) {
+    const std::pair<TRunWriterKind, const char*> kinds[] = {
+        {rwPlain, "canvas-plain"}, {rwSse2, "canvas-sse2"}, {rwAvx2, "canvas-avx2"}};
+    for (const auto& [kind, backend] : kinds) {
+        for (const TShape& shape : shapes) {
+            if (shape.Name != "PageInvert" && shape.Name != "Triangles") {
+                continue;
+            }
+            benchmark::RegisterBenchmark(Name(shape.Name, backend, size).c_str(),
+                                         [shape, size, kind = kind](benchmark::State& state) {
+                                             WithWriter(state, kind, [&](benchmark::State& st) {
+                                                 TPage page(size);
+                                                 shape.Setup(page.Canvas);
+                                                 for (auto _ : st) {
+                                                     shape.Draw(page.Canvas, size);
+                                                     benchmark::ClobberMemory();
+                                                 }
+                                             });
+                                         })
+                ->Unit(benchmark::kMicrosecond);
+        }
+        benchmark::RegisterBenchmark(
+            Name("PageSpan", backend, size).c_str(),
+            [size, kind = kind](benchmark::State& state) {
+                WithWriter(state, kind, [&](benchmark::State& st) { PageSpan(st, size); });
+            })
+            ->Unit(benchmark::kMicrosecond);
+    }
+}
+
 void RegisterPageBenchmarks(TSize size) {
     // The fill reads every pixel inside the frame and writes each once.
     const TRect page{0, 0, size.W, size.H};
@@ -296,6 +332,7 @@ const bool kRegistered = [] {
         }
         RegisterPageBenchmarks(size);
     }
+    RegisterWriterKinds(Shapes(), kSizes[1]);
     return true;
 }();
 

@@ -1,7 +1,11 @@
 // The heaviest repaint of each design at 3840 x 2160: every sequencer window
 // at its widest, the page inversion and the chrome. Ways of drawing the same
 // calls:
-//   canvas             the repaint replayed band by band (RedrawInBands)
+//   canvas             the repaint replayed band by band (RedrawInBands) on
+//                      one thread
+//   canvas-pool        the same bands over the repaint's own pool of threads
+//                      (TBandPool::Shared(), as the program paints; wall time)
+// The two canvas rows are also run at 8192 x 8192.
 //   canvas-sequential  the repaint, one call after another (Redraw)
 //   floor              the calls' spans computed beforehand, applied band by
 //                      band as the canvas applies them: all that is left when
@@ -27,6 +31,15 @@ namespace {
 constexpr int BenchWidth = 3840;
 constexpr int BenchHeight = 2160;
 
+struct TSize {
+    int W = BenchWidth;
+    int H = BenchHeight;
+};
+
+// The largest screen the program is meant for: only the canvas's two repaints
+// are run there, as what must fit in one tick.
+constexpr TSize LargeSize{8192, 8192};
+
 const char* DesignName(TDesign d) {
     switch (d) {
     case dkBox:
@@ -41,8 +54,8 @@ const char* DesignName(TDesign d) {
     return "?";
 }
 
-TPagePixels RepaintedPixels(TDesign design) {
-    TRepaintScene scene(design, BenchWidth, BenchHeight);
+TPagePixels RepaintedPixels(TDesign design, TSize size) {
+    TRepaintScene scene(design, size.W, size.H);
     Redraw(scene.Canvas, scene.Figure, scene.Layout, scene.PageColor);
     return scene.Pixels;
 }
@@ -184,15 +197,16 @@ void PaintCall(QPainter& p, const TCanvasCall& c) {
 
 // Each repaint also inverts the reverse-area block outside the page, so only
 // the first repaint of a fresh window is compared.
-TPagePixels OnFreshScene(TDesign design, const std::function<void(TRepaintScene&)>& repaint) {
-    TRepaintScene scene(design, BenchWidth, BenchHeight);
+TPagePixels OnFreshScene(TDesign design, TSize size,
+                         const std::function<void(TRepaintScene&)>& repaint) {
+    TRepaintScene scene(design, size.W, size.H);
     repaint(scene);
     return scene.Pixels;
 }
 
 bool SameAsRepaint(benchmark::State& state, TDesign design, const char* what,
-                   const std::function<void(TRepaintScene&)>& repaint) {
-    if (OnFreshScene(design, repaint) != RepaintedPixels(design)) {
+                   const std::function<void(TRepaintScene&)>& repaint, TSize size = {}) {
+    if (OnFreshScene(design, size, repaint) != RepaintedPixels(design, size)) {
         state.SkipWithError((std::string(what) + " does not give the repaint's pixels").c_str());
         return false;
     }
@@ -208,19 +222,25 @@ void SequentialRepaint(benchmark::State& state, TDesign design) {
     state.counters["calls"] = static_cast<double>(RepaintCalls(scene).size());
 }
 
-void CanvasRepaint(benchmark::State& state, TDesign design) {
-    TRepaintScene scene(design, BenchWidth, BenchHeight);
+void CanvasRepaint(benchmark::State& state, TDesign design, TBandPool& pool, TSize size) {
+    TRepaintScene scene(design, size.W, size.H);
     const int rows = RepaintBandRows;
-    const auto banded = [rows](TRepaintScene& s) {
-        RedrawInBands(s.Canvas, s.Figure, s.Layout, s.PageColor, rows);
+    const auto banded = [rows, &pool](TRepaintScene& s) {
+        RedrawInBands(s.Canvas, s.Figure, s.Layout, s.PageColor, rows, pool);
     };
-    if (!SameAsRepaint(state, design, "the band replay", banded)) {
+    if (!SameAsRepaint(state, design, "the band replay", banded, size)) {
         return;
     }
     for (auto _ : state) {
         banded(scene);
         benchmark::DoNotOptimize(scene.Pixels.data());
     }
+    state.counters["threads"] = pool.Threads();
+}
+
+TBandPool& OneThread() {
+    static TBandPool pool(1);
+    return pool;
 }
 
 void FloorRepaint(benchmark::State& state, TDesign design, bool inBands) {
@@ -267,15 +287,25 @@ void QPainterRepaint(benchmark::State& state, TDesign design) {
     }
 }
 
-std::string Name(TDesign d, const char* backend) {
+std::string Name(TDesign d, const char* backend, TSize size = {}) {
     return std::string("Repaint/") + DesignName(d) + "-heaviest/" + backend + "/" +
-           std::to_string(BenchWidth) + "x" + std::to_string(BenchHeight);
+           std::to_string(size.W) + "x" + std::to_string(size.H);
 }
 
 const bool Registered = [] {
     for (TDesign d : {dkBox, dkHex, dkTri2, dkBunch}) {
-        benchmark::RegisterBenchmark(Name(d, "canvas").c_str(), CanvasRepaint, d)
-            ->Unit(benchmark::kMillisecond);
+        for (TSize size : {TSize{}, LargeSize}) {
+            benchmark::RegisterBenchmark(
+                Name(d, "canvas", size).c_str(),
+                [d, size](benchmark::State& state) { CanvasRepaint(state, d, OneThread(), size); })
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(Name(d, "canvas-pool", size).c_str(),
+                                         [d, size](benchmark::State& state) {
+                                             CanvasRepaint(state, d, TBandPool::Shared(), size);
+                                         })
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+        }
         benchmark::RegisterBenchmark(Name(d, "canvas-sequential").c_str(), SequentialRepaint, d)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(Name(d, "floor").c_str(), FloorRepaint, d, true)

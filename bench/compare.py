@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
 """Pairs the canvas benchmarks and prints, per shape and size, the median
-times of each backend and the ratios canvas/floor, qpainter/canvas and
-qpainter-1thread/canvas. Names are Shape/backend/WxH, or with a longer
-shape (Repaint/box-heaviest/backend/WxH, Tick/box/canvas/WxH); a backend
-ending in -sequential is shown as a row of its own.
+times of each backend. The peer is QPainter on one thread (qpainter-1thread):
+canvas/floor and qp-1thr/canvas compare like with like. Beside them, as wall
+time with threads, the canvas's repaint on its own pool (canvas-pool, where
+there is one) and QPainter with its fills on Qt's pool (qpainter), with
+qp-pool/canvas-pool (or qp-pool/canvas where the canvas has no pool). Names
+are Shape/backend/WxH, or with a longer shape (Repaint/box-heaviest/backend/WxH,
+Tick/box/canvas/WxH); a backend ending in -sequential, -plain, -sse2 or
+-avx2 is shown as a row of its own.
 
   compare.py --bench build/bench/bench/lumigram_bench   # runs it
   compare.py --json results.json                          # reads a saved run
@@ -17,6 +21,9 @@ import sys
 from collections import defaultdict
 
 UNIT_TO_US = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
+# Backends shown as rows of their own, "Shape (variant)": the calls one after
+# another, and the canvas with one kind of run writer.
+VARIANTS = {"sequential", "plain", "sse2", "avx2"}
 
 
 def load(args):
@@ -33,6 +40,8 @@ def load(args):
         cmd.append(f"--benchmark_filter={args.filter}")
     run = subprocess.run(cmd, check=False, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                          text=True)
+    if "Failed to match any benchmarks" in run.stderr:
+        raise SystemExit(f"compare.py: no benchmark matched {args.filter!r}")
     try:
         report = json.loads(run.stdout)
     except json.JSONDecodeError:
@@ -57,9 +66,10 @@ def medians(report, field):
         if len(parts) < 3 or "x" not in parts[-1]:
             continue  # not one of the paired benchmarks
         shape, backend, size = "/".join(parts[:-2]), parts[-2], parts[-1]
-        if backend.endswith("-sequential"):
-            shape += " (sequential)"
-            backend = backend[: -len("-sequential")]
+        base, _, variant = backend.partition("-")
+        if variant in VARIANTS:
+            shape += f" ({variant})"
+            backend = base
         key = (shape, size, backend)
         t = b[field] * UNIT_TO_US[b.get("time_unit", "ns")]
         if b.get("run_type") == "aggregate":
@@ -88,24 +98,33 @@ def main():
                              "(steadier on a loaded machine)")
     args = parser.parse_args()
 
-    times = medians(load(args), f"{args.time}_time")
+    report = load(args)
+    if not report.get("benchmarks"):
+        raise SystemExit("compare.py: no benchmark matched"
+                         + (f" {args.filter!r}" if args.filter else " (an empty report)"))
+    times = medians(report, f"{args.time}_time")
     if not times:
         raise SystemExit("compare.py: no paired benchmark in the results"
                          + (f" (filter {args.filter!r})" if args.filter else ""))
     rows = sorted({(shape, size) for shape, size, _ in times},
                   key=lambda r: (int(r[1].split("x")[0]), r[0]))
     width = max([len(shape) for shape, _ in rows] + [5]) + 1
-    print(f"{'shape':<{width}}{'size':>10}{'canvas us':>12}{'floor us':>11}{'qpainter us':>13}"
-          f"{'qp-1thr us':>12}{'canvas/floor':>14}{'qp/canvas':>11}{'qp-1thr/canvas':>16}")
+    print(f"{'':<{width}}{'':>10}{'one thread':^58}|{'wall time, threads':^36}")
+    print(f"{'shape':<{width}}{'size':>10}{'canvas us':>12}{'floor us':>11}{'qp-1thr us':>12}"
+          f"{'canvas/floor':>13}{'qp-1thr/canvas':>16}  |{'pool us':>10}{'qp-pool us':>12}"
+          f"{'qp-pool/pool':>14}")
     fmt = lambda t: f"{t:10.1f}" if t is not None else "         -"
     for shape, size in rows:
         canvas = times.get((shape, size, "canvas"))
-        floor = times.get((shape, size, "floor"))
-        qpainter = times.get((shape, size, "qpainter"))
+        # A writer's row is set beside the floor of its shape.
+        floor = times.get((shape, size, "floor"),
+                          times.get((shape.split(" (")[0], size, "floor")))
         one = times.get((shape, size, "qpainter-1thread"))
-        print(f"{shape:<{width}}{size:>10}  {fmt(canvas)} {fmt(floor)}   {fmt(qpainter)}"
-              f"  {fmt(one)}      {ratio(canvas, floor)}   {ratio(qpainter, canvas)}"
-              f"        {ratio(one, canvas)}")
+        pool = times.get((shape, size, "canvas-pool"))
+        pooled = times.get((shape, size, "qpainter"))
+        print(f"{shape:<{width}}{size:>10}  {fmt(canvas)} {fmt(floor)}  {fmt(one)}"
+              f"     {ratio(canvas, floor)}        {ratio(one, canvas)}  |{fmt(pool)}"
+              f"  {fmt(pooled)}      {ratio(pooled, pool if pool is not None else canvas)}")
     return 0
 
 

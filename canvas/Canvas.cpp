@@ -295,6 +295,16 @@ std::vector<TRect> TCanvas::TakeDamage() {
     return Damage.Take();
 }
 
+TCanvas TCanvas::Sibling() const {
+    TCanvas c(Target);
+    c.SetScale(ScaleValue);
+    return c;
+}
+
+void TCanvas::TakeChangesOf(TCanvas& sibling) {
+    Damage.TakeFrom(sibling.Damage);
+}
+
 void TCanvas::BeginRecording(TSpanList& out) {
     Recording = &out;
 }

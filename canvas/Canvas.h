@@ -126,6 +126,15 @@ class TCanvas {
     TRect TakeDirty();
     std::vector<TRect> TakeDamage();
 
+    // A canvas on the same surface at the same scale, with its own clip,
+    // pen, brush and changes: one thread can draw on it while others draw on
+    // other rows of the surface. TakeChangesOf then adds what it changed here.
+    [[nodiscard]] TCanvas Sibling() const;
+    void TakeChangesOf(TCanvas& sibling);
+    // Whether calls go to a recording or a call log as well, which only this
+    // canvas keeps: drawing meant for it then stays on it.
+    [[nodiscard]] bool Observed() const { return Recording != nullptr || Calls != nullptr; }
+
     // For measuring the rasterizer apart from the painting: between these two
     // calls the shape calls append the spans they cover to `out` instead of
     // painting them. ApplySpans paints such spans later with the pen and brush

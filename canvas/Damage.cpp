@@ -25,6 +25,23 @@ void TDamage::AddRect(TRect r) {
            std::max(Box.Bottom, r.Bottom)};
 }
 
+void TDamage::TakeFrom(TDamage& other) {
+    if (other.Empty() || other.Columns != Columns || other.Marks.size() != Marks.size()) {
+        other.Clear();
+        return;
+    }
+    const TRect b = other.Box;
+    const std::size_t first = static_cast<std::size_t>(b.Top >> TileShift) * Columns;
+    const std::size_t end = (static_cast<std::size_t>((b.Bottom - 1) >> TileShift) + 1) * Columns;
+    for (std::size_t i = first; i < end; ++i) {
+        Marks[i] |= other.Marks[i];
+        other.Marks[i] = 0;
+    }
+    Box = {std::min(Box.Left, b.Left), std::min(Box.Top, b.Top), std::max(Box.Right, b.Right),
+           std::max(Box.Bottom, b.Bottom)};
+    other.Box = None;
+}
+
 std::vector<TRect> TDamage::Take() {
     std::vector<TRect> out;
     if (Empty()) {

@@ -31,6 +31,9 @@ class TDamage {
     }
     // A rectangle within the surface (an empty one adds nothing).
     void AddRect(TRect r);
+    // Everything `other` holds, which must be of a surface of the same size;
+    // `other` is left empty.
+    void TakeFrom(TDamage& other);
 
     [[nodiscard]] bool Empty() const { return Box.Left >= Box.Right; }
     // The smallest rectangle holding every changed pixel; empty when none.

@@ -1,6 +1,9 @@
 #include "FillOutside.h"
 
+#include "Raster.h"
+
 #include <algorithm>
+#include <cstddef>
 
 void FillOutside(const TSurface& s, TRect keep, int scale, std::uint32_t pixel) {
     if (s.Empty()) {
@@ -13,13 +16,18 @@ void FillOutside(const TSurface& s, TRect keep, int scale, std::uint32_t pixel) 
     const int keepRight = std::max(device(keep.Right, s.Width), keepLeft);
     const int keepTop = device(keep.Top, s.Height);
     const int keepBottom = device(keep.Bottom, s.Height);
+    // Through the run writer, which has the widest stores the CPU offers.
+    const TRasterOp fill{0u, pixel};
+    const auto paint = [&fill](std::uint32_t* from, int n) {
+        ApplyRun(from, static_cast<std::size_t>(n), fill);
+    };
     for (int y = 0; y < s.Height; ++y) {
         std::uint32_t* row = s.Row(y);
         if (y < keepTop || y >= keepBottom) {
-            std::fill_n(row, s.Width, pixel);
+            paint(row, s.Width);
         } else {
-            std::fill(row, row + keepLeft, pixel);
-            std::fill(row + keepRight, row + s.Width, pixel);
+            paint(row, keepLeft);
+            paint(row + keepRight, s.Width - keepRight);
         }
     }
 }

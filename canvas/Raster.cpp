@@ -1,8 +1,8 @@
 #include "Raster.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "RunWriters.h"
+
+#include <atomic>
 
 TRasterOp MakeRasterOp(TPenMode mode, TColor color) {
     switch (mode) {
@@ -16,29 +16,31 @@ TRasterOp MakeRasterOp(TPenMode mode, TColor color) {
     return {0u, ToPixel(color)};
 }
 
-// GCC does not vectorise the plain loop at -O2, so the body is written with
-// SSE2 (part of every x86-64) and the scalar loop only finishes the tail.
+namespace {
+
+void ChooseAndWrite(std::uint32_t* p, std::size_t n, TRasterOp op);
+
+// The writer for this CPU, settled at the first long run; until then the
+// chooser itself. Threads that race to it all store the same writer.
+std::atomic<TRunWriter> Writer{ChooseAndWrite};
+
+void ChooseAndWrite(std::uint32_t* p, std::size_t n, TRasterOp op) {
+    const TRunWriter chosen = RunWriterOf(WidestRunWriter());
+    Writer.store(chosen, std::memory_order_relaxed);
+    chosen(p, n, op);
+}
+
+} // namespace
+
+bool UseRunWriter(TRunWriterKind kind) {
+    const TRunWriter w = RunWriterOf(kind);
+    if (w == nullptr) {
+        return false;
+    }
+    Writer.store(w, std::memory_order_relaxed);
+    return true;
+}
+
 void ApplyLongRun(std::uint32_t* p, std::size_t n, TRasterOp op) {
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    const __m128i keep = _mm_set1_epi32(static_cast<int>(op.And));
-    const __m128i flip = _mm_set1_epi32(static_cast<int>(op.Xor));
-    if (op.And == 0) { // a copy: no need to read the pixels
-        for (; i + 8 <= n; i += 8) {
-            auto* q = reinterpret_cast<__m128i*>(p + i);
-            _mm_storeu_si128(q, flip);
-            _mm_storeu_si128(q + 1, flip);
-        }
-    }
-    for (; i + 8 <= n; i += 8) {
-        auto* q = reinterpret_cast<__m128i*>(p + i);
-        const __m128i a = _mm_loadu_si128(q);
-        const __m128i b = _mm_loadu_si128(q + 1);
-        _mm_storeu_si128(q, _mm_xor_si128(_mm_and_si128(a, keep), flip));
-        _mm_storeu_si128(q + 1, _mm_xor_si128(_mm_and_si128(b, keep), flip));
-    }
-#endif
-    for (; i < n; ++i) {
-        p[i] = (p[i] & op.And) ^ op.Xor;
-    }
+    Writer.load(std::memory_order_relaxed)(p, n, op);
 }

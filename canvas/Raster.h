@@ -16,10 +16,14 @@ struct TRasterOp {
 TRasterOp MakeRasterOp(TPenMode mode, TColor color);
 
 // Applies op to the n pixels from p on: the routine every drawing call ends in.
-// Short runs (the sides of thin strokes) stay inline; long ones go to SSE2.
+// Short runs (the sides of strokes, up to the triangles' 16 to 23 pixels)
+// stay inline: on a page out of the caches a vector that straddles two lines
+// waits for both, and those runs measured faster one pixel at a time. Long
+// ones go to the widest vectors the CPU has (RunWriters.h).
+inline constexpr std::size_t LongRun = 32;
 void ApplyLongRun(std::uint32_t* p, std::size_t n, TRasterOp op);
 inline void ApplyRun(std::uint32_t* p, std::size_t n, TRasterOp op) {
-    if (n >= 8) {
+    if (n >= LongRun) {
         ApplyLongRun(p, n, op);
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/Canvas.h"
+#include "drawing/BandPool.h"
 #include "drawing/Page.h"
 #include "figure/Figure.h"
 
@@ -20,5 +21,11 @@ void Redraw(TCanvas& canvas, const TFigure& figure, const TPageLayout& layout, T
 // Rows per band that measured best at 3840 x 2160 (about 1 MB of page a band).
 inline constexpr int RepaintBandRows = 64;
 
+// The bands are spread over the threads of `pool` (TBandPool::Shared() when
+// none is given), each thread drawing whole bands; the pixels, the pen and
+// brush left and the changes the canvas holds are those of one thread. A canvas
+// with a recording or a call log draws every band itself.
 void RedrawInBands(TCanvas& canvas, const TFigure& figure, const TPageLayout& layout,
                    TColor pageColor, int bandRows);
+void RedrawInBands(TCanvas& canvas, const TFigure& figure, const TPageLayout& layout,
+                   TColor pageColor, int bandRows, TBandPool& pool);

@@ -53,11 +53,13 @@ const char* DesignName(TDesign d) {
 } // namespace
 
 int main() {
+    // One thread, as the browser build has: the two builds set side by side.
+    TBandPool oneThread(1);
     for (TDesign design : {dkBox, dkHex, dkTri2, dkBunch}) {
         TRepaintScene scene(design, BenchWidth, BenchHeight);
         const double repaint = MicrosecondsPerCall([&] {
             RedrawInBands(scene.Canvas, scene.Figure, scene.Layout, scene.PageColor,
-                          RepaintBandRows);
+                          RepaintBandRows, oneThread);
         });
         std::printf("Repaint/%s-heaviest/%dx%d %.1f\n", DesignName(design), BenchWidth, BenchHeight,
                     repaint);

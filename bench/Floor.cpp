@@ -1,0 +1,68 @@
+#include "Floor.h"
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace {
+
+constexpr std::uint32_t kFlip = 0x00ffffffu;
+
+void InvertPlain(std::uint32_t* p, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        p[i] ^= kFlip;
+    }
+}
+
+#if defined(__x86_64__)
+void InvertSse2(std::uint32_t* p, std::size_t n) {
+    const __m128i flip = _mm_set1_epi32(static_cast<int>(kFlip));
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        auto* q = reinterpret_cast<__m128i*>(p + i);
+        _mm_storeu_si128(q, _mm_xor_si128(_mm_loadu_si128(q), flip));
+        _mm_storeu_si128(q + 1, _mm_xor_si128(_mm_loadu_si128(q + 1), flip));
+    }
+    InvertPlain(p + i, n - i);
+}
+
+__attribute__((target("avx2"))) void InvertAvx2(std::uint32_t* p, std::size_t n) {
+    const __m256i flip = _mm256_set1_epi32(static_cast<int>(kFlip));
+    std::size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        auto* q = reinterpret_cast<__m256i*>(p + i);
+        _mm256_storeu_si256(q, _mm256_xor_si256(_mm256_loadu_si256(q), flip));
+        _mm256_storeu_si256(q + 1, _mm256_xor_si256(_mm256_loadu_si256(q + 1), flip));
+    }
+    InvertPlain(p + i, n - i);
+}
+#endif
+
+} // namespace
+
+void InvertPixels(std::uint32_t* p, std::size_t n) {
+#if defined(__x86_64__)
+    if (__builtin_cpu_supports("avx2")) {
+        InvertAvx2(p, n);
+    } else {
+        InvertSse2(p, n);
+    }
+#else
+    InvertPlain(p, n);
+#endif
+}
+
+void InvertBox(const TSurface& s, TRect box) {
+    const TRect b = box.Intersected({0, 0, s.Width, s.Height});
+    if (s.Empty() || b.Empty()) {
+        return;
+    }
+    const auto width = static_cast<std::size_t>(b.Right - b.Left);
+    if (b.Left == 0 && b.Right == s.Width && s.Stride == s.Width) {
+        InvertPixels(s.Row(b.Top), width * static_cast<std::size_t>(b.Bottom - b.Top));
+        return;
+    }
+    for (int y = b.Top; y < b.Bottom; ++y) {
+        InvertPixels(s.Row(y) + b.Left, width);
+    }
+}

@@ -1,0 +1,94 @@
+#include "drawing/BandPool.h"
+
+#include <algorithm>
+
+namespace {
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kHasThreads = false;
+#else
+constexpr bool kHasThreads = true;
+#endif
+
+} // namespace
+
+TBandPool::TBandPool(int threads) {
+    const int n = kHasThreads ? std::clamp(threads, 1, MaxThreads) : 1;
+    Workers.reserve(static_cast<std::size_t>(n - 1));
+    for (int i = 1; i < n; ++i) {
+        Workers.emplace_back([this, i] { Work(i); });
+    }
+}
+
+TBandPool::~TBandPool() {
+    {
+        const std::lock_guard<std::mutex> hold(Lock);
+        Stopping = true;
+    }
+    Start.notify_all();
+    for (std::thread& t : Workers) {
+        t.join();
+    }
+}
+
+// Jobs are handed out one number at a time under the lock: a band takes far
+// longer than the lock, and bands near the page's middle cost more than others.
+void TBandPool::TakeJobs(int thread) {
+    std::unique_lock<std::mutex> hold(Lock);
+    while (Next < Count) {
+        const int index = Next++;
+        const auto* job = Job;
+        hold.unlock();
+        (*job)(thread, index);
+        hold.lock();
+    }
+}
+
+void TBandPool::Work(int thread) {
+    std::uint64_t seen = 0;
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> hold(Lock);
+            Start.wait(hold, [&] { return Stopping || Generation != seen; });
+            if (Stopping) {
+                return;
+            }
+            seen = Generation;
+        }
+        TakeJobs(thread);
+        const std::lock_guard<std::mutex> hold(Lock);
+        if (--Busy == 0) {
+            Finished.notify_one();
+        }
+    }
+}
+
+void TBandPool::Run(int count, const std::function<void(int thread, int index)>& job) {
+    if (count <= 0) {
+        return;
+    }
+    if (Workers.empty() || count == 1) {
+        for (int i = 0; i < count; ++i) {
+            job(0, i);
+        }
+        return;
+    }
+    {
+        const std::lock_guard<std::mutex> hold(Lock);
+        Job = &job;
+        Count = count;
+        Next = 0;
+        Busy = static_cast<int>(Workers.size());
+        ++Generation;
+    }
+    Start.notify_all();
+    TakeJobs(0);
+    std::unique_lock<std::mutex> hold(Lock);
+    Finished.wait(hold, [&] { return Busy == 0; });
+    Job = nullptr;
+}
+
+TBandPool& TBandPool::Shared() {
+    static TBandPool pool(static_cast<int>(std::thread::hardware_concurrency()));
+    return pool;
+}
