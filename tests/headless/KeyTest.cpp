@@ -224,8 +224,10 @@ TEST_F(KeyTest, CtrlNClearsThePageAsTheNewPageButtonDoes) {
 
 using KeyDeathTest = KeyTest;
 
-// Ending the program is for good, so it ends in a process of its own.
+// Ending the program is for good, so it ends in a process of its own: one
+// started afresh, as the repaint's threads do not survive a bare fork.
 TEST_F(KeyDeathTest, CtrlQEndsTheProgramAndThePageSaysSo) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto quit = [this] {
         Click(Form->StartCirclesButton);
         Key("q", kmCtrl);
