@@ -2,24 +2,25 @@
 
 #include <algorithm>
 
-void FillOutside(const TSurface& s, TRect keep, int scale, std::uint32_t pixel) {
+std::array<TRect, 4> OutsideParts(const TSurface& s, TRect keep, int scale) {
     if (s.Empty()) {
-        return;
+        return {};
     }
     const auto device = [scale](std::int32_t v, int limit) {
         return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{v} * scale, 0, limit));
     };
-    const int keepLeft = device(keep.Left, s.Width);
-    const int keepRight = std::max(device(keep.Right, s.Width), keepLeft);
-    const int keepTop = device(keep.Top, s.Height);
-    const int keepBottom = device(keep.Bottom, s.Height);
-    for (int y = 0; y < s.Height; ++y) {
-        std::uint32_t* row = s.Row(y);
-        if (y < keepTop || y >= keepBottom) {
-            std::fill_n(row, s.Width, pixel);
-        } else {
-            std::fill(row, row + keepLeft, pixel);
-            std::fill(row + keepRight, row + s.Width, pixel);
+    const int left = device(keep.Left, s.Width);
+    const int right = std::max(device(keep.Right, s.Width), left);
+    const int top = device(keep.Top, s.Height);
+    const int bottom = std::max(device(keep.Bottom, s.Height), top);
+    return {TRect{0, 0, s.Width, top}, TRect{0, bottom, s.Width, s.Height},
+            TRect{0, top, left, bottom}, TRect{right, top, s.Width, bottom}};
+}
+
+void FillOutside(const TSurface& s, TRect keep, int scale, std::uint32_t pixel) {
+    for (const TRect& r : OutsideParts(s, keep, scale)) {
+        for (int y = r.Top; y < r.Bottom; ++y) {
+            std::fill(s.Row(y) + r.Left, s.Row(y) + r.Right, pixel);
         }
     }
 }
