@@ -484,6 +484,11 @@ std::string TEventFuzzer::CheckKeyEffect(int kind, const TBeforeKey& before, boo
         fault +=
             "Tab reached a control a click could not: " + now->objectName().toStdString() + "; ";
     }
+    // Safe either way: a key can still arrive while the window is on its way
+    // to active.
+    if (kind == kkUndo) {
+        React.LosePresses();
+    }
     const bool command =
         before.Active && (kind == kkDesign || kind == kkNewPage || kind == kkUndo ||
                           (kind == kkEscape && (before.Chooser || before.About)));
@@ -498,7 +503,6 @@ std::string TEventFuzzer::CheckKeyEffect(int kind, const TBeforeKey& before, boo
         return fault;
     }
     if (kind == kkUndo) {
-        React.LosePresses();
         return fault;
     }
     const bool resets = kind != kkEscape || !before.About;
