@@ -3,21 +3,31 @@
 #include "drawing/AnimationStep.h"
 
 void TJForm::StartCirclesButtonClick() {
+    const TAction action(*this);
     Timer1->SetEnabled(true);
     Timer1->Tag = 0;
 }
 
-void TJForm::BoxWowButtonClick() {
+// A run already going goes on as it was, part of the action that started it.
+void TJForm::RunDesign() {
+    if (Timer2->Enabled()) {
+        return;
+    }
+    const TAction action(*this);
     Timer2->SetEnabled(true);
+}
+
+void TJForm::BoxWowButtonClick() {
+    RunDesign();
 }
 void TJForm::HexWowButtonClick() {
-    Timer2->SetEnabled(true);
+    RunDesign();
 }
 void TJForm::Tri2WowButtonClick() {
-    Timer2->SetEnabled(true);
+    RunDesign();
 }
 void TJForm::AllWowButtonClick() {
-    Timer2->SetEnabled(true);
+    RunDesign();
 }
 
 void TJForm::Timer1Tick() {

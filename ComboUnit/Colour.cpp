@@ -4,6 +4,7 @@
 #include "drawing/Palette.h"
 
 void TJForm::PickColor(int index) {
+    const TAction action(*this);
     const int p = PartnerOf(index);
     if (ChoosePanel->Visible()) {
         ChoosePanel->SetVisible(false);
@@ -60,9 +61,11 @@ void TJForm::purpleLabelClick() {
 }
 
 void TJForm::reverseLabelClick() {
+    const TAction action(*this);
     ReverseColors(Canvas, *this, PageLayout(), Color());
 }
 
 void TJForm::FormMouseDown(int /*button*/, int /*shift*/, int x, int y) {
+    const TAction action(*this);
     FloodErase(Canvas, PageLayout(), Color(), {x, y});
 }

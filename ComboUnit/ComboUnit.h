@@ -7,6 +7,7 @@
 #include "platform/PictureDialogs.h"
 #include "platform/Timer.h"
 #include "ui_ComboUnit.h"
+#include "undo/History.h"
 
 #include <string>
 
@@ -47,9 +48,16 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     // A design key: that design's chooser button, pressed as from the chooser,
     // whose "?" has hidden the tool panel in use (else two would show).
     template <void (TJForm::*Choose)()> void DesignKeyPress() {
+        const TAction action(*this);
         HideToolPanels();
         (this->*Choose)();
     }
+
+    // Undo and redo of what changed the page (Ctrl+Z; Ctrl+Shift+Z, Ctrl+Y),
+    // within the history's limits (by default the last 100 actions or 64 MB).
+    void UndoKeyPress();
+    void RedoKeyPress();
+    void SetUndoLimits(TUndoLimits limits) { History.SetLimits(limits); }
 
     // Keeping a picture of the page (Ctrl+S, Ctrl+C).
     void SavePicture();
@@ -110,6 +118,27 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     [[nodiscard]] TRect PaintCovers() const override;
 
   private:
+    // One action of the undo history for the handler it is made in: what the
+    // handler changes, with the repaint and the runs it starts. A handler run
+    // from within another (a design key runs its chooser button) adds to the
+    // outer one's.
+    class TAction {
+      public:
+        explicit TAction(TJForm& form);
+        ~TAction();
+        TAction(const TAction&) = delete;
+        TAction& operator=(const TAction&) = delete;
+
+      private:
+        TJForm& Form;
+    };
+    [[nodiscard]] TPageState PageState() const;
+    void PutBack(const TPageState& state);
+    void StopDrawing();
+    void RunDesign();
+    TUndoHistory History{Canvas};
+    int ActionDepth = 0;
+
     void ChooseDesign(TDesign design, TPanel* toolPanel, int lastStep);
     // The page and chrome as the last FormResize laid them out.
     [[nodiscard]] const TPageLayout& PageLayout() const { return *this; }

@@ -28,6 +28,7 @@ void HideOverPage(TJForm& form, TPanel* panel) {
 } // namespace
 
 void TJForm::ChooseButtonClick() {
+    const TAction action(*this);
     HideToolPanels();
     Reversed = false;
     ClearPage();
@@ -36,6 +37,7 @@ void TJForm::ChooseButtonClick() {
 }
 
 void TJForm::ChooseDesign(TDesign design, TPanel* toolPanel, int lastStep) {
+    const TAction action(*this);
     HideOverPage(*this, AboutPanel);
     Design = design;
     toolPanel->SetVisible(true);
@@ -70,12 +72,14 @@ void TJForm::AboutButtonClick() {
     AboutPanel->SetVisible(true);
 }
 void TJForm::OkLabelClick() {
+    const TAction action(*this);
     HideOverPage(*this, AboutPanel);
 }
 
 // Escape: the about panel closes as " OK " closes it; else the chooser closes
 // on the design in use, by the path every design command ends with.
 void TJForm::EscapeKeyPress() {
+    const TAction action(*this);
     if (AboutPanel->Visible()) {
         OkLabelClick();
     } else if (ChoosePanel->Visible()) {
@@ -85,6 +89,7 @@ void TJForm::EscapeKeyPress() {
 }
 
 void TJForm::NewPageButtonClick() {
+    const TAction action(*this);
     ResetSequences();
     ClearPage();
 }
@@ -97,21 +102,25 @@ void TJForm::QuitButtonClick() {
 }
 
 void TJForm::BoxCircleButtonClick() {
+    const TAction action(*this);
     DrawCircle(CircleNext);
     AdvanceCircles();
 }
 
 void TJForm::BoxButtonClick() {
+    const TAction action(*this);
     DrawSquare(SquareNext);
     AdvanceSquares();
 }
 
 void TJForm::HexButtonClick() {
+    const TAction action(*this);
     DrawHexagon(HexNext, 10);
     AdvanceHexagons();
 }
 
 void TJForm::Tri2ButtonClick() {
+    const TAction action(*this);
     DrawTriangles(TriNext);
     AdvanceTriangles();
 }

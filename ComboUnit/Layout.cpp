@@ -34,6 +34,8 @@ void TJForm::PlaceWindow() {
 }
 
 void TJForm::FormResize() {
+    // The page is rebuilt: no earlier page is there to go back to.
+    History.Clear();
     PlaceWindow();
     Canvas.Pen.Color = Palette[5];
     Canvas.Pen.Mode = pmNot;

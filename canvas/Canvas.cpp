@@ -1,5 +1,6 @@
 #include "Canvas.h"
 
+#include "FillOutside.h"
 #include "FloodFill.h"
 #include "Portable.h"
 #include "Raster.h"
@@ -34,8 +35,8 @@ std::int64_t Device(int v, int scale) {
     return std::clamp<std::int64_t>(std::int64_t{v} * scale, -kCoordLimit, kCoordLimit);
 }
 
-// The span routine of every drawing call: paints [r.X0, r.X1) of row y and
-// marks it changed. Shapes move little from row to row, so it also fetches the
+// The span routine of every drawing call: marks [r.X0, r.X1) of row y changed
+// and paints it. Shapes move little from row to row, so it also fetches the
 // same place a few rows down: rows a page stride apart compete for the same
 // cache sets, and the fetch overlaps the misses.
 class TSpanPainter {
@@ -53,8 +54,8 @@ class TSpanPainter {
             PrefetchForWrite(row + ahead + r.X0);
             PrefetchForWrite(row + ahead + r.X1 - 1);
         }
-        ApplyRun(row + r.X0, static_cast<std::size_t>(r.X1 - r.X0), op);
         Damage.AddSpan(y, r.X0, r.X1);
+        ApplyRun(row + r.X0, static_cast<std::size_t>(r.X1 - r.X0), op);
     }
 
   private:
@@ -259,11 +260,11 @@ void TCanvas::SetPixel(int x, int y, TColor c) {
     }
     const TRect block{static_cast<std::int32_t>(x0), static_cast<std::int32_t>(y0),
                       static_cast<std::int32_t>(x1), static_cast<std::int32_t>(y1)};
+    Damage.AddRect(block);
     for (std::int32_t row = block.Top; row < block.Bottom; ++row) {
         ApplyRun(Target.Row(row) + block.Left, static_cast<std::size_t>(block.Right - block.Left),
                  {0u, ToPixel(c)});
     }
-    Damage.AddRect(block);
 }
 
 // Reads the top-left device pixel of the logical pixel.
@@ -303,6 +304,29 @@ TCanvas TCanvas::Sibling() const {
 
 void TCanvas::TakeChangesOf(TCanvas& sibling) {
     Damage.TakeFrom(sibling.Damage);
+}
+
+void TCanvas::SetWatcher(TChangeWatcher* watcher) {
+    Damage.SetWatcher(watcher);
+}
+
+void TCanvas::Rewatch() {
+    Damage.Rewatch();
+}
+
+void TCanvas::MarkChanged(TRect device) {
+    Damage.AddRect(device.Intersected({0, 0, Target.Width, Target.Height}));
+}
+
+void TCanvas::WillChange(TRect device) {
+    Damage.Watch(device.Intersected({0, 0, Target.Width, Target.Height}));
+}
+
+void TCanvas::EraseOutside(TRect keep, std::uint32_t pixel) {
+    for (const TRect& part : OutsideParts(Target, keep, ScaleValue)) {
+        Damage.Watch(part);
+    }
+    FillOutside(Target, keep, ScaleValue, pixel);
 }
 
 void TCanvas::BeginRecording(TSpanList& out) {

@@ -26,6 +26,7 @@ struct TPen {
     TPenMode Mode = pmCopy;
     int Width = 1;
     TColor Color = clBlack;
+    friend bool operator==(const TPen&, const TPen&) = default;
 };
 
 // The brush keeps the class library's two rules: giving it a colour makes a clear
@@ -44,6 +45,7 @@ class TBrush {
         ColorValue = c;
         StyleValue = bsSolid;
     }
+    friend bool operator==(const TBrush&, const TBrush&) = default;
 
   private:
     TBrushStyle StyleValue = bsSolid;
@@ -134,6 +136,22 @@ class TCanvas {
     // Whether calls go to a recording or a call log as well, which only this
     // canvas keeps: drawing meant for it then stays on it.
     [[nodiscard]] bool Observed() const { return Recording != nullptr || Calls != nullptr; }
+    // Shown each tile of the surface before the first change since the last
+    // Rewatch by a call from Rectangle to FloodFill, MarkChanged or
+    // EraseOutside; none by default. It stays across SetSurface, which
+    // rewatches.
+    void SetWatcher(TChangeWatcher* watcher);
+    void Rewatch();
+    // Device pixels written from outside the calls above (an undo putting
+    // tiles back): changed, as far as TakeDamage and the watcher are told.
+    void MarkChanged(TRect device);
+    // Shows the watcher every tile of `device` now, for drawing that it will
+    // not see call by call (other canvases on this surface, other threads).
+    void WillChange(TRect device);
+    // Every pixel but those of `keep` (client pixels) takes `pixel`; the
+    // watcher is told, but it is no damage: the paint that erases copies the
+    // whole page to the screen.
+    void EraseOutside(TRect keep, std::uint32_t pixel);
 
     // For measuring the rasterizer apart from the painting: between these two
     // calls the shape calls append the spans they cover to `out` instead of

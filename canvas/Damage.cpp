@@ -8,13 +8,37 @@ void TDamage::Resize(int width, int height) {
     };
     Columns = tiles(width);
     Marks.assign(Columns * tiles(height), 0);
+    Watched.assign(Marks.size(), 0);
+    Width = std::max(width, 0);
+    Height = std::max(height, 0);
     Box = None;
+}
+
+void TDamage::Rewatch() {
+    std::fill(Watched.begin(), Watched.end(), std::uint8_t{0});
+}
+
+void TDamage::Watch(TRect r) {
+    if (Watcher == nullptr || r.Left >= r.Right || r.Top >= r.Bottom) {
+        return;
+    }
+    for (std::int32_t t = r.Top >> TileShift, last = (r.Bottom - 1) >> TileShift; t <= last; ++t) {
+        WatchRow(t, r.Left >> TileShift, (r.Right - 1) >> TileShift);
+    }
+}
+
+void TDamage::ShowTile(std::int32_t tileRow, std::int32_t column) {
+    const std::int32_t left = column << TileShift;
+    const std::int32_t top = tileRow << TileShift;
+    Watcher->WillChange(
+        {left, top, std::min(left + TileSize, Width), std::min(top + TileSize, Height)});
 }
 
 void TDamage::AddRect(TRect r) {
     if (r.Left >= r.Right || r.Top >= r.Bottom) {
         return;
     }
+    Watch(r);
     const std::int32_t c0 = r.Left >> TileShift;
     const std::int32_t c1 = ((r.Right - 1) >> TileShift) + 1;
     for (std::int32_t t = r.Top >> TileShift, last = (r.Bottom - 1) >> TileShift; t <= last; ++t) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChangeWatcher.h"
 #include "Types.h"
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 // The surface is cut into square tiles and a tile is marked when any of its
 // pixels changes, so the set stays bounded however much is drawn, and a thin
 // ring marks about its own pixels rather than its whole bounding box.
+// Pixels are marked before they are written, so a watcher told of each mark
+// still sees what they held.
 class TDamage {
   public:
     static constexpr int TileShift = 5; // 32 x 32 pixels
@@ -18,10 +21,24 @@ class TDamage {
     // Forgets all marks; the surface is width x height pixels.
     void Resize(int width, int height);
 
+    // Shown each tile, cut to the surface, before the first of its pixels is
+    // marked since the last Rewatch (or Resize); none by default. Marks for
+    // the screen come and go with every Take, these only with Rewatch.
+    void SetWatcher(TChangeWatcher* watcher) { Watcher = watcher; }
+    void Rewatch();
+    // Shows the watcher the tiles of a rectangle within the surface, as if
+    // it were marked, without marking it.
+    void Watch(TRect r);
+
     // Pixels [x0, x1) of row y, within the surface.
     void AddSpan(std::int32_t y, std::int32_t x0, std::int32_t x1) {
+        const std::int32_t c0 = x0 >> TileShift;
+        const std::int32_t c1 = (x1 - 1) >> TileShift;
+        if (Watcher != nullptr) {
+            WatchRow(y >> TileShift, c0, c1);
+        }
         std::uint8_t* row = MarkRow(y >> TileShift);
-        for (std::int32_t c = x0 >> TileShift, last = (x1 - 1) >> TileShift; c <= last; ++c) {
+        for (std::int32_t c = c0; c <= c1; ++c) {
             row[c] = 1;
         }
         Box.Left = std::min(Box.Left, x0);
@@ -50,10 +67,24 @@ class TDamage {
     [[nodiscard]] std::uint8_t* MarkRow(std::int32_t tileRow) {
         return Marks.data() + static_cast<std::size_t>(tileRow) * Columns;
     }
+    void WatchRow(std::int32_t tileRow, std::int32_t c0, std::int32_t c1) {
+        std::uint8_t* row = Watched.data() + static_cast<std::size_t>(tileRow) * Columns;
+        for (std::int32_t c = c0; c <= c1; ++c) {
+            if (row[c] == 0) {
+                row[c] = 1;
+                ShowTile(tileRow, c);
+            }
+        }
+    }
+    void ShowTile(std::int32_t tileRow, std::int32_t column);
 
     static constexpr TRect None{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
 
     std::size_t Columns = 0;
-    std::vector<std::uint8_t> Marks; // one byte a tile, row by row
+    std::vector<std::uint8_t> Marks;   // one byte a tile, row by row
+    std::vector<std::uint8_t> Watched; // the same, for the watcher
+    int Width = 0;
+    int Height = 0;
     TRect Box = None;
+    TChangeWatcher* Watcher = nullptr;
 };

@@ -5,29 +5,27 @@
 #include <algorithm>
 #include <cstddef>
 
-void FillOutside(const TSurface& s, TRect keep, int scale, std::uint32_t pixel) {
+std::array<TRect, 4> OutsideParts(const TSurface& s, TRect keep, int scale) {
     if (s.Empty()) {
-        return;
+        return {};
     }
     const auto device = [scale](std::int32_t v, int limit) {
         return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{v} * scale, 0, limit));
     };
-    const int keepLeft = device(keep.Left, s.Width);
-    const int keepRight = std::max(device(keep.Right, s.Width), keepLeft);
-    const int keepTop = device(keep.Top, s.Height);
-    const int keepBottom = device(keep.Bottom, s.Height);
+    const int left = device(keep.Left, s.Width);
+    const int right = std::max(device(keep.Right, s.Width), left);
+    const int top = device(keep.Top, s.Height);
+    const int bottom = std::max(device(keep.Bottom, s.Height), top);
+    return {TRect{0, 0, s.Width, top}, TRect{0, bottom, s.Width, s.Height},
+            TRect{0, top, left, bottom}, TRect{right, top, s.Width, bottom}};
+}
+
+void FillOutside(const TSurface& s, TRect keep, int scale, std::uint32_t pixel) {
     // Through the run writer, which has the widest stores the CPU offers.
     const TRasterOp fill{0u, pixel};
-    const auto paint = [&fill](std::uint32_t* from, int n) {
-        ApplyRun(from, static_cast<std::size_t>(n), fill);
-    };
-    for (int y = 0; y < s.Height; ++y) {
-        std::uint32_t* row = s.Row(y);
-        if (y < keepTop || y >= keepBottom) {
-            paint(row, s.Width);
-        } else {
-            paint(row, keepLeft);
-            paint(row + keepRight, s.Width - keepRight);
+    for (const TRect& r : OutsideParts(s, keep, scale)) {
+        for (int y = r.Top; y < r.Bottom; ++y) {
+            ApplyRun(s.Row(y) + r.Left, static_cast<std::size_t>(r.Right - r.Left), fill);
         }
     }
 }

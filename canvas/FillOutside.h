@@ -3,8 +3,14 @@
 #include "Surface.h"
 #include "Types.h"
 
+#include <array>
 #include <cstdint>
 
-// Fills every pixel of `s` with `pixel` but those of `keep`, given in client
-// pixels at `scale` device pixels each and clipped to the surface.
+// The device pixels of `s` outside `keep` (client pixels at `scale` device
+// pixels each, clipped to the surface), as four rectangles that do not
+// overlap: the rows above and below it, and left and right of it beside it.
+// Empty ones are empty rectangles.
+std::array<TRect, 4> OutsideParts(const TSurface& s, TRect keep, int scale);
+
+// Fills every pixel of `s` with `pixel` but those of `keep`, as above.
 void FillOutside(const TSurface& s, TRect keep, int scale, std::uint32_t pixel);

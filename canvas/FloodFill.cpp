@@ -135,8 +135,8 @@ class TBorderFill {
     }
 
     void Paint(std::int32_t y, std::int32_t x0, std::int32_t x1) {
-        ApplyRun(Surface.Row(y) + x0, static_cast<std::size_t>(x1 - x0), {0u, Fill});
         Damage.AddSpan(y, x0, x1);
+        ApplyRun(Surface.Row(y) + x0, static_cast<std::size_t>(x1 - x0), {0u, Fill});
         std::uint64_t* row = DoneRow(y);
         for (std::uint32_t i = Index(x0), end = Index(x1); i < end;) {
             const std::uint32_t bit = i & 63u;

@@ -98,9 +98,12 @@ void RedrawBand(TCanvas& canvas, const TRect& band, const TPenAndBrush& start,
 }
 
 // Bands do not share a row, so each thread draws on a canvas of its own over
-// the same pixels; the caller's thread uses the caller's canvas.
+// the same pixels; the caller's thread uses the caller's canvas. Tiles can
+// straddle bands, so whoever keeps the page as it was (undo) is shown all of
+// them before any thread draws.
 void RedrawOnThreads(TCanvas& canvas, const TBands& bands, const TFigure& figure,
                      const TPageLayout& layout, TColor pageColor, TBandPool& pool) {
+    canvas.WillChange(bands.Clip);
     const TPenAndBrush start{canvas.Pen, canvas.Brush};
     std::vector<TCanvas> siblings;
     siblings.reserve(static_cast<std::size_t>(pool.Threads() - 1));

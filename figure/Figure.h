@@ -76,6 +76,8 @@ struct TFigure : TPageLayout {
     [[nodiscard]] bool HexInRange(int j) const;
     [[nodiscard]] bool HexRingInRange(int k) const;
 
+    friend bool operator==(const TFigure&, const TFigure&) = default;
+
   private:
     // Hexagons written by the last ComputeHexagons (N + 1), zero before it runs:
     // HexCount alone cannot tell a fresh figure from a one-hexagon page.

@@ -25,6 +25,7 @@ struct TPageLayout {
     TPoint SwatchPos[14]; // top-left corner of each swatch, by palette index
     int ReverseLabelHeight = 0;
     TPoint PalLabel; // left and top of the palette label
+    friend bool operator==(const TPageLayout&, const TPageLayout&) = default;
 };
 
 // Where the controls of the column and the panels on the page go.

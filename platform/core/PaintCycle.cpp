@@ -1,7 +1,5 @@
 #include "platform/core/PaintCycle.h"
 
-#include "canvas/FillOutside.h"
-
 #include <algorithm>
 
 void TPaintCycle::SetColor(TColor c) {
@@ -12,6 +10,14 @@ void TPaintCycle::SetColor(TColor c) {
     Canvas.Brush.SetColor(c);
     PageColorChanged(c);
     Invalidate();
+}
+
+void TPaintCycle::SetColorWithoutRepaint(TColor c) {
+    if (c == PageColor) {
+        return;
+    }
+    PageColor = c;
+    PageColorChanged(c);
 }
 
 void TPaintCycle::Invalidate() {
@@ -63,7 +69,7 @@ void TPaintCycle::AttachPage(const TSurface& page, int scale) {
 // Through the canvas's own view of the buffer, which is the only one a front
 // end may hand out.
 void TPaintCycle::ErasePage(TRect keep) {
-    FillOutside(Canvas.Surface(), keep, Canvas.Scale(), ToPixel(PageColor));
+    Canvas.EraseOutside(keep, ToPixel(PageColor));
 }
 
 void TPaintCycle::CopyClipped(TRect d) {

@@ -26,6 +26,9 @@ class TPaintCycle {
     // invalidates the page; setting the colour it has does nothing.
     [[nodiscard]] TColor Color() const { return PageColor; }
     void SetColor(TColor c);
+    // The page colour for pixels that already show it (an undo puts them
+    // back): neither the brush nor the page is repainted.
+    void SetColorWithoutRepaint(TColor c);
 
     void Invalidate();
     [[nodiscard]] bool PaintPending() const { return Pending; }

@@ -119,4 +119,21 @@ TEST_F(ScreenCopyTest, ClicksThatDrawReachTheScreen) {
     ExpectScreenShowsPage("after the colour reverse");
 }
 
+TEST_F(ScreenCopyTest, UndoAndRedoReachTheScreen) {
+    Form->HexCircClick();
+    Settle();
+    StopTimers();
+    Click(Form->HexButton);
+    Click(Form->reverseLabel);
+    Click(Form->tealLabel);
+    StopTimers();
+    ExpectScreenShowsPage("after the colour pick");
+    for (const char* step : {"undone once", "undone twice"}) {
+        Form->UndoKeyPress();
+        ExpectScreenShowsPage(step);
+    }
+    Form->RedoKeyPress();
+    ExpectScreenShowsPage("redone");
+}
+
 } // namespace

@@ -115,8 +115,28 @@ TEST_F(KeyTest, EveryShortcutOfTheTableReachesItsHandler) {
             EXPECT_EQ(Form->Design, design);
         };
     };
+    // Undo takes back the shape step just drawn; both redo keys draw it again.
+    TPagePixels before;
+    TPagePixels after;
+    const auto step = [&] {
+        Enter(Form->HexCirc, opNothing);
+        before = Page.Pixels();
+        Click(Form->HexButton);
+        after = Page.Pixels();
+        ASSERT_NE(before, after);
+    };
+    const auto stepThenUndo = [&] {
+        step();
+        Key("z", kmCtrl);
+    };
+    const auto showsBefore = [&] { EXPECT_EQ(Page.Pixels(), before); };
+    const auto showsAfter = [&] { EXPECT_EQ(Page.Pixels(), after); };
     const TCase cases[] = {
         {"1", "1", kmNone, [this] { Enter(Form->HexCirc, opChooser); }, designKey(dkBox)},
+        {"Ctrl+Z", "z", kmCtrl, step, showsBefore},
+        {"Ctrl+Shift+Z", "z", static_cast<TKeyModifier>(kmCtrl | kmShift), stepThenUndo,
+         showsAfter},
+        {"Ctrl+Y", "y", kmCtrl, stepThenUndo, showsAfter},
         {"2", "2", kmNone, chooser, designKey(dkHex)},
         {"3", "3", kmNone, chooser, designKey(dkTri2)},
         {"4", "4", kmNone, chooser, designKey(dkBunch)},

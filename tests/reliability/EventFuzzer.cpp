@@ -364,8 +364,18 @@ std::string TEventFuzzer::Ticks() {
 }
 
 // The keys by what they do: walk the focus, press the focused control, choose
-// a design, close a panel, blank the page, quit, or nothing at all.
-enum TKeyKind : unsigned char { kkWalk, kkPress, kkDesign, kkEscape, kkNewPage, kkQuit, kkOther };
+// a design, close a panel, blank the page, take back or do again an earlier
+// event's page and panels, quit, or nothing at all.
+enum TKeyKind : unsigned char {
+    kkWalk,
+    kkPress,
+    kkDesign,
+    kkEscape,
+    kkNewPage,
+    kkUndo,
+    kkQuit,
+    kkOther
+};
 
 struct TKey {
     Qt::Key Key;
@@ -391,6 +401,10 @@ constexpr TKey Keys[] = {
     {Qt::Key_Escape, Qt::NoModifier, kkEscape, "Escape"},
     {Qt::Key_Escape, Qt::NoModifier, kkEscape, "Escape"},
     {Qt::Key_N, Qt::ControlModifier, kkNewPage, "Ctrl+N"},
+    {Qt::Key_Z, Qt::ControlModifier, kkUndo, "Ctrl+Z"},
+    {Qt::Key_Z, Qt::ControlModifier, kkUndo, "Ctrl+Z"},
+    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, kkUndo, "Ctrl+Shift+Z"},
+    {Qt::Key_Y, Qt::ControlModifier, kkUndo, "Ctrl+Y"},
     {Qt::Key_Q, Qt::ControlModifier, kkQuit, "Ctrl+Q"},
     {Qt::Key_5, Qt::NoModifier, kkOther, "5"},
     {Qt::Key_A, Qt::NoModifier, kkOther, "a"},
@@ -470,8 +484,14 @@ std::string TEventFuzzer::CheckKeyEffect(int kind, const TBeforeKey& before, boo
         fault +=
             "Tab reached a control a click could not: " + now->objectName().toStdString() + "; ";
     }
-    const bool command = before.Active && (kind == kkDesign || kind == kkNewPage ||
-                                           (kind == kkEscape && (before.Chooser || before.About)));
+    // Safe either way: a key can still arrive while the window is on its way
+    // to active.
+    if (kind == kkUndo) {
+        React.LosePresses();
+    }
+    const bool command =
+        before.Active && (kind == kkDesign || kind == kkNewPage || kind == kkUndo ||
+                          (kind == kkEscape && (before.Chooser || before.About)));
     if (!command && reacted.empty() && !repainted && form.PageImage() != before.Page) {
         fault += "a key that draws nothing changed the page; ";
     }
@@ -480,6 +500,9 @@ std::string TEventFuzzer::CheckKeyEffect(int kind, const TBeforeKey& before, boo
                                 form.AboutPanel->isVisible() != before.About)) {
             fault += "a key that opens and closes nothing did; ";
         }
+        return fault;
+    }
+    if (kind == kkUndo) {
         return fault;
     }
     const bool resets = kind != kkEscape || !before.About;

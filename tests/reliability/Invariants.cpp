@@ -72,6 +72,9 @@ std::string CheckSequencers(const TFigure& f) {
 
 std::string CheckPresses(const TFigure& f, const TPressCount& n) {
     TReport r;
+    if (!n.Known) {
+        return r.Text();
+    }
     const int a = CircleBound(f);
     if (a >= 2) {
         r.Require(f.CirclePhase == Mod(1 + n.Circles, 2 * a), "CirclePhase does not count presses",

@@ -11,6 +11,9 @@ struct TPressCount {
     int Squares = 0;
     int Hexagons = 0;
     int Triangles = 0;
+    // Not after an undo or a redo, which put back the counters of an earlier
+    // event, until the next reset.
+    bool Known = true;
 };
 
 // What must hold between any two events. Each returns an empty string when

@@ -23,6 +23,8 @@ class TReactions {
     [[nodiscard]] const TPressCount& Presses() const { return Count; }
     // For a command without a control of its own that resets the sequencers.
     void ForgetPresses() { Count = {}; }
+    // For an undo or a redo.
+    void LosePresses() { Count.Known = false; }
 
   private:
     void Listen(QWidget* control);

@@ -86,6 +86,9 @@ TEST(SoakTest, HundredThousandTicksAndTenThousandRepaintsKeepTheMemory) {
     // depend on the page's size.
     d.SetState(Qt::WindowNoState);
     d.Resize(QSize(400, 300));
+    // The undo history may grow to its bound, which at 64 MB would hide a
+    // leak; a small one fills up in the warm-up, so a leak of its own shows.
+    d.Form().SetUndoLimits({.Actions = 10, .Bytes = std::size_t{256} * 1024});
     TSoak soak(d);
     soak.Run(10000);
     const long warm = ResidentBytes();

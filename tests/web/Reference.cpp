@@ -87,11 +87,19 @@ struct TKeyName {
     Qt::KeyboardModifiers Modifiers;
 };
 constexpr TKeyName KeyNames[] = {
-    {"Tab", Qt::Key_Tab, Qt::NoModifier},       {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier},
-    {"Right", Qt::Key_Right, Qt::NoModifier},   {"Left", Qt::Key_Left, Qt::NoModifier},
-    {"Space", Qt::Key_Space, Qt::NoModifier},   {"Return", Qt::Key_Return, Qt::NoModifier},
-    {"Escape", Qt::Key_Escape, Qt::NoModifier}, {"2", Qt::Key_2, Qt::NoModifier},
-    {"4", Qt::Key_4, Qt::NoModifier},           {"Ctrl+N", Qt::Key_N, Qt::ControlModifier},
+    {"Tab", Qt::Key_Tab, Qt::NoModifier},
+    {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier},
+    {"Right", Qt::Key_Right, Qt::NoModifier},
+    {"Left", Qt::Key_Left, Qt::NoModifier},
+    {"Space", Qt::Key_Space, Qt::NoModifier},
+    {"Return", Qt::Key_Return, Qt::NoModifier},
+    {"Escape", Qt::Key_Escape, Qt::NoModifier},
+    {"2", Qt::Key_2, Qt::NoModifier},
+    {"4", Qt::Key_4, Qt::NoModifier},
+    {"Ctrl+N", Qt::Key_N, Qt::ControlModifier},
+    {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
+    {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+    {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier},
 };
 
 bool PressKey(TJForm& form, const std::string& name) {

@@ -140,6 +140,18 @@ KEYS = {
     "2": ("2", "Digit2", 50, 0, "2"),
     "4": ("4", "Digit4", 52, 0, "4"),
     "Ctrl+N": ("n", "KeyN", 78, 2, None),
+    "Ctrl+Z": ("z", "KeyZ", 90, 2, None),
+    "Ctrl+Shift+Z": ("Z", "KeyZ", 90, 10, None),
+    "Ctrl+Y": ("y", "KeyY", 89, 2, None),
+}
+
+# Sequences that must end on the page another one ends on: an undo gives back
+# the page from before what it took back, a redo the page after it.
+SAME_PAGE = {
+    "undo-swatch": "colour-reverse",
+    "redo-swatch": "swatch",
+    "undo-step": "step-buttons",
+    "redo-design": "design-hex",
 }
 
 
@@ -325,6 +337,9 @@ def main():
             for action in actions:
                 act(page, action)
             compare_page(page, os.path.join(main_ref, name + ".ppm"), name, failures)
+            if name in SAME_PAGE:
+                compare_page(page, os.path.join(main_ref, SAME_PAGE[name] + ".ppm"),
+                             f"{name}-as-{SAME_PAGE[name]}", failures)
             compare_focus(page, os.path.join(main_ref, name + ".focus"), name, failures)
 
         # One page through three viewport sizes: the layout runs at each change.

@@ -1,0 +1,74 @@
+// Undo and redo: the actions of the history begin in the handlers that
+// change the page; the keys take them back and do them again.
+#include "ComboUnit.h"
+
+namespace {
+
+// The panels whose showing is part of an action's state, a bit each; the
+// about panel is not: it covers the page without changing it.
+constexpr TPanel* TJForm::*StatePanels[] = {
+    &TJForm::ChoosePanel, &TJForm::CBoxPanel,  &TJForm::CHexPanel,
+    &TJForm::CTri2Panel,  &TJForm::CAll1Panel,
+};
+constexpr std::uint32_t HandCursorBit = 1u << 31;
+
+} // namespace
+
+TJForm::TAction::TAction(TJForm& form) : Form(form) {
+    if (Form.ActionDepth++ == 0) {
+        Form.History.Begin(Form.PageState());
+    }
+}
+
+TJForm::TAction::~TAction() {
+    --Form.ActionDepth;
+}
+
+TPageState TJForm::PageState() const {
+    TPageState state{
+        .Figure = *this, .PageColor = Color(), .Pen = Canvas.Pen, .Brush = Canvas.Brush};
+    for (std::size_t i = 0; i < std::size(StatePanels); ++i) {
+        if ((this->*StatePanels[i])->Visible()) {
+            state.Shows |= 1u << i;
+        }
+    }
+    if (Cursor() == crHandPoint) {
+        state.Shows |= HandCursorBit;
+    }
+    return state;
+}
+
+// The pixels are back already, so nothing here repaints the page.
+void TJForm::PutBack(const TPageState& state) {
+    static_cast<TFigure&>(*this) = state.Figure;
+    SetColorWithoutRepaint(state.PageColor);
+    Canvas.Pen = state.Pen;
+    Canvas.Brush = state.Brush;
+    for (std::size_t i = 0; i < std::size(StatePanels); ++i) {
+        (this->*StatePanels[i])->SetVisible((state.Shows & (1u << i)) != 0);
+    }
+    SetCursor((state.Shows & HandCursorBit) != 0 ? crHandPoint : crDefault);
+}
+
+// A repaint still to come and a run still going belong to the action that
+// started them: they end before it is taken back or another is done again.
+void TJForm::StopDrawing() {
+    ProcessPendingPaint();
+    Timer1->SetEnabled(false);
+    Timer2->SetEnabled(false);
+    Timer2->Tag = 0;
+}
+
+void TJForm::UndoKeyPress() {
+    StopDrawing();
+    if (const std::optional<TPageState> before = History.Undo(PageState())) {
+        PutBack(*before);
+    }
+}
+
+void TJForm::RedoKeyPress() {
+    StopDrawing();
+    if (const std::optional<TPageState> after = History.Redo(PageState())) {
+        PutBack(*after);
+    }
+}
