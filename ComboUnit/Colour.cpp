@@ -6,7 +6,7 @@
 void TJForm::PickColor(int index) {
     const int p = PartnerOf(index);
     if (ChoosePanel->Visible()) {
-        ChoosePanel->SetVisible(false);
+        ClosePanel(ChoosePanel);
         Invalidate();
     }
     ShowToolPanel();

@@ -79,20 +79,32 @@ void TJForm::HideToolPanels() {
     CTri2Panel->SetVisible(false);
 }
 
-void TJForm::ShowToolPanel() {
-    HideToolPanels();
+TPanel* TJForm::ToolPanelInUse() const {
     switch (Design) {
-    case dkBox:
-        CBoxPanel->SetVisible(true);
-        break;
     case dkHex:
-        CHexPanel->SetVisible(true);
-        break;
+        return CHexPanel;
     case dkTri2:
-        CTri2Panel->SetVisible(true);
-        break;
+        return CTri2Panel;
     case dkBunch:
-        CAll1Panel->SetVisible(true);
+        return CAll1Panel;
+    case dkBox:
         break;
+    }
+    return CBoxPanel;
+}
+
+bool TJForm::ToolsHaveFocus() const {
+    return HasFocusIn(CBoxPanel) || HasFocusIn(CHexPanel) || HasFocusIn(CAll1Panel) ||
+           HasFocusIn(CTri2Panel);
+}
+
+// A layout hides and shows the tool panel again: the focus on one of its
+// buttons stays with the tools.
+void TJForm::ShowToolPanel() {
+    const bool toolsHadFocus = ToolsHaveFocus();
+    HideToolPanels();
+    ToolPanelInUse()->SetVisible(true);
+    if (toolsHadFocus) {
+        FocusFirstIn(ToolPanelInUse());
     }
 }

@@ -4,6 +4,7 @@
 
 #include "platform/Accessible.h"
 #include "platform/Colors.h"
+#include "platform/PageControl.h"
 #include "platform/PageImage.h"
 #include "platform/Timer.h"
 #include "platform/core/DeviceScale.h"
@@ -25,6 +26,11 @@ constexpr Qt::WindowFlags BaseFlags = Qt::Window | Qt::CustomizeWindowHint | Qt:
 } // namespace
 
 TForm::TForm(QWidget* parent) : QWidget(parent) {
+    // Before the first event that asks for a control's interface.
+    InstallAccessibility();
+    // The page's control comes first, so every control of the resource lies
+    // above it.
+    PageStop = new TPageControl(this);
     setWindowFlags(BaseFlags);
     setAttribute(Qt::WA_OpaquePaintEvent);
     PlacementTimeout.setSingleShot(true);
@@ -33,7 +39,6 @@ TForm::TForm(QWidget* parent) : QWidget(parent) {
     connect(&FrameCheck, &QTimer::timeout, this, &TForm::CheckFrame);
     SettleTimer.setSingleShot(true);
     connect(&SettleTimer, &QTimer::timeout, this, &TForm::EndSettle);
-    InstallAccessibility();
     // The window's first focus goes to the form, not to its first control.
     setFocus(Qt::OtherFocusReason);
 }
@@ -134,6 +139,11 @@ void TForm::resizeEvent(QResizeEvent* /*event*/) {
     OutsideResize = !OwnResize;
     emit resized();
     OutsideResize = false;
+    FitPageControl();
+}
+
+void TForm::FitPageControl() {
+    PageStop->Fit(PageArea ? PageArea() : TRect{});
 }
 
 void TForm::changeEvent(QEvent* event) {
@@ -149,8 +159,13 @@ void TForm::changeEvent(QEvent* event) {
         // Minimizing sends no resize, yet the layout runs on every change of state.
         if (HasPage()) {
             emit resized();
+            FitPageControl();
         }
     }
+}
+
+void TForm::PressPage(TPoint at) {
+    emit mouseDown(static_cast<int>(Qt::LeftButton), 0, at.X, at.Y);
 }
 
 void TForm::mousePressEvent(QMouseEvent* event) {

@@ -76,6 +76,7 @@ struct TWalkCase {
     std::vector<std::string> Order;
 };
 
+const std::vector<std::string> Page = {"page"};
 const std::vector<std::string> Column = {"QuitButton", "ChooseButton", "NewPageButton",
                                          "StartCirclesButton"};
 const std::vector<std::string> Palette = {
@@ -95,17 +96,17 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
 
 TEST_F(KeyboardTest, TabWalksEveryControlAClickCouldReachOnceInReadingOrder) {
     const TWalkCase cases[] = {
-        {"start", Join({Column, {"BoxWowButton", "BoxCircleButton", "BoxButton"}, Palette})},
-        {"hexagons", Join({Column, {"HexWowButton", "HexCircleButton", "HexButton"}, Palette})},
-        {"triangles", Join({Column, {"Tri2WowButton", "CircTri2Button", "Tri2Button"}, Palette})},
+        {"start", Join({Page, Column, {"BoxWowButton", "BoxCircleButton", "BoxButton"}, Palette})},
+        {"hexagons", Join({Page, Column, {"HexWowButton", "HexCircleButton", "HexButton"}, Palette})},
+        {"triangles", Join({Page, Column, {"Tri2WowButton", "CircTri2Button", "Tri2Button"}, Palette})},
         {"a bunch",
-         Join({Column, {"AllWowButton", "SpeedButton2", "SpeedButton1", "SpeedButton3"}, Palette})},
+         Join({Page, Column, {"AllWowButton", "SpeedButton2", "SpeedButton1", "SpeedButton3"}, Palette})},
         // The chooser lies on the page, left of the column; no tool panel shows.
         {"chooser", Join({{"All1Button", "AboutButton", "CTri2Button", "BoxCirc", "HexCirc"},
                           Column,
                           Palette})},
-        // The about panel covers the chooser's buttons.
-        {"about", Join({{"OkLabel"}, Column, Palette})},
+        // The about panel keeps Tab inside it.
+        {"about", {"OkLabel"}},
     };
     for (const TWalkCase& c : cases) {
         SCOPED_TRACE(c.State);
@@ -134,11 +135,10 @@ TEST_F(KeyboardTest, TabWalksEveryControlAClickCouldReachOnceInReadingOrder) {
         std::vector<std::string> back(c.Order.rbegin(), c.Order.rend());
         back.push_back(c.Order.back());
         EXPECT_EQ(Walk(n + 1, Qt::Key_Backtab, Qt::ShiftModifier), back);
-        // The arrows walk the same ring.
+        // The arrows walk the same ring (on the page they move its crosshair).
         Form->setFocus();
-        EXPECT_EQ(Walk(2, Qt::Key_Down),
-                  std::vector<std::string>(c.Order.begin(), c.Order.begin() + 2));
-        EXPECT_EQ(Walk(1, Qt::Key_Left), std::vector<std::string>{c.Order.front()});
+        EXPECT_EQ(Walk(2, Qt::Key_Up), std::vector<std::string>(back.begin(), back.begin() + 2));
+        EXPECT_EQ(Walk(1, Qt::Key_Right), std::vector<std::string>{c.Order.back()});
     }
 }
 
