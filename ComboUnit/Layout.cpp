@@ -98,13 +98,18 @@ bool TJForm::ToolsHaveFocus() const {
            HasFocusIn(CTri2Panel);
 }
 
-// A layout hides and shows the tool panel again: the focus on one of its
-// buttons stays with the tools.
+// The panel in use stays up, so the focus on one of its buttons stays there;
+// the focus on another panel's button moves to the tools in use.
 void TJForm::ShowToolPanel() {
-    const bool toolsHadFocus = ToolsHaveFocus();
-    HideToolPanels();
-    ToolPanelInUse()->SetVisible(true);
-    if (toolsHadFocus) {
-        FocusFirstIn(ToolPanelInUse());
+    TPanel* inUse = ToolPanelInUse();
+    const bool othersHadFocus = ToolsHaveFocus() && !HasFocusIn(inUse);
+    for (TPanel* panel : {CBoxPanel, CHexPanel, CAll1Panel, CTri2Panel}) {
+        if (panel != inUse) {
+            panel->SetVisible(false);
+        }
+    }
+    inUse->SetVisible(true);
+    if (othersHadFocus) {
+        FocusFirstIn(inUse);
     }
 }

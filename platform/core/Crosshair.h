@@ -9,8 +9,8 @@ enum class TCrossStride { Pixel, Ten };
 enum class TArrow { Left, Right, Up, Down };
 
 // The page's keyboard pointer: the point where Space or Return flood-erases,
-// as a click there does. It stays on the page, and a page seen for the first
-// time puts it at its centre. The front end draws it over the page, never
+// as a click there does. It stays on the page, at the page's centre until
+// the arrows first move it. The front end draws it over the page, never
 // into it, so the page's pixels are the same with or without it.
 class TCrosshair {
   public:
@@ -19,18 +19,21 @@ class TCrosshair {
     static constexpr int Arm = 8;
 
     void Fit(const TRect& page) {
-        const bool first = Page.Empty();
         Page = page;
         if (Page.Empty()) {
             return;
         }
-        if (first) {
+        if (!Moved) {
             Point = {Page.Left + (Page.Right - Page.Left) / 2, Page.Top + (Page.Bottom - Page.Top) / 2};
         }
         Clamp();
     }
 
     void Move(TArrow arrow, TCrossStride stride) {
+        if (Page.Empty()) {
+            return;
+        }
+        Moved = true;
         const int step = stride == TCrossStride::Ten ? 10 : 1;
         switch (arrow) {
         case TArrow::Left:
@@ -67,4 +70,5 @@ class TCrosshair {
 
     TRect Page;
     TPoint Point;
+    bool Moved = false;
 };

@@ -33,6 +33,9 @@ TEST(CrosshairTest, StartsAtThePageCentreAndArrowsMoveItWithinThePage) {
 TEST(CrosshairTest, ANewPageSizeKeepsThePointOnThePageAndItsDrawingWithinIt) {
     TCrosshair c;
     c.Fit({0, 0, 400, 300});
+    c.Fit({0, 0, 200, 100});
+    EXPECT_EQ(c.At(), (TPoint{100, 50})) << "centred until it moves";
+    c.Fit({0, 0, 400, 300});
     c.Move(TArrow::Right, TCrossStride::Ten);
     EXPECT_EQ(c.At(), (TPoint{210, 150}));
     c.Fit({0, 0, 800, 600});
@@ -43,6 +46,7 @@ TEST(CrosshairTest, ANewPageSizeKeepsThePointOnThePageAndItsDrawingWithinIt) {
     c.Fit({});
     EXPECT_FALSE(c.OnPage());
     c.Move(TArrow::Up, TCrossStride::Pixel);
+    EXPECT_FALSE(c.OnPage()) << "no page, no point to move";
     c.Fit({10, 10, 11, 11});
     EXPECT_EQ(c.At(), (TPoint{10, 10})) << "a one-pixel page";
     EXPECT_EQ(c.Covers(), (TRect{10, 10, 11, 11}));

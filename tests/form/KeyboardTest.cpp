@@ -2,6 +2,7 @@
 // the shortcuts, each against what the mouse does.
 #include "FormFixture.h"
 #include "platform/Label.h"
+#include "platform/PageControl.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -385,6 +386,157 @@ TEST_F(KeyCommandTest, CtrlNClearsThePageAsTheNewPageButtonDoes) {
     Click(Form->HexButton);
     Key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(Observe(), clicked);
+}
+
+TEST_F(KeyCommandTest, SpaceOrReturnOnThePageErasesAtTheCrosshairAsAClickThere) {
+    for (const Qt::Key press : {Qt::Key_Space, Qt::Key_Return}) {
+        Enter(&TJForm::HexCircClick, false, false);
+        const TObserved before = Observe();
+        Key(Qt::Key_Tab);
+        ASSERT_EQ(FocusName(), "page");
+        const TPageControl& page = *Form->PageControl();
+        const TRect r = Form->PageRect;
+        TPoint at = page.Crosshair().At();
+        if (press == Qt::Key_Space) {
+            EXPECT_EQ(at, (TPoint{r.Left + (r.Right - r.Left) / 2, r.Top + (r.Bottom - r.Top) / 2}))
+                << "it starts at the page's centre";
+        }
+        struct TMove {
+            Qt::Key Arrow;
+            Qt::KeyboardModifiers Mods;
+            TPoint By;
+        };
+        for (const TMove& m : {TMove{Qt::Key_Right, Qt::NoModifier, {1, 0}},
+                               TMove{Qt::Key_Down, Qt::ShiftModifier, {0, 10}},
+                               TMove{Qt::Key_Left, Qt::ShiftModifier, {-10, 0}},
+                               TMove{Qt::Key_Up, Qt::NoModifier, {0, -1}},
+                               TMove{Qt::Key_Down, Qt::ShiftModifier, {0, 10}}}) {
+            Key(m.Arrow, m.Mods);
+            at = {at.X + m.By.X, at.Y + m.By.Y};
+            EXPECT_EQ(page.Crosshair().At(), at);
+            EXPECT_EQ(FocusName(), "page") << "the arrows stay on the page";
+        }
+        EXPECT_EQ(Observe(), before) << "the crosshair is never in the page image";
+        Key(press);
+        const TObserved pressed = Observe();
+        EXPECT_NE(pressed.Page, before.Page);
+        Enter(&TJForm::HexCircClick, false, false);
+        ClickAt({at.X, at.Y});
+        EXPECT_EQ(Observe(), pressed);
+    }
+}
+
+TEST_F(KeyCommandTest, TheCrosshairIsRepaintedWhereItWasAndWhereItGoes) {
+    Enter(&TJForm::BoxCircClick, false, false);
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(FocusName(), "page");
+    const TCrosshair& cross = Form->PageControl()->Crosshair();
+    const QImage before = Form->grab().toImage();
+    const TRect from = cross.Covers();
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    Key(Qt::Key_Up, Qt::ShiftModifier);
+    const TRect to = cross.Covers();
+    const QImage after = Form->grab().toImage();
+    ASSERT_EQ(after.size(), before.size());
+    const qreal dpr = after.devicePixelRatio();
+    const auto device = [dpr](const TRect& c) {
+        return QRectF(c.Left * dpr, c.Top * dpr, (c.Right - c.Left) * dpr, (c.Bottom - c.Top) * dpr);
+    };
+    int inFrom = 0;
+    int inTo = 0;
+    int elsewhere = 0;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (after.pixel(x, y) == before.pixel(x, y)) {
+                continue;
+            }
+            const QPointF p(x + 0.5, y + 0.5);
+            inFrom += device(from).contains(p) ? 1 : 0;
+            inTo += device(to).contains(p) ? 1 : 0;
+            elsewhere += device(from).contains(p) || device(to).contains(p) ? 0 : 1;
+        }
+    }
+    EXPECT_GT(inFrom, 8) << "the old crosshair is gone";
+    EXPECT_GT(inTo, 8) << "the new one shows";
+    EXPECT_EQ(elsewhere, 0);
+}
+
+// The focus follows the panels: the chooser takes it on its first button, the
+// about panel keeps Tab inside, and a closing panel gives it back to the
+// button that opened it, whichever key closes it.
+TEST_F(KeyCommandTest, PanelsTakeTheFocusAndGiveItBackToTheirOpener) {
+    Enter(&TJForm::HexCircClick, false, false);
+    Form->ChooseButton->setFocus(Qt::TabFocusReason);
+    struct TStep {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Mods;
+        const char* Focus;
+    };
+    const TStep steps[] = {
+        {Qt::Key_Space, Qt::NoModifier, "All1Button"},
+        {Qt::Key_Tab, Qt::NoModifier, "AboutButton"},
+        {Qt::Key_Space, Qt::NoModifier, "OkLabel"},
+        {Qt::Key_Tab, Qt::NoModifier, "OkLabel"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "OkLabel"},
+        {Qt::Key_Down, Qt::NoModifier, "OkLabel"},
+        {Qt::Key_Escape, Qt::NoModifier, "AboutButton"},
+        {Qt::Key_Return, Qt::NoModifier, "OkLabel"},
+        {Qt::Key_Space, Qt::NoModifier, "AboutButton"},
+        {Qt::Key_Escape, Qt::NoModifier, "ChooseButton"},
+        {Qt::Key_Space, Qt::NoModifier, "All1Button"},
+        {Qt::Key_Return, Qt::NoModifier, "ChooseButton"},
+        {Qt::Key_Space, Qt::NoModifier, "All1Button"},
+        {Qt::Key_2, Qt::NoModifier, "ChooseButton"},
+        {Qt::Key_Space, Qt::NoModifier, "All1Button"},
+        {Qt::Key_Right, Qt::NoModifier, "AboutButton"},
+        {Qt::Key_Space, Qt::NoModifier, "OkLabel"},
+        {Qt::Key_3, Qt::NoModifier, "ChooseButton"},
+    };
+    int n = 0;
+    for (const TStep& step : steps) {
+        SCOPED_TRACE("step " + std::to_string(++n));
+        Key(step.Key, step.Mods);
+        EXPECT_EQ(FocusName(), step.Focus);
+    }
+    EXPECT_TRUE(Form->CTri2Panel->isVisible());
+}
+
+// With the focus on a tool button, a design key hides its panel: the focus
+// moves to the new design's tools, never to a hidden control or to Quit
+// (whose next Space would end the program). A swatch keeps it where it is.
+TEST_F(KeyCommandTest, ADesignKeyMovesTheFocusToTheNewToolsNeverToQuit) {
+    const std::pair<TDesignCommand, QWidget*> designs[] = {
+        {&TJForm::BoxCircClick, Form->CBoxPanel},
+        {&TJForm::HexCircClick, Form->CHexPanel},
+        {&TJForm::CTri2ButtonClick, Form->CTri2Panel},
+        {&TJForm::ChoosePanelClick, Form->CAll1Panel}};
+    for (const auto& [design, panel] : designs) {
+        Enter(design, false, false);
+        std::vector<QWidget*> tools;
+        for (QWidget* w : Form->FocusOrder()) {
+            if (panel->isAncestorOf(w)) {
+                tools.push_back(w);
+            }
+        }
+        ASSERT_FALSE(tools.empty());
+        for (QWidget* tool : tools) {
+            for (const Qt::Key digit : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) {
+                SCOPED_TRACE(tool->objectName().toStdString() + " then " + std::to_string(digit));
+                Enter(design, false, false);
+                tool->setFocus(Qt::TabFocusReason);
+                Key(digit);
+                const QWidget* now = QApplication::focusWidget();
+                ASSERT_NE(now, nullptr);
+                EXPECT_NE(now, Form->QuitButton);
+                EXPECT_TRUE(now->isVisible());
+                EXPECT_TRUE(Form->HasFocusIn(Form->ToolPanelInUse())) << FocusName();
+            }
+            Enter(design, false, false);
+            tool->setFocus(Qt::TabFocusReason);
+            Click(Form->tealLabel);
+            EXPECT_EQ(QApplication::focusWidget(), tool) << "a swatch keeps the tools up";
+        }
+    }
 }
 
 // Keys that end the message loop: each runs inside one, on a form of its own
