@@ -92,6 +92,7 @@ constexpr TKeyName KeyNames[] = {
     {"Space", Qt::Key_Space, Qt::NoModifier},   {"Return", Qt::Key_Return, Qt::NoModifier},
     {"Escape", Qt::Key_Escape, Qt::NoModifier}, {"2", Qt::Key_2, Qt::NoModifier},
     {"4", Qt::Key_4, Qt::NoModifier},           {"Ctrl+N", Qt::Key_N, Qt::ControlModifier},
+    {"3", Qt::Key_3, Qt::NoModifier},           {"Shift+Down", Qt::Key_Down, Qt::ShiftModifier},
 };
 
 bool PressKey(TJForm& form, const std::string& name) {
