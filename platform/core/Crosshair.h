@@ -24,7 +24,8 @@ class TCrosshair {
             return;
         }
         if (!Moved) {
-            Point = {Page.Left + (Page.Right - Page.Left) / 2, Page.Top + (Page.Bottom - Page.Top) / 2};
+            Point = {Page.Left + (Page.Right - Page.Left) / 2,
+                     Page.Top + (Page.Bottom - Page.Top) / 2};
         }
         Clamp();
     }

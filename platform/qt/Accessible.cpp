@@ -51,7 +51,9 @@ class TPageAccessible : public QAccessibleWidget {
     }
 
   private:
-    [[nodiscard]] const TForm* Form() const { return qobject_cast<const TForm*>(widget()->window()); }
+    [[nodiscard]] const TForm* Form() const {
+        return qobject_cast<const TForm*>(widget()->window());
+    }
 };
 
 // The main window: a frame, with the page after its controls, where a reader

@@ -36,11 +36,10 @@ std::vector<QWidget*> TForm::FocusOrder() const {
             reachable.push_back(w);
         }
     }
-    std::vector<QWidget*> order =
-        ::FocusOrder(areas, reachable, Holds, [this](const QWidget& w) {
-            const QPoint at = w.mapTo(this, QPoint(0, 0));
-            return TRect{at.x(), at.y(), at.x() + w.width(), at.y() + w.height()};
-        });
+    std::vector<QWidget*> order = ::FocusOrder(areas, reachable, Holds, [this](const QWidget& w) {
+        const QPoint at = w.mapTo(this, QPoint(0, 0));
+        return TRect{at.x(), at.y(), at.x() + w.width(), at.y() + w.height()};
+    });
     Panels.Confine(order, Shows, Holds);
     return order;
 }

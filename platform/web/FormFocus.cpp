@@ -32,11 +32,10 @@ std::vector<TControl*> TForm::FocusOrder() {
     std::vector<TControl*> all;
     CollectDescendants(all);
     std::erase_if(all, [](const TControl* c) { return !c->KeyboardReachable(); });
-    std::vector<TControl*> order =
-        ::FocusOrder(areas, all, Holds, [](const TControl& control) {
-            const TPoint at = control.FormOrigin();
-            return TRect{at.X, at.Y, at.X + control.Width(), at.Y + control.Height()};
-        });
+    std::vector<TControl*> order = ::FocusOrder(areas, all, Holds, [](const TControl& control) {
+        const TPoint at = control.FormOrigin();
+        return TRect{at.X, at.Y, at.X + control.Width(), at.Y + control.Height()};
+    });
     Panels.Confine(order, Shows, Holds);
     return order;
 }

@@ -98,10 +98,14 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
 TEST_F(KeyboardTest, TabWalksEveryControlAClickCouldReachOnceInReadingOrder) {
     const TWalkCase cases[] = {
         {"start", Join({Page, Column, {"BoxWowButton", "BoxCircleButton", "BoxButton"}, Palette})},
-        {"hexagons", Join({Page, Column, {"HexWowButton", "HexCircleButton", "HexButton"}, Palette})},
-        {"triangles", Join({Page, Column, {"Tri2WowButton", "CircTri2Button", "Tri2Button"}, Palette})},
-        {"a bunch",
-         Join({Page, Column, {"AllWowButton", "SpeedButton2", "SpeedButton1", "SpeedButton3"}, Palette})},
+        {"hexagons",
+         Join({Page, Column, {"HexWowButton", "HexCircleButton", "HexButton"}, Palette})},
+        {"triangles",
+         Join({Page, Column, {"Tri2WowButton", "CircTri2Button", "Tri2Button"}, Palette})},
+        {"a bunch", Join({Page,
+                          Column,
+                          {"AllWowButton", "SpeedButton2", "SpeedButton1", "SpeedButton3"},
+                          Palette})},
         // The chooser lies on the page, left of the column; no tool panel shows.
         {"chooser", Join({{"All1Button", "AboutButton", "CTri2Button", "BoxCirc", "HexCirc"},
                           Column,
@@ -440,7 +444,8 @@ TEST_F(KeyCommandTest, TheCrosshairIsRepaintedWhereItWasAndWhereItGoes) {
     ASSERT_EQ(after.size(), before.size());
     const qreal dpr = after.devicePixelRatio();
     const auto device = [dpr](const TRect& c) {
-        return QRectF(c.Left * dpr, c.Top * dpr, (c.Right - c.Left) * dpr, (c.Bottom - c.Top) * dpr);
+        return QRectF(c.Left * dpr, c.Top * dpr, (c.Right - c.Left) * dpr,
+                      (c.Bottom - c.Top) * dpr);
     };
     int inFrom = 0;
     int inTo = 0;
