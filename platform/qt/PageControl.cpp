@@ -52,8 +52,11 @@ void TPageControl::Press() {
     Form->PressPage(Cross.At());
 }
 
+// A page the keyboard can no longer reach (a panel covers it, the window
+// shrank) lets the arrows walk the focus on, off it.
 void TPageControl::keyPressEvent(QKeyEvent* event) {
-    if (const std::optional<TArrow> arrow = ArrowOf(*event)) {
+    const std::optional<TArrow> arrow = ArrowOf(*event);
+    if (arrow && KeyboardReachable(*this, *window())) {
         UpdateCross();
         const bool shift = (event->modifiers() & Qt::ShiftModifier) != 0;
         Cross.Move(*arrow, shift ? TCrossStride::Ten : TCrossStride::Pixel);

@@ -64,13 +64,19 @@ EMSCRIPTEN_KEEPALIVE void lumigram_focus_step(int next) {
     Deliver([next](TForm& form) { form.FocusStep(next != 0); });
 }
 
-// An arrow on the page: 0 left, 1 right, 2 up, 3 down; Shift moves ten.
+// An arrow on the page: 0 left, 1 right, 2 up, 3 down; Shift moves ten. On a
+// page the keyboard can no longer reach it walks the focus, as elsewhere.
 EMSCRIPTEN_KEEPALIVE void lumigram_page_arrow(int arrow, int shift) {
     Deliver([arrow, shift](TForm& form) {
-        if (arrow >= 0 && arrow <= 3) {
-            form.PageControl().Move(static_cast<TArrow>(arrow),
-                                    shift != 0 ? TCrossStride::Ten : TCrossStride::Pixel);
+        if (arrow < 0 || arrow > 3) {
+            return;
         }
+        const auto a = static_cast<TArrow>(arrow);
+        if (!form.PageControl().KeyboardReachable()) {
+            form.FocusStep(a == TArrow::Right || a == TArrow::Down);
+            return;
+        }
+        form.PageControl().Move(a, shift != 0 ? TCrossStride::Ten : TCrossStride::Pixel);
     });
 }
 
