@@ -41,7 +41,9 @@ std::string TJForm::PageWords() const {
     const std::string designNames[] = {BoxCirc->AccessibleName(), HexCirc->AccessibleName(),
                                        CTri2Button->AccessibleName(), All1Button->AccessibleName()};
     std::string words;
-    if (Design < std::size(designNames)) {
+    if (Shows == TPageShows::Blank) {
+        words = "Blank page";
+    } else if (Design < std::size(designNames)) {
         words = designNames[Design];
     }
     int page = -1;

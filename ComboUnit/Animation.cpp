@@ -41,6 +41,7 @@ void TJForm::Timer1Tick() {
 void TJForm::Timer2Timer() {
     const int t = Timer2->Tag + 1;
     Timer2->Tag = t;
+    Shows = TPageShows::Design;
     DrawDesignStep(Painter, *this, t);
     if (t > LastStep) {
         Timer2->SetEnabled(false);

@@ -7,7 +7,7 @@ void TJForm::PickColor(int index) {
     const TAction action(*this);
     const int p = PartnerOf(index);
     if (ChoosePanel->Visible()) {
-        ChoosePanel->SetVisible(false);
+        ClosePanel(ChoosePanel);
         Invalidate();
     }
     ShowToolPanel();

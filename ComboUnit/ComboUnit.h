@@ -46,12 +46,23 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     void Redraw();
     void CloseChooser();
     // A design key: that design's chooser button, pressed as from the chooser,
-    // whose "?" has hidden the tool panel in use (else two would show).
+    // whose "?" has hidden the tool panel in use (else two would show). The
+    // focus on a tool button moves to the new design's tools.
     template <void (TJForm::*Choose)()> void DesignKeyPress() {
         const TAction action(*this);
+        const bool toolsHadFocus = ToolsHaveFocus();
         HideToolPanels();
         (this->*Choose)();
+        if (toolsHadFocus) {
+            FocusFirstIn(ToolPanelInUse());
+        }
     }
+    [[nodiscard]] TPanel* ToolPanelInUse() const;
+    [[nodiscard]] bool ToolsHaveFocus() const;
+
+    // Whether the page shows the design or was blanked by NEW.
+    enum class TPageShows : unsigned char { Design, Blank };
+    TPageShows Shows = TPageShows::Design;
 
     // Undo and redo of what changed the page (Ctrl+Z; Ctrl+Shift+Z, Ctrl+Y),
     // within the history's limits (by default the last 100 actions or 64 MB).

@@ -16,7 +16,7 @@ void HideOverPage(TJForm& form, TPanel* panel) {
     if (!panel->Visible()) {
         return;
     }
-    panel->SetVisible(false);
+    form.ClosePanel(panel);
     const TPanel* chooser = form.ChoosePanel;
     const bool onChooser = panel != chooser && chooser->Visible() &&
                            Contains(chooser->BoundsRect(), panel->BoundsRect());
@@ -27,13 +27,15 @@ void HideOverPage(TJForm& form, TPanel* panel) {
 
 } // namespace
 
+// The chooser opens before the tool panels hide, so the focus on a tool
+// button goes to the chooser, not to the form.
 void TJForm::ChooseButtonClick() {
     const TAction action(*this);
-    HideToolPanels();
     Reversed = false;
     ClearPage();
     SetCursor(crDefault);
-    ChoosePanel->SetVisible(true);
+    OpenPanel(ChoosePanel, ChooseButton, TPanelTrap::None);
+    HideToolPanels();
 }
 
 void TJForm::ChooseDesign(TDesign design, TPanel* toolPanel, int lastStep) {
@@ -69,7 +71,7 @@ void TJForm::CloseChooser() {
 }
 
 void TJForm::AboutButtonClick() {
-    AboutPanel->SetVisible(true);
+    OpenPanel(AboutPanel, AboutButton, TPanelTrap::TabStaysInside);
 }
 void TJForm::OkLabelClick() {
     const TAction action(*this);
@@ -92,6 +94,7 @@ void TJForm::NewPageButtonClick() {
     const TAction action(*this);
     ResetSequences();
     ClearPage();
+    Shows = TPageShows::Blank;
 }
 
 void TJForm::QuitButtonClick() {

@@ -81,20 +81,37 @@ void TJForm::HideToolPanels() {
     CTri2Panel->SetVisible(false);
 }
 
-void TJForm::ShowToolPanel() {
-    HideToolPanels();
+TPanel* TJForm::ToolPanelInUse() const {
     switch (Design) {
-    case dkBox:
-        CBoxPanel->SetVisible(true);
-        break;
     case dkHex:
-        CHexPanel->SetVisible(true);
-        break;
+        return CHexPanel;
     case dkTri2:
-        CTri2Panel->SetVisible(true);
-        break;
+        return CTri2Panel;
     case dkBunch:
-        CAll1Panel->SetVisible(true);
+        return CAll1Panel;
+    case dkBox:
         break;
+    }
+    return CBoxPanel;
+}
+
+bool TJForm::ToolsHaveFocus() const {
+    return HasFocusIn(CBoxPanel) || HasFocusIn(CHexPanel) || HasFocusIn(CAll1Panel) ||
+           HasFocusIn(CTri2Panel);
+}
+
+// The panel in use stays up, so the focus on one of its buttons stays there;
+// the focus on another panel's button moves to the tools in use.
+void TJForm::ShowToolPanel() {
+    TPanel* inUse = ToolPanelInUse();
+    const bool othersHadFocus = ToolsHaveFocus() && !HasFocusIn(inUse);
+    for (TPanel* panel : {CBoxPanel, CHexPanel, CAll1Panel, CTri2Panel}) {
+        if (panel != inUse) {
+            panel->SetVisible(false);
+        }
+    }
+    inUse->SetVisible(true);
+    if (othersHadFocus) {
+        FocusFirstIn(inUse);
     }
 }

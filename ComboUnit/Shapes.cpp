@@ -1,17 +1,22 @@
-// The shape painters and the blank page, on the form's canvas.
+// The shape painters and the blank page, on the form's canvas. A shape
+// drawn ends a blank page, as the page's words say.
 #include "ComboUnit.h"
 #include "drawing/Page.h"
 
 void TJForm::DrawCircle(int k) {
+    Shows = TPageShows::Design;
     Painter.DrawCircle(k);
 }
 void TJForm::DrawSquare(int k) {
+    Shows = TPageShows::Design;
     Painter.DrawSquare(k);
 }
 void TJForm::DrawTriangles(int k) {
+    Shows = TPageShows::Design;
     Painter.DrawTriangles(k);
 }
 void TJForm::DrawHexagon(int j, int width) {
+    Shows = TPageShows::Design;
     Painter.DrawHexagon(j, width);
 }
 

@@ -11,6 +11,8 @@ constexpr TPanel* TJForm::*StatePanels[] = {
     &TJForm::CTri2Panel,  &TJForm::CAll1Panel,
 };
 constexpr std::uint32_t HandCursorBit = 1u << 31;
+// NEW's blank page reads differently from a design's, though its pixels match.
+constexpr std::uint32_t BlankPageBit = 1u << 30;
 
 } // namespace
 
@@ -35,6 +37,9 @@ TPageState TJForm::PageState() const {
     if (Cursor() == crHandPoint) {
         state.Shows |= HandCursorBit;
     }
+    if (Shows == TPageShows::Blank) {
+        state.Shows |= BlankPageBit;
+    }
     return state;
 }
 
@@ -48,6 +53,7 @@ void TJForm::PutBack(const TPageState& state) {
         (this->*StatePanels[i])->SetVisible((state.Shows & (1u << i)) != 0);
     }
     SetCursor((state.Shows & HandCursorBit) != 0 ? crHandPoint : crDefault);
+    Shows = (state.Shows & BlankPageBit) != 0 ? TPageShows::Blank : TPageShows::Design;
 }
 
 // A repaint still to come and a run still going belong to the action that

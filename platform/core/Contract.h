@@ -17,6 +17,7 @@
 #include "platform/Timer.h"
 #include "platform/core/FormTypes.h"
 #include "platform/core/PaintCycle.h"
+#include "platform/core/PanelFocus.h"
 #include "platform/core/TimerRules.h"
 
 #include <concepts>
@@ -88,6 +89,15 @@ static_assert(
         f.SetFocusAreas({p, p});
     },
     "TForm::SetFocusAreas({TPanel*...})");
+static_assert(
+    requires(TForm & f, TPanel* p, TSpeedButton* b, const TPanel* c) {
+        f.OpenPanel(p, b, TPanelTrap::TabStaysInside);
+        f.ClosePanel(p);
+        { std::as_const(f).HasFocusIn(c) } -> std::same_as<bool>;
+        f.FocusFirstIn(c);
+    },
+    "TForm::OpenPanel(TPanel*, TSpeedButton*, TPanelTrap), ClosePanel(TPanel*), "
+    "HasFocusIn(const TPanel*) const -> bool, FocusFirstIn(const TPanel*)");
 static_assert(std::same_as<decltype(TForm::PageArea), std::function<TRect()>>,
               "TForm::PageArea is a std::function<TRect()>");
 static_assert(std::same_as<decltype(TForm::PageDescription), std::function<std::string()>>,

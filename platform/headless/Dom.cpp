@@ -154,6 +154,20 @@ void SetPageDescription(const char* words) {
     }
 }
 
+void PlaceCrosshair(int left, int top, int width, int height, int x, int y, int /*arm*/) {
+    if (THeadlessPage* page = Page()) {
+        page->Record.PageFocusBox = Box(left, top, width, height);
+        const TRect at = Box(left, top, x, y);
+        page->Record.Crosshair = {at.Right, at.Bottom};
+    }
+}
+
+void AdoptElement(int id, const char* element) {
+    if (THeadlessPage* page = Page()) {
+        page->AdoptElement(id, Text(element));
+    }
+}
+
 void SetPageBusy(bool busy) {
     if (THeadlessPage* page = Page()) {
         page->Record.Busy = busy;

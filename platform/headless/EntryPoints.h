@@ -8,6 +8,7 @@ void lumigram_mouse_down(int button, int shift, int x, int y);
 void lumigram_click(int id);
 void lumigram_press(int id);
 void lumigram_focus_step(int next);
+void lumigram_page_arrow(int arrow, int shift);
 void lumigram_key(int index);
 void lumigram_tick(int id);
 void lumigram_paint_cycle();

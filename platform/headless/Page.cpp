@@ -17,6 +17,8 @@ bool Contains(const TRect& box, int x, int y) {
 
 // Bevels and images let clicks through (pointer-events: none), and so does
 // everything inside them.
+constexpr std::string_view CanvasElement = "page";
+
 bool TakesClicks(int cls) {
     return cls != ccBevel && cls != ccImage;
 }
@@ -72,6 +74,17 @@ void THeadlessPage::CreateElement(TPageElement element) {
     element.Children.clear();
     Elements.insert_or_assign(id, std::move(element));
     Find(parentId)->Children.push_back(id);
+}
+
+// Nothing places it as a control's element is placed, so no click lands on it.
+void THeadlessPage::AdoptElement(int id, std::string_view element) {
+    TPageElement e;
+    e.Id = id;
+    e.Name = element;
+    CreateElement(std::move(e));
+    if (element == CanvasElement) {
+        CanvasControl = id;
+    }
 }
 
 void THeadlessPage::PlaceElement(int id, const TRect& box) {
@@ -162,7 +175,10 @@ int THeadlessPage::ControlAt(int x, int y) const {
         return -1;
     }
     const int hit = HitBelow(*form, x, y);
-    return hit >= 0 ? hit : 0;
+    if (hit >= 0) {
+        return hit;
+    }
+    return x < CssW && y < CssH ? CanvasControl : 0;
 }
 
 // Buttons take the focus when asked, other elements only with a tabindex; the

@@ -29,6 +29,14 @@ int WalkStep(std::string_view key, bool shift) {
     return -1;
 }
 
+// The arrows on the focused canvas: 0 left, 1 right, 2 up, 3 down; -1 for any
+// other key.
+int PageArrow(std::string_view key) {
+    constexpr std::string_view Arrows[] = {"ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown"};
+    const auto* at = std::find(std::begin(Arrows), std::end(Arrows), key);
+    return at != std::end(Arrows) ? static_cast<int>(at - std::begin(Arrows)) : -1;
+}
+
 std::string Lowered(std::string_view s) {
     std::string out(s);
     std::transform(out.begin(), out.end(), out.begin(),
@@ -72,14 +80,13 @@ void THeadlessPage::Resize(int width, int height, double devicePixelRatio) {
     EndTask();
 }
 
-// A press on a control never moves the focus; one on the canvas takes it off
-// the controls, as the browser's default does.
+// A press never moves the focus: the page script prevents the browser's
+// default on controls and canvas alike.
 void THeadlessPage::ClickAt(int x, int y) {
     const int hit = ControlAt(x, y);
-    if (hit > 0) {
+    if (hit > 0 && hit != CanvasControl) {
         lumigram_click(hit);
-    } else if (hit == 0) {
-        Focused = 0;
+    } else if (hit >= 0) {
         if (Record.Started && x < CssW && y < CssH) {
             lumigram_mouse_down(1, 0, x, y);
         }
@@ -108,7 +115,10 @@ void THeadlessPage::Key(std::string_view key, TKeyModifier modifiers) {
     const bool shift = (modifiers & kmShift) != 0;
     const bool alt = (modifiers & kmAlt) != 0;
     const int walk = WalkStep(key, shift);
-    if (walk >= 0 && !ctrl && !alt) {
+    const bool onCanvas = Focused != 0 && Focused == CanvasControl;
+    if (const int arrow = PageArrow(key); arrow >= 0 && onCanvas && !ctrl && !alt) {
+        lumigram_page_arrow(arrow, shift ? 1 : 0);
+    } else if (walk >= 0 && !ctrl && !alt) {
         lumigram_focus_step(walk);
     } else if ((key == " " || key == "Enter") && Focused > 0 && !ctrl && !alt) {
         lumigram_press(Focused);

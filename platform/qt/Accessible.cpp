@@ -4,105 +4,87 @@
 
 #include "platform/Form.h"
 #include "platform/Label.h"
+#include "platform/PageControl.h"
 
 #include <QAccessibleWidget>
-#include <QPointer>
-#include <QWindow>
 
 namespace {
 
-// The page: no widget of its own, so a child that only assistive technology
-// sees, with the form's words for what it shows.
-class TPageAccessible : public QAccessibleInterface {
+// The page's control: a graphic with the form's words for what it shows, and
+// the press that a click at its crosshair would be.
+class TPageAccessible : public QAccessibleWidget {
   public:
-    explicit TPageAccessible(TForm* form) : Form(form) {}
+    explicit TPageAccessible(TPageControl* page) : QAccessibleWidget(page, QAccessible::Graphic) {}
 
-    [[nodiscard]] bool isValid() const override { return !Form.isNull(); }
-    [[nodiscard]] QObject* object() const override { return nullptr; }
-    [[nodiscard]] QWindow* window() const override {
-        return Form ? Form->window()->windowHandle() : nullptr;
-    }
-    [[nodiscard]] QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(Form.data());
-    }
-    [[nodiscard]] QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-    [[nodiscard]] int childCount() const override { return 0; }
-    [[nodiscard]] int indexOfChild(const QAccessibleInterface* /*child*/) const override {
-        return -1;
-    }
-    [[nodiscard]] QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override {
-        return nullptr;
-    }
     [[nodiscard]] QString text(QAccessible::Text t) const override {
-        if (!Form) {
-            return {};
+        const TForm* form = Form();
+        if (t == QAccessible::Description && form != nullptr && form->PageDescription) {
+            return QString::fromStdString(form->PageDescription());
         }
-        if (t == QAccessible::Name) {
-            return QStringLiteral("Page");
-        }
-        if (t == QAccessible::Description && Form->PageDescription) {
-            return QString::fromStdString(Form->PageDescription());
-        }
-        return {};
+        return QAccessibleWidget::text(t);
     }
-    void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
-    [[nodiscard]] QRect rect() const override {
-        if (!Form || !Form->PageArea) {
-            return {};
-        }
-        const TRect area = Form->PageArea();
-        return {Form->mapToGlobal(QPoint(area.Left, area.Top)),
-                QSize(area.Right - area.Left, area.Bottom - area.Top)};
-    }
-    [[nodiscard]] QAccessible::Role role() const override { return QAccessible::Graphic; }
     [[nodiscard]] QAccessible::State state() const override {
-        QAccessible::State s;
-        s.invisible = !Form || !Form->isVisible() || Form->isMinimized();
+        QAccessible::State s = QAccessibleWidget::state();
+        const TForm* form = Form();
+        s.invisible = form == nullptr || !form->isVisible() || form->isMinimized();
         s.offscreen = s.invisible;
         s.readOnly = true;
-        s.busy = Form && Form->Drawing();
+        s.busy = form != nullptr && form->Drawing();
         return s;
     }
+    [[nodiscard]] QStringList actionNames() const override {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+    [[nodiscard]] QString localizedActionDescription(const QString& action) const override {
+        if (action == pressAction()) {
+            return QStringLiteral("Erases the part of the design under the crosshair, as a click "
+                                  "there does; the arrow keys move the crosshair");
+        }
+        return QAccessibleWidget::localizedActionDescription(action);
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) {
+            static_cast<TPageControl*>(widget())->Press();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
 
   private:
-    QPointer<TForm> Form;
+    [[nodiscard]] const TForm* Form() const {
+        return qobject_cast<const TForm*>(widget()->window());
+    }
 };
 
-// The main window: a frame, with the page after its controls.
+// The main window: a frame, with the page after its controls, where a reader
+// that walks the window meets it last.
 class TFormAccessible : public QAccessibleWidget {
   public:
-    explicit TFormAccessible(TForm* form)
-        : QAccessibleWidget(form, QAccessible::Window), Page(new TPageAccessible(form)) {
-        PageId = QAccessible::registerAccessibleInterface(Page);
-    }
-    ~TFormAccessible() override { QAccessible::deleteAccessibleInterface(PageId); }
-    TFormAccessible(const TFormAccessible&) = delete;
-    TFormAccessible& operator=(const TFormAccessible&) = delete;
+    explicit TFormAccessible(TForm* form) : QAccessibleWidget(form, QAccessible::Window) {}
 
-    [[nodiscard]] int childCount() const override { return QAccessibleWidget::childCount() + 1; }
     [[nodiscard]] QAccessibleInterface* child(int index) const override {
-        const int controls = QAccessibleWidget::childCount();
-        if (index == controls) {
-            return Page;
+        const int page = PageIndex();
+        const int last = QAccessibleWidget::childCount() - 1;
+        if (page < 0 || index < page || index > last) {
+            return QAccessibleWidget::child(index);
         }
-        return QAccessibleWidget::child(index);
+        return QAccessibleWidget::child(index == last ? page : index + 1);
     }
     [[nodiscard]] int indexOfChild(const QAccessibleInterface* c) const override {
-        if (c == Page) {
-            return QAccessibleWidget::childCount();
+        const int own = QAccessibleWidget::indexOfChild(c);
+        const int page = PageIndex();
+        if (page < 0 || own < page) {
+            return own;
         }
-        return QAccessibleWidget::indexOfChild(c);
-    }
-    [[nodiscard]] QAccessibleInterface* childAt(int x, int y) const override {
-        if (QAccessibleInterface* control = QAccessibleWidget::childAt(x, y)) {
-            return control;
-        }
-        return Page->rect().contains(x, y) ? Page : nullptr;
+        return own == page ? QAccessibleWidget::childCount() - 1 : own - 1;
     }
 
   private:
-    TPageAccessible* Page;
-    QAccessible::Id PageId = 0;
+    [[nodiscard]] int PageIndex() const {
+        const auto* form = static_cast<const TForm*>(widget());
+        return QAccessibleWidget::indexOfChild(
+            QAccessible::queryAccessibleInterface(form->PageControl()));
+    }
 };
 
 // A label whose click does something: a button to assistive technology.
@@ -134,6 +116,9 @@ QAccessibleInterface* ControlFactory(const QString& className, QObject* object) 
     if (widget == nullptr) {
         return nullptr;
     }
+    if (className == QLatin1String("TPageControl")) {
+        return new TPageAccessible(static_cast<TPageControl*>(widget));
+    }
     if (className == QLatin1String("TForm")) {
         return new TFormAccessible(static_cast<TForm*>(widget));
     }
@@ -163,4 +148,28 @@ void InstallAccessibility() {
         return true;
     }();
     (void)Installed;
+}
+
+void TForm::DescribePage() {
+    if (PageStop == nullptr) {
+        return;
+    }
+    const bool busy = Drawing();
+    if (busy != PageBusy) {
+        PageBusy = busy;
+        QAccessible::State changed;
+        changed.busy = true;
+        QAccessibleStateChangeEvent event(PageStop, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (!PageDescription) {
+        return;
+    }
+    const QString words = QString::fromStdString(PageDescription());
+    if (words != PageWords) {
+        PageWords = words;
+        QAccessibleEvent event(PageStop, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+        emit pageWordsChanged(words);
+    }
 }

@@ -7,6 +7,22 @@
 #include "platform/core/EventGuard.h"
 
 #include <QMessageBox>
+#include <QPointer>
+
+namespace {
+
+// The form an event's receiver belongs to; none while the form is being
+// taken apart, as its type then no longer says TForm.
+TForm* FormOf(const QObject* receiver) {
+    for (const QObject* o = receiver; o != nullptr; o = o->parent()) {
+        if (const auto* w = qobject_cast<const QWidget*>(o)) {
+            return qobject_cast<TForm*>(w->window());
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // Ties the window to its desktop entry (the Wayland app id).
@@ -49,13 +65,18 @@ void TApplication::ShowException(const std::exception& e) {
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     bool handled = false;
+    // Looked up before: the event may delete its receiver.
+    const QPointer<TForm> form = FormOf(receiver);
     DeliverEvent([&] { handled = QApplication::notify(receiver, event); },
                  [this](const std::exception& e) { ShowException(e); },
                  // Drawing done by the handler reaches the screen now, and only
-                 // what changed.
-                 [this] {
+                 // what changed; a screen reader hears what it changed.
+                 [this, &form] {
                      if (Main != nullptr) {
                          Main->FlushToScreen();
+                     }
+                     if (form != nullptr) {
+                         form->DescribePage();
                      }
                  });
     return handled;

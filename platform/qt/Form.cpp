@@ -4,6 +4,7 @@
 
 #include "platform/Accessible.h"
 #include "platform/Colors.h"
+#include "platform/PageControl.h"
 #include "platform/PageImage.h"
 #include "platform/Timer.h"
 #include "platform/core/DeviceScale.h"
@@ -26,12 +27,16 @@ constexpr Qt::WindowFlags BaseFlags = Qt::Window | Qt::CustomizeWindowHint | Qt:
 
 TForm::TForm(QWidget* parent)
     : QWidget(parent),
-      WindowSystem(*this, {[this] { emit resized(); }, [this] { ProcessPendingPaint(); },
+      WindowSystem(*this, {[this] { LaidOut(); }, [this] { ProcessPendingPaint(); },
                            [this](TPlacementTimer t) { Placement.TimerExpired(t); }}),
       Placement(WindowSystem) {
+    // Before the first event that asks for a control's interface.
+    InstallAccessibility();
+    // The page's control comes first, so every control of the resource lies
+    // above it.
+    PageStop = new TPageControl(this);
     setWindowFlags(BaseFlags);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    InstallAccessibility();
     // The window's first focus goes to the form, not to its first control.
     setFocus(Qt::OtherFocusReason);
 }
@@ -129,11 +134,20 @@ void TForm::resizeEvent(QResizeEvent* /*event*/) {
     Placement.Resized();
 }
 
+void TForm::LaidOut() {
+    emit resized();
+    PageStop->Fit(PageArea ? PageArea() : TRect{});
+}
+
 void TForm::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
         Placement.StateChanged();
     }
+}
+
+void TForm::PressPage(TPoint at) {
+    emit mouseDown(static_cast<int>(Qt::LeftButton), 0, at.X, at.Y);
 }
 
 void TForm::mousePressEvent(QMouseEvent* event) {

@@ -1,11 +1,26 @@
 // The form's keyboard focus: the order in which Tab and the arrows walk the
-// controls, and where the focus goes when its control disappears.
+// controls, the panels that take it and give it back, and where it goes when
+// its control disappears.
 #include "platform/Focus.h"
 #include "platform/Form.h"
+#include "platform/PageControl.h"
 #include "platform/core/FocusOrder.h"
 
 #include <QKeyEvent>
 #include <algorithm>
+
+namespace {
+
+// An area holds its controls, and the page's control is an area of its own.
+bool Holds(const QWidget& area, const QWidget& w) {
+    return &area == &w || area.isAncestorOf(&w);
+}
+
+bool Shows(const QWidget& panel) {
+    return panel.isVisible();
+}
+
+} // namespace
 
 void TForm::SetFocusAreas(std::vector<QWidget*> areas) {
     FocusAreas = std::move(areas);
@@ -13,6 +28,7 @@ void TForm::SetFocusAreas(std::vector<QWidget*> areas) {
 
 std::vector<QWidget*> TForm::FocusOrder() const {
     std::vector<const QWidget*> areas(FocusAreas.begin(), FocusAreas.end());
+    areas.push_back(PageStop);
     areas.push_back(this);
     std::vector<QWidget*> reachable;
     for (QWidget* w : findChildren<QWidget*>()) {
@@ -20,27 +36,70 @@ std::vector<QWidget*> TForm::FocusOrder() const {
             reachable.push_back(w);
         }
     }
-    return ::FocusOrder(
-        areas, reachable,
-        [](const QWidget& area, const QWidget& w) { return area.isAncestorOf(&w); },
-        [this](const QWidget& w) {
-            const QPoint at = w.mapTo(this, QPoint(0, 0));
-            return TRect{at.x(), at.y(), at.x() + w.width(), at.y() + w.height()};
-        });
+    std::vector<QWidget*> order = ::FocusOrder(areas, reachable, Holds, [this](const QWidget& w) {
+        const QPoint at = w.mapTo(this, QPoint(0, 0));
+        return TRect{at.x(), at.y(), at.x() + w.width(), at.y() + w.height()};
+    });
+    Panels.Confine(order, Shows, Holds);
+    return order;
 }
 
-// Also runs when the control with the focus is hidden: the focus then goes to
-// the first (or last) control that can be reached, or back to the form.
+// Also runs when the control with the focus is hidden: the focus then goes
+// back to the form, as before the first Tab, so the next Space presses
+// nothing that the user did not choose.
 bool TForm::focusNextPrevChild(bool next) {
+    const QWidget* focused = focusWidget();
+    if (focused != nullptr && focused != this && !focused->isVisible()) {
+        setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     const std::vector<QWidget*> order = FocusOrder();
     if (order.empty()) {
         setFocus(Qt::OtherFocusReason);
         return true;
     }
     const TFocusStep step = next ? TFocusStep::Next : TFocusStep::Previous;
-    FocusStepTarget(order, focusWidget(), step)
+    FocusStepTarget(order, focused, step)
         ->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
+}
+
+bool TForm::HasFocusIn(const QWidget* area) const {
+    const QWidget* focused = focusWidget();
+    return area != nullptr && focused != nullptr && Holds(*area, *focused);
+}
+
+void TForm::FocusFirstIn(const QWidget* area) {
+    for (QWidget* w : FocusOrder()) {
+        if (Holds(*area, *w)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void TForm::OpenPanel(QWidget* panel, QWidget* opener, TPanelTrap trap) {
+    const QWidget* focused = focusWidget();
+    const bool controlFocused = focused != nullptr && focused != this;
+    Panels.Opened(panel, opener, trap);
+    panel->setVisible(true);
+    if (controlFocused && !HasFocusIn(panel)) {
+        FocusFirstIn(panel);
+    }
+}
+
+// The focus leaves the panel for the form before the panel hides, so Qt does
+// not pass it on to a control of its own choosing first.
+void TForm::ClosePanel(QWidget* panel) {
+    const bool inside = HasFocusIn(panel);
+    if (inside) {
+        setFocus(Qt::OtherFocusReason);
+    }
+    panel->setVisible(false);
+    QWidget* opener = Panels.Closed(panel);
+    if (inside && opener != nullptr && KeyboardReachable(*opener, *this)) {
+        opener->setFocus(Qt::TabFocusReason);
+    }
 }
 
 void TForm::keyPressEvent(QKeyEvent* event) {

@@ -56,14 +56,17 @@ void ApplySizing(QWidget* w) {
     }
 }
 
-// A hint describes its control to assistive tools, and shows as its tooltip
-// when the control asks for hints.
+// A hint describes its control to assistive tools where the resource has no
+// description of what it does (a hint is often its name again), and shows as
+// its tooltip when the control asks for hints.
 void ApplyHint(QWidget* w) {
     const QString hint = w->property("hint").toString();
     if (hint.isEmpty()) {
         return;
     }
-    w->setAccessibleDescription(hint);
+    if (w->accessibleDescription().isEmpty()) {
+        w->setAccessibleDescription(hint);
+    }
     if (w->property("showHint").toBool()) {
         w->setToolTip(hint);
     }

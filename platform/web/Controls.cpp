@@ -48,6 +48,16 @@ TControl::TControl(TControl* parent, TControlClass cls, const TControlProps& pro
     }
 }
 
+TControl::TControl(TControl* parent, const char* element, const std::string& name)
+    : IdValue(Register(this)), Focusable(true), Name(name) {
+    ParentControl = parent;
+    Dom::AdoptElement(IdValue, element);
+    Dom::SetAttribute(IdValue, "tabindex", "0");
+    if (parent != nullptr) {
+        parent->Children.emplace_back(this);
+    }
+}
+
 TControl::~TControl() {
     // Children go first, each clearing its own entry.
     Children.clear();

@@ -41,6 +41,12 @@ EM_JS(void, dom_set_attribute, (int id, const char* name, const char* value), {
 EM_JS(void, dom_set_page_description, (const char* words), {
     LumigramDom.setPageDescription(UTF8ToString(words));
 });
+EM_JS(void, dom_place_crosshair, (int left, int top, int width, int height, int x, int y, int arm), {
+    LumigramDom.placeCrosshair(left, top, width, height, x, y, arm);
+});
+EM_JS(void, dom_adopt_element, (int id, const char* element), {
+    LumigramDom.adoptElement(id, UTF8ToString(element));
+});
 EM_JS(void, dom_set_page_busy, (int busy), { LumigramDom.setPageBusy(busy !== 0); });
 EM_JS(void, dom_focus, (int id), { LumigramDom.focus(id); });
 EM_JS(int, dom_focused_id, (), { return LumigramDom.focusedId(); });
@@ -111,6 +117,14 @@ void SetAttribute(int id, const char* name, const char* value) {
 
 void SetPageDescription(const char* words) {
     dom_set_page_description(words);
+}
+
+void PlaceCrosshair(int left, int top, int width, int height, int x, int y, int arm) {
+    dom_place_crosshair(left, top, width, height, x, y, arm);
+}
+
+void AdoptElement(int id, const char* element) {
+    dom_adopt_element(id, element);
 }
 
 void SetPageBusy(bool busy) {

@@ -31,10 +31,19 @@ void StopTimer(int handle);
 // Binds a key in the portable form "Ctrl+S" to key handler `index`.
 void BindKey(const char* keys, int index);
 void SetAttribute(int id, const char* name, const char* value);
+// The page's words, on the canvas and in the live region that a screen
+// reader announces when they change.
 void SetPageDescription(const char* words);
+// The page's focus mark over its client rectangle, and the crosshair at
+// (x, y) within it with arms of `arm` pixels; shown while the canvas has the
+// focus.
+void PlaceCrosshair(int left, int top, int width, int height, int x, int y, int arm);
+// Makes the page's element `element` (its DOM id) the control `id`.
+void AdoptElement(int id, const char* element);
 void SetPageBusy(bool busy);
-// The keyboard focus: give it to a control; the control holding it (0: the
-// form, -1: none); the control a click at client pixel (x, y) reaches.
+// The keyboard focus: give it to a control (0: back to the form); the
+// control holding it (0: the form or none); the control a click at client
+// pixel (x, y) reaches.
 void Focus(int id);
 int FocusedId();
 int ControlAt(int x, int y);

@@ -3,6 +3,7 @@
 #include "Runtime.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "platform/PageControl.h"
 #include "platform/Timer.h"
 #include "platform/core/EventGuard.h"
 
@@ -61,6 +62,22 @@ EMSCRIPTEN_KEEPALIVE void lumigram_press(int id) {
 
 EMSCRIPTEN_KEEPALIVE void lumigram_focus_step(int next) {
     Deliver([next](TForm& form) { form.FocusStep(next != 0); });
+}
+
+// An arrow on the page: 0 left, 1 right, 2 up, 3 down; Shift moves ten. On a
+// page the keyboard can no longer reach it walks the focus, as elsewhere.
+EMSCRIPTEN_KEEPALIVE void lumigram_page_arrow(int arrow, int shift) {
+    Deliver([arrow, shift](TForm& form) {
+        if (arrow < 0 || arrow > 3) {
+            return;
+        }
+        const auto a = static_cast<TArrow>(arrow);
+        if (!form.PageControl().KeyboardReachable()) {
+            form.FocusStep(a == TArrow::Right || a == TArrow::Down);
+            return;
+        }
+        form.PageControl().Move(a, shift != 0 ? TCrossStride::Ten : TCrossStride::Pixel);
+    });
 }
 
 EMSCRIPTEN_KEEPALIVE void lumigram_key(int index) {

@@ -5,6 +5,7 @@
 #include "Dom.h"
 #include "Runtime.h"
 #include "WebColors.h"
+#include "platform/PageControl.h"
 #include "platform/Timer.h"
 #include "platform/core/ColorNames.h"
 #include "platform/core/DeviceScale.h"
@@ -12,7 +13,9 @@
 
 #include <algorithm>
 
-TForm::TForm() : TControl(0) {}
+// The page's control comes first, as on the desktop; the form's children own
+// it.
+TForm::TForm() : TControl(0), PageStop(new TPageControl(this)) {}
 
 TForm::~TForm() {
     StopTimers();
@@ -111,6 +114,7 @@ void TForm::ViewportChanged(int width, int height, double devicePixelRatio) {
     if (OnResize) {
         OnResize();
     }
+    PageStop->Fit(PageArea ? PageArea() : TRect{});
 }
 
 void TForm::MouseDown(int button, int shift, int x, int y) {

@@ -3,9 +3,23 @@
 // keys and the shortcuts.
 #include "Dom.h"
 #include "platform/Form.h"
+#include "platform/PageControl.h"
 #include "platform/core/FocusOrder.h"
 
 #include <algorithm>
+
+namespace {
+
+// An area holds its controls, and the page's control is an area of its own.
+bool Holds(const TControl& area, const TControl& c) {
+    return &area == &c || area.IsAncestorOf(&c);
+}
+
+bool Shows(const TControl& panel) {
+    return panel.Showing();
+}
+
+} // namespace
 
 void TForm::SetFocusAreas(std::vector<TControl*> areas) {
     FocusAreas = std::move(areas);
@@ -13,16 +27,52 @@ void TForm::SetFocusAreas(std::vector<TControl*> areas) {
 
 std::vector<TControl*> TForm::FocusOrder() {
     std::vector<const TControl*> areas(FocusAreas.begin(), FocusAreas.end());
+    areas.push_back(PageStop);
     areas.push_back(this);
     std::vector<TControl*> all;
     CollectDescendants(all);
     std::erase_if(all, [](const TControl* c) { return !c->KeyboardReachable(); });
-    return ::FocusOrder(
-        areas, all, [](const TControl& area, const TControl& c) { return area.IsAncestorOf(&c); },
-        [](const TControl& control) {
-            const TPoint at = control.FormOrigin();
-            return TRect{at.X, at.Y, at.X + control.Width(), at.Y + control.Height()};
-        });
+    std::vector<TControl*> order = ::FocusOrder(areas, all, Holds, [](const TControl& control) {
+        const TPoint at = control.FormOrigin();
+        return TRect{at.X, at.Y, at.X + control.Width(), at.Y + control.Height()};
+    });
+    Panels.Confine(order, Shows, Holds);
+    return order;
+}
+
+bool TForm::HasFocusIn(const TControl* area) const {
+    const TControl* focused = ById(Dom::FocusedId());
+    return area != nullptr && focused != nullptr && focused != this && Holds(*area, *focused);
+}
+
+void TForm::FocusFirstIn(const TControl* area) {
+    for (TControl* c : FocusOrder()) {
+        if (Holds(*area, *c)) {
+            Dom::Focus(c->Id());
+            return;
+        }
+    }
+}
+
+void TForm::OpenPanel(TControl* panel, TControl* opener, TPanelTrap trap) {
+    const bool controlFocused = Dom::FocusedId() > 0;
+    Panels.Opened(panel, opener, trap);
+    panel->SetVisible(true);
+    if (controlFocused && !HasFocusIn(panel)) {
+        FocusFirstIn(panel);
+    }
+}
+
+void TForm::ClosePanel(TControl* panel) {
+    const bool inside = HasFocusIn(panel);
+    if (inside) {
+        Dom::Focus(Id());
+    }
+    panel->SetVisible(false);
+    TControl* opener = Panels.Closed(panel);
+    if (inside && opener != nullptr && opener->KeyboardReachable()) {
+        Dom::Focus(opener->Id());
+    }
 }
 
 void TForm::FocusStep(bool next) {
@@ -46,7 +96,7 @@ void TForm::PressControl(TControl& control) {
 void TForm::EventDone() {
     const TControl* focused = ById(Dom::FocusedId());
     if (focused != nullptr && focused != this && !focused->Showing()) {
-        FocusStep(true);
+        Dom::Focus(Id());
     }
     DescribePage();
     FlushToScreen();

@@ -10,12 +10,16 @@ var LumigramDom = (function () {
     var form = null;
     var canvas = null;
     var context = null;
+    var pageFocus = null;
+    var pageWords = null;
 
     function formElement() {
         if (form === null) {
             form = document.getElementById("form");
             canvas = document.getElementById("page");
             context = canvas.getContext("2d", { alpha: false });
+            pageFocus = document.getElementById("pagefocus");
+            pageWords = document.getElementById("pagewords");
             elements[0] = form;
             looks[0] = {};
         }
@@ -174,6 +178,12 @@ var LumigramDom = (function () {
     var keys = [];
     // The walking keys: 1 forward, 0 back (Tab by Shift).
     var WALK_KEYS = { Tab: 1, ArrowRight: 1, ArrowDown: 1, ArrowLeft: 0, ArrowUp: 0 };
+    // On the page the arrows move its crosshair instead, as TArrow numbers them.
+    var PAGE_ARROWS = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3 };
+
+    function px(n) {
+        return n + "px";
+    }
 
     // The page's rectangle of the canvas as a PNG blob.
     function pictureBlob(x, y, w, h, done) {
@@ -200,12 +210,37 @@ var LumigramDom = (function () {
         setPageDescription: function (words) {
             formElement();
             canvas.setAttribute("aria-description", words);
+            pageWords.textContent = words;
+        },
+        adoptElement: function (id, name) {
+            formElement();
+            elements[id] = document.getElementById(name);
+            looks[id] = {};
+        },
+        placeCrosshair: function (left, top, width, height, x, y, arm) {
+            formElement();
+            place(pageFocus, left, top, width, height);
+            var across = pageFocus.querySelector(".lg-cross-h");
+            var down = pageFocus.querySelector(".lg-cross-v");
+            across.style.left = px(x - arm - 1);
+            across.style.top = px(y - 1);
+            across.style.width = px(2 * arm + 1);
+            down.style.left = px(x - 1);
+            down.style.top = px(y - arm - 1);
+            down.style.height = px(2 * arm + 1);
         },
         setPageBusy: function (busy) {
             formElement();
             canvas.setAttribute("aria-busy", busy ? "true" : "false");
         },
+        // The form itself takes the focus back from whatever control had it.
         focus: function (id) {
+            if (id === 0) {
+                if (document.activeElement && document.activeElement.blur) {
+                    document.activeElement.blur();
+                }
+                return;
+            }
             elements[id].focus({ preventScroll: true });
         },
         focusedId: function () {
@@ -340,6 +375,10 @@ var LumigramDom = (function () {
         },
         start: function () {
             formElement();
+            // A click never gives the page the focus, as on the desktop.
+            canvas.addEventListener("mousedown", function (e) {
+                e.preventDefault();
+            });
             // Mouse, pen and touch alike; in the page's own pixels when shrunk.
             canvas.addEventListener("pointerdown", function (e) {
                 var buttons = [1, 4, 2];
@@ -360,6 +399,12 @@ var LumigramDom = (function () {
             }
             document.addEventListener("keydown", function (e) {
                 var ctrl = e.ctrlKey || e.metaKey;
+                var arrow = PAGE_ARROWS[e.key];
+                if (arrow !== undefined && document.activeElement === canvas && !ctrl && !e.altKey) {
+                    e.preventDefault();
+                    _lumigram_page_arrow(arrow, e.shiftKey ? 1 : 0);
+                    return;
+                }
                 var walk = WALK_KEYS[e.key];
                 if (walk !== undefined && !ctrl && !e.altKey) {
                     // Tab, Shift+Tab and the arrows walk the form's order.

@@ -1,6 +1,7 @@
 """The real program as a screen reader meets it: under Xvfb with openbox and
 an AT-SPI bus, every control's role, name and action, the Tab walk, Space on
-a swatch against a click on it, Escape on the chooser and on the about panel,
+a swatch against a click on it, the page's crosshair, the focus that follows
+the chooser and the about panel, the event for a change of the page's words,
 and Ctrl+Q.
 
 usage: atspi_test.py LUMIGRAM
@@ -40,7 +41,7 @@ EXPECTED = sorted(
      ("push button", "Triangles and circles", True),
      ("push button", "A bunch", True), ("push button", "How to", True),
      ("panel", "How to", False), ("push button", "OK", True),
-     ("image", "Smiling face", False), ("image", "Page", False),
+     ("image", "Smiling face", False), ("image", "Page", True),
      ("label", "Reverse the colors or change to a different pair of colors.", False),
      ("label", "Use the hand to erase parts of the design.", False),
      ("label", "Draw lots of shapes with the shapes buttons.", False)] +
@@ -51,7 +52,7 @@ EXPECTED = sorted(
 # The three credit lines: labels whose words are the maker's own.
 CREDIT_LABELS = 3
 
-TAB_ORDER = (["Quit", "Choose a design", "New page", "Lots of circles", "All", "Circle",
+TAB_ORDER = (["Page", "Quit", "Choose a design", "New page", "Lots of circles", "All", "Circle",
               "Square", "Colour reverse"] + SWATCHES)
 
 
@@ -112,8 +113,8 @@ class Reader:
     def showing(self, name, role="panel"):
         return self.find(name, role) is not None
 
-    def press(self, name):
-        obj = self.find(name)
+    def press(self, name, role="push button"):
+        obj = self.find(name, role)
         act = obj.queryAction()
         names = [act.getName(i) for i in range(act.nActions)]
         act.doAction(names.index("Press"))
@@ -167,13 +168,14 @@ def check_tree(r):
             credits += 1
             continue
         found.append(entry)
-        if entry[2] and not o.description.strip():
+        if entry[2] and o.description.strip().lower() in ("", o.name.strip().lower()):
             undescribed.append(o.name)
     missing = [e for e in EXPECTED if e not in found]
     extra = [e for e in found if e not in EXPECTED]
     expect(sorted(found) == EXPECTED and credits == CREDIT_LABELS,
            f"every control has its role, name and press action (missing {missing}, extra {extra})")
-    expect(not undescribed, f"every button has a description ({undescribed})")
+    expect(not undescribed,
+           f"every button has a description that says more than its name ({undescribed})")
     expect(r.frame.getRoleName() == "frame" and
            r.frame.name == "Lumigram V3.1        a Wickerfen Entertainment",
            "the window is a frame named by its caption")
@@ -181,6 +183,72 @@ def check_tree(r):
     expect(r.settled(), "the page stops drawing by itself")
     expect("Rectangles and circles" in page.description and "black page" in page.description,
            f"the page describes its design and colours ({page.description!r})")
+    act = page.queryAction()
+    said = [act.getDescription(i) for i in range(act.nActions) if act.getName(i) == "Press"]
+    expect(said and "crosshair" in said[0], f"the page's press action says what it does ({said})")
+
+
+def tab_to(s, r, name):
+    """Tab until the focus is on `name`, at most once round."""
+    for _ in range(len(TAB_ORDER) + 1):
+        if r.focused() == name:
+            return True
+        before = r.focused()
+        key(s, "Tab")
+        poll(lambda: r.focused() != before, 5)
+    return r.focused() == name
+
+
+def check_page_keys(s, r):
+    """Space on the page erases at the crosshair as a click there does."""
+    expect(tab_to(s, r, "Page"), "Tab reaches the page")
+    x, y, w, h = r.page_box()
+    for _ in range(3):
+        key(s, "shift+Right")
+    key(s, "Down")
+    at = (x + w // 2 + 30, y + h // 2 + 1)
+    box = (x, y, w, h)
+
+    def fresh():
+        """The start-up page again: a swatch repaints only a new colour."""
+        r.press("Red")
+        r.settled()
+        r.press("Black")
+        return settled_page(s, box)
+    base = fresh()
+    key(s, "space")
+    pressed = settled_page(s, box)
+    expect(pressed != base, "Space on the page erases at the crosshair")
+    expect(r.focused() == "Page", "the focus stays on the page")
+    expect(fresh() == base, "the same page again")
+    s.run(["xdotool", "mousemove", "--sync", *map(str, at), "click", "1"])
+    expect(reaches_page(s, box, pressed), "a click at the crosshair gives the same page")
+    fresh()
+    r.press("Page", "image")
+    expect(reaches_page(s, box, pressed), "so does the page's press action")
+
+
+def check_words_event(s, r):
+    """A change of the page's words is an event a screen reader hears."""
+    from gi.repository import GLib
+    heard = []
+    r.at.Registry.registerEventListener(
+        lambda e: heard.append(e.source.name if e.source is not None else ""),
+        "object:property-change:accessible-description")
+    context = GLib.MainContext.default()
+
+    def heard_page():
+        while context.iteration(False):
+            pass
+        return "Page" in heard
+    page = r.find("Page", "image")
+    r.settled()
+    heard_page()
+    heard.clear()
+    key(s, "ctrl+n")
+    expect(poll(heard_page, 10, 0.05), "NEW sends the page's description change")
+    expect(page.description.startswith("Blank page"),
+           f"after NEW the page's words say it is blank ({page.description!r})")
 
 
 def take_keyboard(s, r, wid):
@@ -217,6 +285,8 @@ def check_tab_walk(s, r):
 
 
 def check_space_on_swatch(s, r):
+    # Off the page, whose focus mark and crosshair would show in its pictures.
+    expect(tab_to(s, r, "Quit"), "Tab reaches Quit")
     box = r.page_box()
     s.run(["xdotool", "mousemove", "--sync", *map(str, r.centre("Red")), "click", "1"])
     # The design run takes a second or more, far longer than one look.
@@ -225,10 +295,7 @@ def check_space_on_swatch(s, r):
     clicked = settled_page(s, box)
     s.run(["xdotool", "mousemove", "--sync", *map(str, r.centre("Black")), "click", "1"])
     expect(settled_page(s, box) != clicked, "another swatch gives another page")
-    for _ in range(TAB_ORDER.index("Red")):
-        key(s, "Tab")
-    poll(lambda: r.focused() == "Red", 5)
-    expect(r.focused() == "Red", "Tab reaches the red swatch")
+    expect(tab_to(s, r, "Red"), "Tab reaches the red swatch")
     key(s, "space")
     expect(reaches_page(s, box, clicked), "Space on a swatch gives the page of a click on it")
     r.press("Black")
@@ -238,22 +305,44 @@ def check_space_on_swatch(s, r):
 
 
 def check_escape(s, r):
+    """Escape and the design keys close the panels; the focus follows them."""
     r.press("Choose a design")
     expect(poll(lambda: r.showing("Design chooser"), 5), "the chooser opens")
+    expect(poll(lambda: r.focused() == "A bunch", 5),
+           f"the chooser takes the focus on its first button ({r.focused()!r})")
     key(s, "Escape")
     expect(poll(lambda: not r.showing("Design chooser"), 5) and
            r.showing("Rectangles and circles tools"),
            "Escape closes the chooser on the design in use")
+    expect(poll(lambda: r.focused() == "Choose a design", 5),
+           f"the focus goes back to the button that opened it ({r.focused()!r})")
     r.press("Choose a design")
     poll(lambda: r.showing("Design chooser"), 5)
     r.press("How to")
     expect(poll(lambda: r.showing("How to"), 5), "the about panel opens")
+    expect(poll(lambda: r.focused() == "OK", 5), f"OK takes the focus ({r.focused()!r})")
+    for keys in ("Tab", "shift+Tab"):
+        key(s, keys)
+        time.sleep(0.2)
+        expect(r.focused() == "OK", f"{keys} stays inside the about panel ({r.focused()!r})")
     key(s, "Escape")
     expect(poll(lambda: not r.showing("How to"), 5) and r.showing("Design chooser"),
            "Escape closes the about panel as OK does, back to the chooser")
+    expect(poll(lambda: r.focused() == "How to", 5),
+           f"the focus goes back to How to ({r.focused()!r})")
     key(s, "2")
     expect(poll(lambda: r.showing("Hexagons and circles tools"), 5) and
            not r.showing("Design chooser"), "2 chooses hexagons and circles")
+    expect(poll(lambda: r.focused() == "Choose a design", 5),
+           f"the chooser's opener has the focus again ({r.focused()!r})")
+    circle = next(o for o in r.objects() if o.name == "Circle" and
+                  r.has(o, r.at.STATE_SHOWING) and r.has(o, r.at.STATE_FOCUSABLE))
+    circle.queryComponent().grabFocus()
+    expect(poll(lambda: r.focused() == "Circle", 5), "the hexagons' Circle has the focus")
+    key(s, "3")
+    expect(poll(lambda: r.showing("Triangles and circles tools"), 5), "3 chooses triangles")
+    expect(poll(lambda: r.focused() == "All", 5),
+           f"the focus moves to the new tools, not to Quit ({r.focused()!r})")
 
 
 def accessibility_bus_address():
@@ -310,6 +399,8 @@ def run(program):
         take_keyboard(s, r, wid)
         check_tab_walk(s, r)
         check_space_on_swatch(s, r)
+        check_page_keys(s, r)
+        check_words_event(s, r)
         check_escape(s, r)
         key(s, "ctrl+q")
         try:

@@ -1,10 +1,13 @@
 // What assistive technology is told: every control's role, name and action,
 // the window and the page, through the interfaces Qt's bridges read.
 #include "FormFixture.h"
+#include "platform/PageControl.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QTest>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -65,8 +68,9 @@ TEST_F(FormTest, EveryControlHasItsRoleAndName) {
     }
 }
 
-// Whatever the keyboard can reach, in every state, is a button with a name,
-// a description and a press action.
+// Whatever the keyboard can reach, in every state, is a button (or the page,
+// a graphic) with a name, a description that says more than the name again,
+// and a press action.
 TEST_F(FormTest, EveryControlTheKeyboardReachesIsANamedButton) {
     const std::function<void()> states[] = {[] {},
                                             [this] { Form->HexCircClick(); },
@@ -82,9 +86,13 @@ TEST_F(FormTest, EveryControlTheKeyboardReachesIsANamedButton) {
             SCOPED_TRACE(w->objectName().toStdString());
             QAccessibleInterface* a = Of(w);
             ASSERT_NE(a, nullptr);
-            EXPECT_EQ(a->role(), QAccessible::Button);
-            EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty());
-            EXPECT_FALSE(a->text(QAccessible::Description).trimmed().isEmpty());
+            EXPECT_EQ(a->role(),
+                      w == Form->PageControl() ? QAccessible::Graphic : QAccessible::Button);
+            const QString name = a->text(QAccessible::Name).trimmed();
+            const QString description = a->text(QAccessible::Description).trimmed();
+            EXPECT_FALSE(name.isEmpty());
+            EXPECT_FALSE(description.isEmpty());
+            EXPECT_NE(description.toLower(), name.toLower()) << description.toStdString();
             EXPECT_TRUE(CanPress(a));
             EXPECT_TRUE(a->state().focusable);
             ++seen;
@@ -99,15 +107,14 @@ TEST_F(FormTest, TheWindowIsAFrameNamedByItsCaptionWithThePageInside) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name), Form->windowTitle());
-    QAccessibleInterface* page = nullptr;
+    // The page comes after the controls, each child at its own index.
     for (int i = 0; i < window->childCount(); ++i) {
-        if (window->child(i)->role() == QAccessible::Graphic &&
-            window->child(i)->object() == nullptr) {
-            page = window->child(i);
-            EXPECT_EQ(window->indexOfChild(page), i);
-        }
+        EXPECT_EQ(window->indexOfChild(window->child(i)), i);
     }
+    QAccessibleInterface* page = window->child(window->childCount() - 1);
     ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->object(), Form->PageControl());
+    EXPECT_EQ(page->role(), QAccessible::Graphic);
     EXPECT_EQ(page->parent(), window);
     EXPECT_EQ(page->text(QAccessible::Name), QStringLiteral("Page"));
     const QPoint inPage = Form->mapToGlobal(QPoint(20, 20));
@@ -162,4 +169,65 @@ TEST_F(FormTest, ThePressActionRunsTheHandlerOfAClick) {
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(QTest::qWaitFor([&] { return Form->CircleNext != circle; }, 2000));
+}
+
+// A screen reader hears the page's words change, once a change, and after NEW
+// they say the page is blank.
+TEST_F(FormTest, AChangeOfThePagesWordsIsSentOnce) {
+    StopTimers();
+    Settle();
+    // The platform's bridge hears the event only where one runs (the AT-SPI
+    // test); the signal goes with it.
+    std::vector<QString> heard;
+    QObject::connect(Form.get(), &TForm::pageWordsChanged,
+                     [&heard](const QString& words) { heard.push_back(words); });
+    const auto hear = [&](const std::function<void()>& act) {
+        heard.clear();
+        act();
+        Settle();
+        StopTimers();
+        Settle();
+        return heard;
+    };
+    const auto key = [this](Qt::Key k, Qt::KeyboardModifiers mods) {
+        QTest::keyClick(Form->windowHandle(), k, mods);
+    };
+    const QString hexagons =
+        QStringLiteral("Hexagons and circles, white pen on a black page, colours reversed");
+    const QString blank = QStringLiteral("Blank page, white pen on a black page, colours reversed");
+    Click(Form->blackLabel);
+    Settle();
+    EXPECT_EQ(hear([&] { key(Qt::Key_2, Qt::NoModifier); }), std::vector<QString>{hexagons});
+    EXPECT_EQ(hear([&] { key(Qt::Key_N, Qt::ControlModifier); }), std::vector<QString>{blank});
+    EXPECT_TRUE(hear([&] { key(Qt::Key_N, Qt::ControlModifier); }).empty()) << "no change";
+    EXPECT_TRUE(hear([&] { key(Qt::Key_Escape, Qt::NoModifier); }).empty()) << "nothing open";
+    EXPECT_EQ(hear([&] { Click(Form->HexButton); }), std::vector<QString>{hexagons})
+        << "a shape on the blank page brings the design's words back";
+}
+
+TEST_F(FormTest, ThePagesPressActionSaysWhatItDoesAndErasesAtTheCrosshair) {
+    StopTimers();
+    Settle();
+    QAccessibleActionInterface* actions = Of(Form->PageControl())->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    const QString press = QAccessibleActionInterface::pressAction();
+    ASSERT_TRUE(actions->actionNames().contains(press));
+    EXPECT_TRUE(actions->localizedActionDescription(press).contains(QLatin1String("crosshair")));
+    const auto redraw = [this] {
+        Form->Invalidate();
+        Form->ProcessPendingPaint();
+        StopTimers();
+        Settle();
+        return Snapshot();
+    };
+    const QImage before = redraw();
+    ASSERT_TRUE(Form->PageControl()->Crosshair().OnPage());
+    const TPoint at = Form->PageControl()->Crosshair().At();
+    ClickAt({at.X, at.Y});
+    const QImage clicked = Snapshot();
+    ASSERT_NE(clicked, before) << "a click at the crosshair erases";
+    ASSERT_EQ(redraw(), before);
+    actions->doAction(press);
+    Settle();
+    EXPECT_EQ(Snapshot(), clicked);
 }

@@ -2,6 +2,7 @@
 // the shortcuts, each against what the mouse does.
 #include "FormFixture.h"
 #include "platform/Label.h"
+#include "platform/PageControl.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -76,6 +77,7 @@ struct TWalkCase {
     std::vector<std::string> Order;
 };
 
+const std::vector<std::string> Page = {"page"};
 const std::vector<std::string> Column = {"QuitButton", "ChooseButton", "NewPageButton",
                                          "StartCirclesButton"};
 const std::vector<std::string> Palette = {
@@ -95,17 +97,21 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
 
 TEST_F(KeyboardTest, TabWalksEveryControlAClickCouldReachOnceInReadingOrder) {
     const TWalkCase cases[] = {
-        {"start", Join({Column, {"BoxWowButton", "BoxCircleButton", "BoxButton"}, Palette})},
-        {"hexagons", Join({Column, {"HexWowButton", "HexCircleButton", "HexButton"}, Palette})},
-        {"triangles", Join({Column, {"Tri2WowButton", "CircTri2Button", "Tri2Button"}, Palette})},
-        {"a bunch",
-         Join({Column, {"AllWowButton", "SpeedButton2", "SpeedButton1", "SpeedButton3"}, Palette})},
+        {"start", Join({Page, Column, {"BoxWowButton", "BoxCircleButton", "BoxButton"}, Palette})},
+        {"hexagons",
+         Join({Page, Column, {"HexWowButton", "HexCircleButton", "HexButton"}, Palette})},
+        {"triangles",
+         Join({Page, Column, {"Tri2WowButton", "CircTri2Button", "Tri2Button"}, Palette})},
+        {"a bunch", Join({Page,
+                          Column,
+                          {"AllWowButton", "SpeedButton2", "SpeedButton1", "SpeedButton3"},
+                          Palette})},
         // The chooser lies on the page, left of the column; no tool panel shows.
         {"chooser", Join({{"All1Button", "AboutButton", "CTri2Button", "BoxCirc", "HexCirc"},
                           Column,
                           Palette})},
-        // The about panel covers the chooser's buttons.
-        {"about", Join({{"OkLabel"}, Column, Palette})},
+        // The about panel keeps Tab inside it.
+        {"about", {"OkLabel"}},
     };
     for (const TWalkCase& c : cases) {
         SCOPED_TRACE(c.State);
@@ -134,11 +140,10 @@ TEST_F(KeyboardTest, TabWalksEveryControlAClickCouldReachOnceInReadingOrder) {
         std::vector<std::string> back(c.Order.rbegin(), c.Order.rend());
         back.push_back(c.Order.back());
         EXPECT_EQ(Walk(n + 1, Qt::Key_Backtab, Qt::ShiftModifier), back);
-        // The arrows walk the same ring.
+        // The arrows walk the same ring (on the page they move its crosshair).
         Form->setFocus();
-        EXPECT_EQ(Walk(2, Qt::Key_Down),
-                  std::vector<std::string>(c.Order.begin(), c.Order.begin() + 2));
-        EXPECT_EQ(Walk(1, Qt::Key_Left), std::vector<std::string>{c.Order.front()});
+        EXPECT_EQ(Walk(2, Qt::Key_Up), std::vector<std::string>(back.begin(), back.begin() + 2));
+        EXPECT_EQ(Walk(1, Qt::Key_Right), std::vector<std::string>{c.Order.back()});
     }
 }
 
@@ -385,6 +390,158 @@ TEST_F(KeyCommandTest, CtrlNClearsThePageAsTheNewPageButtonDoes) {
     Click(Form->HexButton);
     Key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(Observe(), clicked);
+}
+
+TEST_F(KeyCommandTest, SpaceOrReturnOnThePageErasesAtTheCrosshairAsAClickThere) {
+    for (const Qt::Key press : {Qt::Key_Space, Qt::Key_Return}) {
+        Enter(&TJForm::HexCircClick, false, false);
+        const TObserved before = Observe();
+        Key(Qt::Key_Tab);
+        ASSERT_EQ(FocusName(), "page");
+        const TPageControl& page = *Form->PageControl();
+        const TRect r = Form->PageRect;
+        TPoint at = page.Crosshair().At();
+        if (press == Qt::Key_Space) {
+            EXPECT_EQ(at, (TPoint{r.Left + (r.Right - r.Left) / 2, r.Top + (r.Bottom - r.Top) / 2}))
+                << "it starts at the page's centre";
+        }
+        struct TMove {
+            Qt::Key Arrow;
+            Qt::KeyboardModifiers Mods;
+            TPoint By;
+        };
+        for (const TMove& m : {TMove{Qt::Key_Right, Qt::NoModifier, {1, 0}},
+                               TMove{Qt::Key_Down, Qt::ShiftModifier, {0, 10}},
+                               TMove{Qt::Key_Left, Qt::ShiftModifier, {-10, 0}},
+                               TMove{Qt::Key_Up, Qt::NoModifier, {0, -1}},
+                               TMove{Qt::Key_Down, Qt::ShiftModifier, {0, 10}}}) {
+            Key(m.Arrow, m.Mods);
+            at = {at.X + m.By.X, at.Y + m.By.Y};
+            EXPECT_EQ(page.Crosshair().At(), at);
+            EXPECT_EQ(FocusName(), "page") << "the arrows stay on the page";
+        }
+        EXPECT_EQ(Observe(), before) << "the crosshair is never in the page image";
+        Key(press);
+        const TObserved pressed = Observe();
+        EXPECT_NE(pressed.Page, before.Page);
+        Enter(&TJForm::HexCircClick, false, false);
+        ClickAt({at.X, at.Y});
+        EXPECT_EQ(Observe(), pressed);
+    }
+}
+
+TEST_F(KeyCommandTest, TheCrosshairIsRepaintedWhereItWasAndWhereItGoes) {
+    Enter(&TJForm::BoxCircClick, false, false);
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(FocusName(), "page");
+    const TCrosshair& cross = Form->PageControl()->Crosshair();
+    const QImage before = Form->grab().toImage();
+    const TRect from = cross.Covers();
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    Key(Qt::Key_Up, Qt::ShiftModifier);
+    const TRect to = cross.Covers();
+    const QImage after = Form->grab().toImage();
+    ASSERT_EQ(after.size(), before.size());
+    const qreal dpr = after.devicePixelRatio();
+    const auto device = [dpr](const TRect& c) {
+        return QRectF(c.Left * dpr, c.Top * dpr, (c.Right - c.Left) * dpr,
+                      (c.Bottom - c.Top) * dpr);
+    };
+    int inFrom = 0;
+    int inTo = 0;
+    int elsewhere = 0;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (after.pixel(x, y) == before.pixel(x, y)) {
+                continue;
+            }
+            const QPointF p(x + 0.5, y + 0.5);
+            inFrom += device(from).contains(p) ? 1 : 0;
+            inTo += device(to).contains(p) ? 1 : 0;
+            elsewhere += device(from).contains(p) || device(to).contains(p) ? 0 : 1;
+        }
+    }
+    EXPECT_GT(inFrom, 8) << "the old crosshair is gone";
+    EXPECT_GT(inTo, 8) << "the new one shows";
+    EXPECT_EQ(elsewhere, 0);
+}
+
+// The focus follows the panels: the chooser takes it on its first button, the
+// about panel keeps Tab inside, and a closing panel gives it back to the
+// button that opened it, whichever key closes it.
+TEST_F(KeyCommandTest, PanelsTakeTheFocusAndGiveItBackToTheirOpener) {
+    Enter(&TJForm::HexCircClick, false, false);
+    Form->ChooseButton->setFocus(Qt::TabFocusReason);
+    struct TStep {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Mods;
+        const char* Focus;
+    };
+    const TStep steps[] = {
+        {Qt::Key_Space, Qt::NoModifier, "All1Button"},
+        {Qt::Key_Tab, Qt::NoModifier, "AboutButton"},
+        {Qt::Key_Space, Qt::NoModifier, "OkLabel"},
+        {Qt::Key_Tab, Qt::NoModifier, "OkLabel"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "OkLabel"},
+        {Qt::Key_Down, Qt::NoModifier, "OkLabel"},
+        {Qt::Key_Escape, Qt::NoModifier, "AboutButton"},
+        {Qt::Key_Return, Qt::NoModifier, "OkLabel"},
+        {Qt::Key_Space, Qt::NoModifier, "AboutButton"},
+        {Qt::Key_Escape, Qt::NoModifier, "ChooseButton"},
+        {Qt::Key_Space, Qt::NoModifier, "All1Button"},
+        {Qt::Key_Return, Qt::NoModifier, "ChooseButton"},
+        {Qt::Key_Space, Qt::NoModifier, "All1Button"},
+        {Qt::Key_2, Qt::NoModifier, "ChooseButton"},
+        {Qt::Key_Space, Qt::NoModifier, "All1Button"},
+        {Qt::Key_Right, Qt::NoModifier, "AboutButton"},
+        {Qt::Key_Space, Qt::NoModifier, "OkLabel"},
+        {Qt::Key_3, Qt::NoModifier, "ChooseButton"},
+    };
+    int n = 0;
+    for (const TStep& step : steps) {
+        SCOPED_TRACE("step " + std::to_string(++n));
+        Key(step.Key, step.Mods);
+        EXPECT_EQ(FocusName(), step.Focus);
+    }
+    EXPECT_TRUE(Form->CTri2Panel->isVisible());
+}
+
+// With the focus on a tool button, a design key hides its panel: the focus
+// moves to the new design's tools, never to a hidden control or to Quit
+// (whose next Space would end the program). A swatch keeps it where it is.
+TEST_F(KeyCommandTest, ADesignKeyMovesTheFocusToTheNewToolsNeverToQuit) {
+    const std::pair<TDesignCommand, QWidget*> designs[] = {
+        {&TJForm::BoxCircClick, Form->CBoxPanel},
+        {&TJForm::HexCircClick, Form->CHexPanel},
+        {&TJForm::CTri2ButtonClick, Form->CTri2Panel},
+        {&TJForm::ChoosePanelClick, Form->CAll1Panel}};
+    for (const auto& [design, panel] : designs) {
+        Enter(design, false, false);
+        std::vector<QWidget*> tools;
+        for (QWidget* w : Form->FocusOrder()) {
+            if (panel->isAncestorOf(w)) {
+                tools.push_back(w);
+            }
+        }
+        ASSERT_FALSE(tools.empty());
+        for (QWidget* tool : tools) {
+            for (const Qt::Key digit : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) {
+                SCOPED_TRACE(tool->objectName().toStdString() + " then " + std::to_string(digit));
+                Enter(design, false, false);
+                tool->setFocus(Qt::TabFocusReason);
+                Key(digit);
+                const QWidget* now = QApplication::focusWidget();
+                ASSERT_NE(now, nullptr);
+                EXPECT_NE(now, Form->QuitButton);
+                EXPECT_TRUE(now->isVisible());
+                EXPECT_TRUE(Form->HasFocusIn(Form->ToolPanelInUse())) << FocusName();
+            }
+            Enter(design, false, false);
+            tool->setFocus(Qt::TabFocusReason);
+            Click(Form->tealLabel);
+            EXPECT_EQ(QApplication::focusWidget(), tool) << "a swatch keeps the tools up";
+        }
+    }
 }
 
 // Keys that end the message loop: each runs inside one, on a form of its own

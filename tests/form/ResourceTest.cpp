@@ -167,7 +167,9 @@ TEST_F(FormTest, EveryControlOfTheResourceExistsAsItsTableSays) {
         }
         EXPECT_EQ(w->toolTip(), QString::fromUtf8(c.ToolTip));
     }
-    EXPECT_EQ(Form->findChildren<QWidget*>().size(), static_cast<qsizetype>(std::size(Controls)));
+    // Those of the resource, and the page's own control.
+    EXPECT_EQ(Form->findChildren<QWidget*>().size(),
+              static_cast<qsizetype>(std::size(Controls)) + 1);
     EXPECT_EQ(Form->windowTitle(),
               QStringLiteral("Lumigram V3.1        a Wickerfen Entertainment"));
     EXPECT_EQ(Form->Timer1->Interval(), 40);

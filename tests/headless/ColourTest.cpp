@@ -2,6 +2,7 @@
 // flood erase of a press on the page, clicked through the page.
 #include "HeadlessFixture.h"
 #include "drawing/Palette.h"
+#include "platform/PageControl.h"
 
 #include <algorithm>
 #include <string>
@@ -94,7 +95,7 @@ TEST_F(ColourTest, APressOnThePageFloodErasesTheStripeUnderIt) {
     // On the reversed start page the background shows white; a press on it
     // fills the connected background with the page colour.
     ASSERT_EQ(PixelAt(20, 20), White);
-    ASSERT_EQ(Page.ControlAt(20, 20), 0);
+    ASSERT_EQ(Page.ControlAt(20, 20), Form->PageControl().Id()) << "no control over the page";
     Page.ClickAt(20, 20);
     EXPECT_EQ(PixelAt(20, 20), Black);
     EXPECT_EQ(PixelAt(Form->PageRect.Right - 20, Form->PageRect.Bottom - 20), Black);

@@ -270,6 +270,8 @@ struct TWalkCase {
     std::vector<std::string> Order;
 };
 
+// The canvas, by its element's name.
+const std::vector<std::string> PageStop = {"page"};
 const std::vector<std::string> Column = {"QuitButton", "ChooseButton", "NewPageButton",
                                          "StartCirclesButton"};
 const std::vector<std::string> Swatches = {
@@ -290,21 +292,23 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
 TEST_F(KeyTest, TabWalksEveryControlAClickCouldReachOnceInReadingOrder) {
     const TWalkCase cases[] = {
         {"rectangles", [this] { Enter(Form->BoxCirc, opNothing); },
-         Join({Column, {"BoxWowButton", "BoxCircleButton", "BoxButton"}, Swatches})},
+         Join({PageStop, Column, {"BoxWowButton", "BoxCircleButton", "BoxButton"}, Swatches})},
         {"hexagons", [this] { Enter(Form->HexCirc, opNothing); },
-         Join({Column, {"HexWowButton", "HexCircleButton", "HexButton"}, Swatches})},
+         Join({PageStop, Column, {"HexWowButton", "HexCircleButton", "HexButton"}, Swatches})},
         {"triangles", [this] { Enter(Form->CTri2Button, opNothing); },
-         Join({Column, {"Tri2WowButton", "CircTri2Button", "Tri2Button"}, Swatches})},
+         Join({PageStop, Column, {"Tri2WowButton", "CircTri2Button", "Tri2Button"}, Swatches})},
         {"a bunch", [this] { Enter(Form->All1Button, opNothing); },
-         Join(
-             {Column, {"AllWowButton", "SpeedButton2", "SpeedButton1", "SpeedButton3"}, Swatches})},
+         Join({PageStop,
+               Column,
+               {"AllWowButton", "SpeedButton2", "SpeedButton1", "SpeedButton3"},
+               Swatches})},
         // The chooser lies on the page, left of the column; no tool panel shows.
         {"chooser", [this] { Enter(Form->BoxCirc, opChooser); },
          Join({{"All1Button", "AboutButton", "CTri2Button", "BoxCirc", "HexCirc"},
                Column,
                Swatches})},
-        // The about panel covers the chooser's buttons.
-        {"about", [this] { Enter(Form->BoxCirc, opAbout); }, Join({{"OkLabel"}, Column, Swatches})},
+        // The about panel keeps Tab inside it.
+        {"about", [this] { Enter(Form->BoxCirc, opAbout); }, {"OkLabel"}},
     };
     for (const TWalkCase& c : cases) {
         SCOPED_TRACE(c.State);
@@ -319,11 +323,14 @@ TEST_F(KeyTest, TabWalksEveryControlAClickCouldReachOnceInReadingOrder) {
         std::vector<std::string> back(c.Order.rbegin(), c.Order.rend());
         back.push_back(c.Order.back());
         EXPECT_EQ(Walk(n + 1, "Tab", kmShift), back);
-        // The arrows walk the same ring.
+        // The arrows walk the same ring (from its far end, as on the page
+        // they move the crosshair).
         Page.Blur();
-        EXPECT_EQ(Walk(2, "ArrowDown"),
-                  std::vector<std::string>(c.Order.begin(), c.Order.begin() + 2));
-        EXPECT_EQ(Walk(1, "ArrowLeft"), std::vector<std::string>{c.Order.front()});
+        const std::string& last = c.Order.back();
+        EXPECT_EQ(Walk(2, "ArrowUp"),
+                  (std::vector<std::string>{
+                      last, c.Order[c.Order.size() >= 2 ? c.Order.size() - 2 : 0]}));
+        EXPECT_EQ(Walk(1, "ArrowRight"), std::vector<std::string>{last});
     }
 }
 
@@ -381,4 +388,39 @@ TEST_F(KeyTest, AFocusedControlThatDisappearsHandsTheFocusOn) {
     Key("Tab");
     EXPECT_NE(FocusName(), now);
     EXPECT_TRUE(Page.Shown(Page.FocusedId()));
+}
+
+// The page as a Tab stop: the arrows move its crosshair, Shift ten pixels at a
+// time, and Space or Return erase there as a click at the crosshair does.
+TEST_F(KeyTest, SpaceOnThePageErasesAtItsCrosshairAsAClickThere) {
+    struct TCase {
+        const char* Key;
+        int Right;
+        int Down;
+    };
+    const TCase cases[] = {{" ", 0, 0}, {"Enter", 13, 0}, {" ", 0, 20}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Key) + " at " + std::to_string(c.Right) + "," +
+                     std::to_string(c.Down));
+        Enter(Form->HexCirc, opNothing);
+        Key("Tab");
+        ASSERT_EQ(FocusName(), "page");
+        for (int i = 0; i < c.Right; ++i) {
+            Key("ArrowRight");
+        }
+        for (int i = 0; i < c.Down / 10; ++i) {
+            Key("ArrowDown", kmShift);
+        }
+        const TPoint at = Page.Record.Crosshair;
+        const TRect box = Page.Record.PageFocusBox;
+        EXPECT_TRUE(at.X >= box.Left && at.X < box.Right && at.Y >= box.Top && at.Y < box.Bottom);
+        Key(c.Key);
+        const TObserved pressed = Observe();
+        EXPECT_EQ(FocusName(), "page");
+        Enter(Form->HexCirc, opNothing);
+        Page.ClickAt(at.X, at.Y);
+        EXPECT_EQ(Observe(), pressed);
+        Enter(Form->HexCirc, opNothing);
+        EXPECT_FALSE(Observe() == pressed) << "the press erased nothing";
+    }
 }

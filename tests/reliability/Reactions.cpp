@@ -1,6 +1,7 @@
 #include "Reactions.h"
 
 #include "ComboUnit/ComboUnit.h"
+#include "platform/PageControl.h"
 
 #include <QAbstractButton>
 #include <algorithm>
@@ -46,6 +47,10 @@ void TReactions::Listen(QWidget* control) {
         QObject::connect(l, &TLabel::clicked, &Form, [this, l] { OnClicked(l); });
     } else if (auto* p = qobject_cast<TPanel*>(control)) {
         QObject::connect(p, &TPanel::clicked, &Form, [this, p] { OnClicked(p); });
+    } else if (auto* page = qobject_cast<TPageControl*>(control)) {
+        // The keyboard's press of the page, which then clicks the form.
+        QObject::connect(page, &TPageControl::pressed, &Form,
+                         [this, page] { Reacted.push_back(page); });
     }
 }
 

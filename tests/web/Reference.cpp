@@ -100,6 +100,8 @@ constexpr TKeyName KeyNames[] = {
     {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
     {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
     {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier},
+    {"3", Qt::Key_3, Qt::NoModifier},
+    {"Shift+Down", Qt::Key_Down, Qt::ShiftModifier},
 };
 
 bool PressKey(TJForm& form, const std::string& name) {

@@ -88,7 +88,12 @@ CONTROLS = """Array.from(document.querySelectorAll('.lg-control')).map(e => {
     const r = e.getBoundingClientRect();
     return [e.id, r.left, r.top, r.width, r.height, getComputedStyle(e).visibility === 'visible',
             e.classList.contains('lg-autosize')];
-})"""
+}).concat([(() => {
+    // The page's control: the box of its focus mark over the canvas.
+    const s = document.getElementById('pagefocus').style;
+    return ['page', parseFloat(s.left), parseFloat(s.top), parseFloat(s.width),
+            parseFloat(s.height), true, false];
+})()])"""
 
 
 class Failures:
@@ -138,7 +143,9 @@ KEYS = {
     "Return": ("Enter", "Enter", 13, 0, "\r"),
     "Escape": ("Escape", "Escape", 27, 0, None),
     "2": ("2", "Digit2", 50, 0, "2"),
+    "3": ("3", "Digit3", 51, 0, "3"),
     "4": ("4", "Digit4", 52, 0, "4"),
+    "Shift+Down": ("ArrowDown", "ArrowDown", 40, 8, None),
     "Ctrl+N": ("n", "KeyN", 78, 2, None),
     "Ctrl+Z": ("z", "KeyZ", 90, 2, None),
     "Ctrl+Shift+Z": ("Z", "KeyZ", 90, 10, None),
@@ -262,7 +269,7 @@ EXPECTED_ACCESSIBLE = {
                      "Reverses the colours of the page"),
     "redLabel": ("button", "Red", "", 0, "Makes the page red and the pen teal"),
     "OkLabel": ("button", "OK", "", 0, "Closes the how-to panel"),
-    "page": ("img", "Page", "", -1,
+    "page": ("img", "Page", "", 0,
              "Rectangles and circles, white pen on a black page, colours reversed"),
     "form": ("application", "Lumigram V3.1        a Wickerfen Entertainment", "", -1, ""),
 }
@@ -281,8 +288,17 @@ def check_accessibility(page, url, failures):
     busy = page.evaluate("document.getElementById('page').getAttribute('aria-busy')")
     if busy != "false":
         failures.add(f"accessibility: the settled page's aria-busy is {busy!r}, expected 'false'")
+    # A screen reader hears the page's words change through a live region.
+    live = page.evaluate("document.getElementById('pagewords').getAttribute('aria-live')")
+    if live != "polite":
+        failures.add(f"accessibility: the page's words are in no live region ({live!r})")
+    press_key(page, "Ctrl+N")
+    page.wait_for(IDLE, TIMEOUT)
+    words = page.evaluate("document.getElementById('pagewords').textContent")
+    if not words.startswith("Blank page"):
+        failures.add(f"accessibility: after NEW the live region says {words!r}")
     if not any(m.startswith("accessibility") for m in failures.messages):
-        print("ok: names, roles, tooltips and the page's busy state")
+        print("ok: names, roles, tooltips, the page's busy state and its live words")
 
 
 def check_picture_download(page, url, failures):

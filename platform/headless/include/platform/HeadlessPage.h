@@ -81,6 +81,9 @@ struct TPageRecord {
     std::vector<std::string> Alerts;
     std::vector<TRect> SavedPictures; // device pixels, right and bottom exclusive
     std::vector<TRect> CopiedPictures;
+    // The page's focus mark and its crosshair, in client pixels.
+    TRect PageFocusBox;
+    TPoint Crosshair;
 };
 
 // The browser window the page is shown in.
@@ -109,13 +112,14 @@ class THeadlessPage {
     // The user's events, each one browser task.
     void Resize(int width, int height, double devicePixelRatio);
     // A left click at client pixel (x, y): the control there takes it, else
-    // the canvas takes the mouse press (and the focus leaves the controls).
+    // the canvas takes the mouse press; the focus stays where it was.
     void ClickAt(int x, int y);
     // A click at the middle pixel of the control's element, wherever a click
     // there lands.
     void Click(int id);
     // A key press; `key` as KeyboardEvent.key names it ("Tab", " ", "Enter",
-    // "Escape", "ArrowDown", "1", "n").
+    // "Escape", "ArrowDown", "1", "n"). On the focused canvas the arrows move
+    // its crosshair.
     void Key(std::string_view key, TKeyModifier modifiers = kmNone);
     // One interval of the program's timer `timerId`; false when it runs none.
     bool Tick(int timerId);
@@ -133,7 +137,8 @@ class THeadlessPage {
     // The element's top-left corner in client pixels.
     [[nodiscard]] TPoint Origin(int id) const;
     // The control a click at client pixel (x, y) reaches, as the page script
-    // answers it: 0 for the form (the canvas), -1 off the page.
+    // answers it: the canvas's control on the canvas (0 while it has none),
+    // 0 elsewhere on the form, -1 off the page.
     [[nodiscard]] int ControlAt(int x, int y) const;
     [[nodiscard]] int FocusedId() const { return Focused; }
     [[nodiscard]] TPagePixels Pixels() const;
@@ -156,6 +161,10 @@ class THeadlessPage {
     void ShowElement(int id, bool visible);
     [[nodiscard]] int MeasuredSize(int id) const;
     void SetAttribute(int id, std::string_view name, std::string_view value);
+    // The page's own element `element` (its DOM id, "page" for the canvas)
+    // becomes control `id`: the keyboard reaches it, a click on it stays the
+    // canvas's.
+    void AdoptElement(int id, std::string_view element);
     void SizeCanvas(int cssWidth, int cssHeight, int deviceWidth, int deviceHeight);
     void Blit(const std::uint8_t* rgba, int x, int y, int w, int h);
     void PostMicrotask() { ++Microtasks; }
@@ -179,6 +188,7 @@ class THeadlessPage {
     TPageWindow WindowValue;
     std::map<int, TPageElement> Elements;
     int Focused = 0;
+    int CanvasControl = 0; // the control that adopted the canvas
     int CanvasW = 0;
     int CanvasH = 0;
     int CssW = 0;

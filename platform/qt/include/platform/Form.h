@@ -4,12 +4,15 @@
 #include "platform/WindowPlacement.h"
 #include "platform/core/FormTypes.h"
 #include "platform/core/PaintCycle.h"
+#include "platform/core/PanelFocus.h"
 
 #include <QImage>
 #include <QWidget>
 #include <functional>
 #include <string>
 #include <vector>
+
+class TPageControl;
 
 // The main window as the class library gives it: a page image that stands for
 // the window's pixels and that the form's canvas draws into, the form's colour
@@ -68,8 +71,26 @@ class TForm : public QWidget, public TPaintCycle {
     // reading order. Until Tab is first pressed the form itself holds the
     // focus, so no control shows the focus mark and Space presses nothing.
     void SetFocusAreas(std::vector<QWidget*> areas);
-    // The controls that the keyboard can reach now, in Tab order.
+    // The controls that the keyboard can reach now, in Tab order: the page
+    // comes first of the form's own, and a trapping panel keeps Tab inside.
     [[nodiscard]] std::vector<QWidget*> FocusOrder() const;
+    // Panels and the focus (platform/core/PanelFocus.h): OpenPanel shows the
+    // panel, which takes the focus on its first control if a control had it;
+    // ClosePanel hides it and, if the focus was inside, gives it back to
+    // `opener`, else to the form. A control hidden with the focus hands it
+    // to the form, never on to another control.
+    void OpenPanel(QWidget* panel, QWidget* opener, TPanelTrap trap);
+    void ClosePanel(QWidget* panel);
+    [[nodiscard]] bool HasFocusIn(const QWidget* area) const;
+    void FocusFirstIn(const QWidget* area);
+
+    // The page's own control: its Tab stop and crosshair.
+    [[nodiscard]] TPageControl* PageControl() const { return PageStop; }
+    // A left click at a client point of the page, as the mouse gives it.
+    void PressPage(TPoint at);
+    // Tells assistive technology when the page's words or its busy state
+    // have changed since it last looked; runs after every event.
+    void DescribePage();
 
     // Where the page lies (client pixels) and what it shows, in words, for
     // assistive technology.
@@ -92,6 +113,8 @@ class TForm : public QWidget, public TPaintCycle {
     void resized();
     void painted();
     void mouseDown(int button, int shift, int x, int y);
+    // With the accessibility event: what the page says now.
+    void pageWordsChanged(const QString& words);
 
   protected:
     void PostPaintCycle() override;
@@ -116,7 +139,14 @@ class TForm : public QWidget, public TPaintCycle {
     void RebuildPage();
     [[nodiscard]] QRect ScreenRect() const;
 
+    // The form's layout ran: the page's control follows the page.
+    void LaidOut();
+
     std::vector<QWidget*> FocusAreas;
+    TPanelFocus<QWidget> Panels;
+    TPageControl* PageStop = nullptr;
+    QString PageWords;
+    bool PageBusy = false;
     QImage Page;
     TCursor CursorValue = crDefault;
     // Qt's side of the window-manager negotiation, and the negotiation.

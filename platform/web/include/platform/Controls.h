@@ -88,6 +88,11 @@ class TControl {
   protected:
     // The form: its element exists in the page already.
     explicit TControl(int id);
+    // A control that Tab reaches on an element the page has already
+    // (`element` is its DOM id), placed by whoever owns that element.
+    TControl(TControl* parent, const char* element, const std::string& name);
+    // Its place for the keyboard's order, not the element's.
+    void SetBoundsRect(const TRect& bounds) { Bounds = bounds; }
 
   private:
     void PlaceElement();

@@ -3,6 +3,7 @@
 #include "platform/Controls.h"
 #include "platform/core/FormTypes.h"
 #include "platform/core/PaintCycle.h"
+#include "platform/core/PanelFocus.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,6 +16,7 @@
 #define slots
 
 class TTimer;
+class TPageControl;
 
 // The window settings of the form resource.
 struct TFormProps {
@@ -85,9 +87,18 @@ class TForm : public TControl, public TPaintCycle {
     // From the page: Tab (next) or Shift+Tab; Space or Return on a control.
     void FocusStep(bool next);
     void PressControl(TControl& control);
+    // Panels and the focus, as on the desktop (platform/core/PanelFocus.h):
+    // an opening panel takes the focus if a control had it, a closing one
+    // gives it back to its opener, and a trapping one keeps Tab inside.
+    void OpenPanel(TControl* panel, TControl* opener, TPanelTrap trap);
+    void ClosePanel(TControl* panel);
+    [[nodiscard]] bool HasFocusIn(const TControl* area) const;
+    void FocusFirstIn(const TControl* area);
+    // The page's own control: its Tab stop and crosshair.
+    [[nodiscard]] TPageControl& PageControl() const { return *PageStop; }
     // After every event: a control with the focus that was hidden (it or a
-    // parent) hands it on, as on the desktop, and the page's words follow
-    // what it shows.
+    // parent) hands it to the form, as on the desktop, and the page's words
+    // follow what it shows.
     void EventDone();
     // The page's words, after every event and every paint.
     void DescribePage();
@@ -119,6 +130,8 @@ class TForm : public TControl, public TPaintCycle {
     std::vector<std::uint32_t> Staging;
     std::vector<TTimer*> Timers;
     std::vector<TControl*> FocusAreas;
+    TPanelFocus<TControl> Panels;
+    TPageControl* PageStop;
     std::vector<std::function<void()>> KeyHandlers;
     std::string PageWords;
     bool PageBusy = false;

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "canvas/Types.h"
+
+#include <algorithm>
+
+// How far an arrow moves the crosshair: a pixel, or ten with Shift.
+enum class TCrossStride { Pixel, Ten };
+enum class TArrow { Left, Right, Up, Down };
+
+// The page's keyboard pointer: the point where Space or Return flood-erases,
+// as a click there does. It stays on the page, at the page's centre until
+// the arrows first move it. The front end draws it over the page, never
+// into it, so the page's pixels are the same with or without it.
+class TCrosshair {
+  public:
+    // Arm length on each side of the point, in client pixels; the drawing
+    // adds a pixel of outline all round.
+    static constexpr int Arm = 8;
+
+    void Fit(const TRect& page) {
+        Page = page;
+        if (Page.Empty()) {
+            return;
+        }
+        if (!Moved) {
+            Point = {Page.Left + (Page.Right - Page.Left) / 2,
+                     Page.Top + (Page.Bottom - Page.Top) / 2};
+        }
+        Clamp();
+    }
+
+    void Move(TArrow arrow, TCrossStride stride) {
+        if (Page.Empty()) {
+            return;
+        }
+        Moved = true;
+        const int step = stride == TCrossStride::Ten ? 10 : 1;
+        switch (arrow) {
+        case TArrow::Left:
+            Point.X -= step;
+            break;
+        case TArrow::Right:
+            Point.X += step;
+            break;
+        case TArrow::Up:
+            Point.Y -= step;
+            break;
+        case TArrow::Down:
+            Point.Y += step;
+            break;
+        }
+        Clamp();
+    }
+
+    // No point while there is no page to put it on.
+    [[nodiscard]] bool OnPage() const { return !Page.Empty(); }
+    [[nodiscard]] TPoint At() const { return Point; }
+    // What its drawing covers, right and bottom exclusive, cut to the page.
+    [[nodiscard]] TRect Covers() const {
+        const int reach = Arm + 1;
+        return TRect{Point.X - reach, Point.Y - reach, Point.X + reach + 1, Point.Y + reach + 1}
+            .Intersected(Page);
+    }
+
+  private:
+    void Clamp() {
+        Point.X = std::clamp(Point.X, Page.Left, Page.Right - 1);
+        Point.Y = std::clamp(Point.Y, Page.Top, Page.Bottom - 1);
+    }
+
+    TRect Page;
+    TPoint Point;
+    bool Moved = false;
+};

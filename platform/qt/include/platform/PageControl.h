@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/core/Crosshair.h"
+
+#include <QWidget>
+
+class TForm;
+
+// The page as a control for the keyboard and assistive technology: a Tab stop
+// over the form's page, under every panel, that passes the mouse on to the
+// form. With the focus it shows the focus mark and the crosshair, both in its
+// own paint, never in the page image; the arrows move the crosshair (Shift:
+// ten pixels), and Space or Return flood-erases there as a click does.
+class TPageControl : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TPageControl(TForm* form);
+
+    // Follows the page's rectangle, in the form's client pixels.
+    void Fit(const TRect& page);
+    [[nodiscard]] const TCrosshair& Crosshair() const { return Cross; }
+    // A click at the crosshair, for the keyboard and assistive technology.
+    void Press();
+
+  signals:
+    void pressed();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    void UpdateCross();
+    [[nodiscard]] QRect CrossArea() const;
+
+    TForm* Form;
+    TCrosshair Cross;
+};
