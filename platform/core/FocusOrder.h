@@ -32,6 +32,15 @@ template <class Control, class Area, class Holds, class BoxOf>
     return order;
 }
 
+// What the areas' `holds` says, from the toolkit's `isAncestor(area, c)`: an
+// area holds its controls, and a control (the page's) is an area of its own.
+template <class Control, class IsAncestor>
+[[nodiscard]] constexpr auto AreaHolds(IsAncestor isAncestor) {
+    return [isAncestor](const Control& area, const Control& c) {
+        return &area == &c || isAncestor(area, c);
+    };
+}
+
 enum class TFocusStep { Next, Previous };
 
 // Where a step of the focus goes in a non-empty `order`: the control after

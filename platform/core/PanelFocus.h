@@ -11,28 +11,59 @@ enum class TPanelTrap { None, TabStaysInside };
 // that opens while a control holds the focus takes it, on its first control;
 // one that closes with the focus inside gives it back to the control that
 // opened it. While a trapping panel shows, the Tab walk is its controls only.
-// Nothing here moves the focus: the front end asks and does.
+// Open and Close move it through the front end's form, which answers
+//   bool ControlFocused() const                the focus is on a control
+//   bool HasFocusIn(const Control* area) const
+//   void FocusFirstIn(const Control* area)
+//   void FocusForm()                           the form takes it back
+//   void FocusControl(Control& c)
+//   bool KeyboardReaches(const Control& c) const
+// and `show(panel, shown)` shows or hides a panel.
 template <class Control> class TPanelFocus {
   public:
+    template <class Form, class Show>
+    void Open(Form& form, Control* panel, Control* opener, TPanelTrap trap, Show show) {
+        const bool controlFocused = form.ControlFocused();
+        Opened(panel, opener, trap);
+        show(*panel, true);
+        if (controlFocused && !form.HasFocusIn(panel)) {
+            form.FocusFirstIn(panel);
+        }
+    }
+
+    // The focus leaves the panel for the form before the panel hides, so the
+    // toolkit does not pass it on to a control of its own choosing first.
+    template <class Form, class Show> void Close(Form& form, Control* panel, Show show) {
+        const bool inside = form.HasFocusIn(panel);
+        if (inside) {
+            form.FocusForm();
+        }
+        show(*panel, false);
+        Control* opener = Closed(panel);
+        if (inside && opener != nullptr && form.KeyboardReaches(*opener)) {
+            form.FocusControl(*opener);
+        }
+    }
+
     void Opened(const Control* panel, Control* opener, TPanelTrap trap) {
         Forget(panel);
-        Open.push_back({panel, opener, trap});
+        OpenPanels.push_back({panel, opener, trap});
     }
 
     // The control that opened `panel`, null when it was not open.
     [[nodiscard]] Control* Closed(const Control* panel) {
         const auto at = Find(panel);
-        if (at == Open.end()) {
+        if (at == OpenPanels.end()) {
             return nullptr;
         }
         Control* opener = at->Opener;
-        Open.erase(at);
+        OpenPanels.erase(at);
         return opener;
     }
 
     // The last opened of the trapping panels that `shows` says still show.
     template <class Shows> [[nodiscard]] const Control* Trap(Shows shows) const {
-        for (auto it = Open.rbegin(); it != Open.rend(); ++it) {
+        for (auto it = OpenPanels.rbegin(); it != OpenPanels.rend(); ++it) {
             if (it->Trap == TPanelTrap::TabStaysInside && shows(*it->Panel)) {
                 return it->Panel;
             }
@@ -64,12 +95,12 @@ template <class Control> class TPanelFocus {
     };
 
     auto Find(const Control* panel) {
-        return std::find_if(Open.begin(), Open.end(),
+        return std::find_if(OpenPanels.begin(), OpenPanels.end(),
                             [panel](const TOpen& o) { return o.Panel == panel; });
     }
     void Forget(const Control* panel) {
-        std::erase_if(Open, [panel](const TOpen& o) { return o.Panel == panel; });
+        std::erase_if(OpenPanels, [panel](const TOpen& o) { return o.Panel == panel; });
     }
 
-    std::vector<TOpen> Open;
+    std::vector<TOpen> OpenPanels;
 };

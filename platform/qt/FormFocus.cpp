@@ -11,14 +11,8 @@
 
 namespace {
 
-// An area holds its controls, and the page's control is an area of its own.
-bool Holds(const QWidget& area, const QWidget& w) {
-    return &area == &w || area.isAncestorOf(&w);
-}
-
-bool Shows(const QWidget& panel) {
-    return panel.isVisible();
-}
+constexpr auto Holds =
+    AreaHolds<QWidget>([](const QWidget& area, const QWidget& w) { return area.isAncestorOf(&w); });
 
 } // namespace
 
@@ -40,7 +34,8 @@ std::vector<QWidget*> TForm::FocusOrder() const {
         const QPoint at = w.mapTo(this, QPoint(0, 0));
         return TRect{at.x(), at.y(), at.x() + w.width(), at.y() + w.height()};
     });
-    Panels.Confine(order, Shows, Holds);
+    Panels.Confine(
+        order, [](const QWidget& panel) { return panel.isVisible(); }, Holds);
     return order;
 }
 
@@ -78,28 +73,29 @@ void TForm::FocusFirstIn(const QWidget* area) {
     }
 }
 
-void TForm::OpenPanel(QWidget* panel, QWidget* opener, TPanelTrap trap) {
-    const QWidget* focused = focusWidget();
-    const bool controlFocused = focused != nullptr && focused != this;
-    Panels.Opened(panel, opener, trap);
-    panel->setVisible(true);
-    if (controlFocused && !HasFocusIn(panel)) {
-        FocusFirstIn(panel);
-    }
+namespace {
+
+void ShowPanel(QWidget& panel, bool shown) {
+    panel.setVisible(shown);
 }
 
-// The focus leaves the panel for the form before the panel hides, so Qt does
-// not pass it on to a control of its own choosing first.
+} // namespace
+
+void TForm::OpenPanel(QWidget* panel, QWidget* opener, TPanelTrap trap) {
+    Panels.Open(*this, panel, opener, trap, ShowPanel);
+}
+
 void TForm::ClosePanel(QWidget* panel) {
-    const bool inside = HasFocusIn(panel);
-    if (inside) {
-        setFocus(Qt::OtherFocusReason);
-    }
-    panel->setVisible(false);
-    QWidget* opener = Panels.Closed(panel);
-    if (inside && opener != nullptr && KeyboardReachable(*opener, *this)) {
-        opener->setFocus(Qt::TabFocusReason);
-    }
+    Panels.Close(*this, panel, ShowPanel);
+}
+
+bool TForm::ControlFocused() const {
+    const QWidget* focused = focusWidget();
+    return focused != nullptr && focused != this;
+}
+
+bool TForm::KeyboardReaches(const QWidget& control) const {
+    return KeyboardReachable(control, *this);
 }
 
 void TForm::keyPressEvent(QKeyEvent* event) {

@@ -10,14 +10,8 @@
 
 namespace {
 
-// An area holds its controls, and the page's control is an area of its own.
-bool Holds(const TControl& area, const TControl& c) {
-    return &area == &c || area.IsAncestorOf(&c);
-}
-
-bool Shows(const TControl& panel) {
-    return panel.Showing();
-}
+constexpr auto Holds = AreaHolds<TControl>(
+    [](const TControl& area, const TControl& c) { return area.IsAncestorOf(&c); });
 
 } // namespace
 
@@ -36,7 +30,8 @@ std::vector<TControl*> TForm::FocusOrder() {
         const TPoint at = control.FormOrigin();
         return TRect{at.X, at.Y, at.X + control.Width(), at.Y + control.Height()};
     });
-    Panels.Confine(order, Shows, Holds);
+    Panels.Confine(
+        order, [](const TControl& panel) { return panel.Showing(); }, Holds);
     return order;
 }
 
@@ -55,24 +50,23 @@ void TForm::FocusFirstIn(const TControl* area) {
 }
 
 void TForm::OpenPanel(TControl* panel, TControl* opener, TPanelTrap trap) {
-    const bool controlFocused = Dom::FocusedId() > 0;
-    Panels.Opened(panel, opener, trap);
-    panel->SetVisible(true);
-    if (controlFocused && !HasFocusIn(panel)) {
-        FocusFirstIn(panel);
-    }
+    Panels.Open(*this, panel, opener, trap, [](TControl& p, bool shown) { p.SetVisible(shown); });
 }
 
 void TForm::ClosePanel(TControl* panel) {
-    const bool inside = HasFocusIn(panel);
-    if (inside) {
-        Dom::Focus(Id());
-    }
-    panel->SetVisible(false);
-    TControl* opener = Panels.Closed(panel);
-    if (inside && opener != nullptr && opener->KeyboardReachable()) {
-        Dom::Focus(opener->Id());
-    }
+    Panels.Close(*this, panel, [](TControl& p, bool shown) { p.SetVisible(shown); });
+}
+
+bool TForm::ControlFocused() {
+    return Dom::FocusedId() > 0;
+}
+
+void TForm::FocusForm() const {
+    Dom::Focus(Id());
+}
+
+void TForm::FocusControl(const TControl& control) {
+    Dom::Focus(control.Id());
 }
 
 void TForm::FocusStep(bool next) {

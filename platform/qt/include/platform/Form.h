@@ -144,6 +144,12 @@ class TForm : public QWidget, public TPaintCycle {
 
     std::vector<QWidget*> FocusAreas;
     TPanelFocus<QWidget> Panels;
+    // What the panels' focus asks of the form.
+    friend class TPanelFocus<QWidget>;
+    [[nodiscard]] bool ControlFocused() const;
+    void FocusForm() { setFocus(Qt::OtherFocusReason); }
+    static void FocusControl(QWidget& control) { control.setFocus(Qt::TabFocusReason); }
+    [[nodiscard]] bool KeyboardReaches(const QWidget& control) const;
     TPageControl* PageStop = nullptr;
     QString PageWords;
     bool PageBusy = false;

@@ -131,6 +131,12 @@ class TForm : public TControl, public TPaintCycle {
     std::vector<TTimer*> Timers;
     std::vector<TControl*> FocusAreas;
     TPanelFocus<TControl> Panels;
+    // What the panels' focus asks of the form.
+    friend class TPanelFocus<TControl>;
+    [[nodiscard]] static bool ControlFocused();
+    void FocusForm() const;
+    static void FocusControl(const TControl& control);
+    [[nodiscard]] static bool KeyboardReaches(const TControl& c) { return c.KeyboardReachable(); }
     TPageControl* PageStop;
     std::vector<std::function<void()>> KeyHandlers;
     std::string PageWords;
