@@ -21,4 +21,7 @@ TJForm::TJForm() : Timer1(new TTimer(this)), Timer2(new TTimer(this)), Painter(*
     Timer2->SetName("Timer2");
     Timer2->SetInterval(40);
     Timer2->SetOnTimer(this, &TJForm::Timer2Timer);
+
+    Recorder.Ended = [this](TRecordingEnd why) { RecordingEnded(why); };
+    SetRecorder(&Recorder);
 }

@@ -5,6 +5,7 @@
 #include "figure/Figure.h"
 #include "platform/Form.h"
 #include "platform/PictureDialogs.h"
+#include "platform/Recorder.h"
 #include "platform/Timer.h"
 #include "ui_ComboUnit.h"
 #include "undo/History.h"
@@ -63,6 +64,11 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     void SavePicture();
     void CopyPicture();
     TPictureDialogs PictureDialogs = StandardPictureDialogs();
+
+    // Recording what the page does (Ctrl+R starts and stops it), kept as an
+    // animation when it ends.
+    void RecordKeyPress();
+    TRecorder Recorder;
 
     // Names and descriptions for assistive technology.
     void DescribeControls();
@@ -138,6 +144,13 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     void RunDesign();
     TUndoHistory History{Canvas};
     int ActionDepth = 0;
+
+    void RecordingEnded(TRecordingEnd why);
+    // What the front end does with a recording that has ended.
+    void KeepRecording(TRecordingEnd why);
+    // Readies the front end's encoder for a recording; false when it cannot
+    // record now.
+    bool PrepareRecording();
 
     void ChooseDesign(TDesign design, TPanel* toolPanel, int lastStep);
     // The page and chrome as the last FormResize laid them out.

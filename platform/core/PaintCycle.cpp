@@ -1,5 +1,7 @@
 #include "platform/core/PaintCycle.h"
 
+#include "platform/core/RecordingRules.h"
+
 #include <algorithm>
 
 void TPaintCycle::SetColor(TColor c) {
@@ -49,17 +51,28 @@ void TPaintCycle::ShowWholePage() {
     Canvas.TakeDirty();
     const TSurface& s = Canvas.Surface();
     CopyClipped({0, 0, s.Width, s.Height});
+    if (Recorder != nullptr) {
+        Recorder->Flushed(s, {0, 0, s.Width, s.Height});
+    }
 }
 
 // Only the tiles that changed are copied, so a ring's tick copies about the
 // ring, not its bounding box.
 void TPaintCycle::FlushToScreen() {
+    TRect changed;
     for (const TRect& d : Canvas.TakeDamage()) {
         CopyClipped(d);
+        changed = changed.United(d);
+    }
+    if (Recorder != nullptr && !changed.Empty()) {
+        Recorder->Flushed(Canvas.Surface(), changed);
     }
 }
 
 void TPaintCycle::AttachPage(const TSurface& page, int scale) {
+    if (Recorder != nullptr) {
+        Recorder->PageRebuilt();
+    }
     Canvas.SetSurface(page);
     Canvas.SetScale(scale);
     ErasePage({});

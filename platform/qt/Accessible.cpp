@@ -164,3 +164,18 @@ void InstallAccessibility() {
     }();
     (void)Installed;
 }
+
+void PageDescriptionChanged(QWidget* form) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form);
+    if (window == nullptr || window->childCount() == 0) {
+        return;
+    }
+    QAccessibleInterface* page = window->child(window->childCount() - 1);
+    if (page != nullptr && page->role() == QAccessible::Graphic) {
+        QAccessibleEvent event(page, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}

@@ -81,6 +81,15 @@ struct TPageRecord {
     std::vector<std::string> Alerts;
     std::vector<TRect> SavedPictures; // device pixels, right and bottom exclusive
     std::vector<TRect> CopiedPictures;
+    // The recording in progress (its device-pixel rectangle and the frames
+    // taken of it), and the recordings downloaded and dropped.
+    bool Recording = false;
+    TRect RecordingArea;
+    int RecordedFrames = 0;
+    int SavedRecordings = 0;
+    int DroppedRecordings = 0;
+    bool RecordingMark = false;
+    TPoint RecordingMarkAt;
 };
 
 // The browser window the page is shown in.
