@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -114,6 +115,11 @@ QString TRecorder::SaveAs(const QString& path) {
     }
     const QByteArray from = QFile::encodeName(Temp->fileName());
     const QByteArray to = QFile::encodeName(path);
+    // A temporary file is the owner's alone; the saved one is made as any
+    // new file of the user's.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(Temp->handle(), 0666 & ~mask);
     QString fault;
     if (std::rename(from.constData(), to.constData()) == 0) {
         // Its name is the saved file's now: nothing to remove.

@@ -9,8 +9,9 @@
 class QTemporaryFile;
 
 // The desktop's encoder: an animated GIF streamed, as the frames come, to a
-// hidden temporary file, which is moved to where the user saves it only once
-// it is whole, and removed in every other case.
+// temporary file, which is moved to where the user saves it only once it is
+// whole, and removed in every other case. Where the system allows it the file
+// has no name until it is saved, so not even a crash leaves it behind.
 class TRecorder : public TRecordingRules {
   public:
     TRecorder();
