@@ -1,12 +1,15 @@
 // What recording adds to a tick of a design animation at 3840 x 2160: each
 // tick as in Tick/ (its fastest cold time over several runs), and beside it
-// the frame the recording makes of it, the bounding box of the tick's damage
-// indexed to its colours and compressed into a GIF stream on a temporary
-// file. The reported time (manual) is the slowest tick with its frame; the
-// counters give the means of both parts and the recording's share.
+// what the recording costs the tick: the copy of the tick's damage tiles
+// handed to the encoder's thread. The reported time (manual) is the slowest
+// tick with that copy; the counters give the means of both, the recording's
+// share, and the time the encoder's thread then takes for the frame (the
+// bounding box of the damage indexed to its colours and compressed into a
+// GIF stream on a temporary file), which must stay within the 40 ms between
+// two ticks for the thread to keep up.
 #include "RepaintScene.h"
 #include "drawing/AnimationStep.h"
-#include "platform/GifStream.h"
+#include "platform/GifWorker.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -14,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,15 +30,16 @@ constexpr int RunsPerIteration = 5;
 struct TTickTimes {
     std::vector<double> Draw;
     std::vector<double> Record;
+    std::vector<double> Encode;
 };
 
 double Seconds(std::chrono::steady_clock::time_point from) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
 }
 
-TRect Changed(TCanvas& canvas) {
+TRect Box(const std::vector<TRect>& tiles) {
     TRect r;
-    for (const TRect& d : canvas.TakeDamage()) {
+    for (const TRect& d : tiles) {
         r = r.United(d);
     }
     return r;
@@ -48,14 +53,16 @@ bool FastestTicks(TRepaintScene& scene, TTickTimes& fastest, TPagePixels& flush)
     const double never = std::numeric_limits<double>::infinity();
     fastest.Draw.assign(static_cast<std::size_t>(ticks), never);
     fastest.Record.assign(static_cast<std::size_t>(ticks), never);
+    fastest.Encode.assign(static_cast<std::size_t>(ticks), never);
     const TSurface& page = scene.Canvas.Surface();
     const TRect area{0, 0, page.Width, page.Height};
     for (int run = 0; run < RunsPerIteration; ++run) {
-        TGifStream gif;
-        if (!gif.Open(std::tmpfile(), page.Width, page.Height) ||
-            gif.Put(page, area, {0, 0}, 0) != TGifStream::TPut::puWritten) {
+        TGifWorker gif;
+        if (!gif.Open(std::tmpfile(), area) ||
+            gif.Put(page, std::span(&area, 1), area, 0) != TGifStream::TPut::puWritten) {
             return false;
         }
+        gif.WaitForQueue();
         scene.Canvas.TakeDamage();
         for (int t = 1; t <= ticks; ++t) {
             std::memcpy(flush.data(), scene.Pixels.data(), flush.size() * sizeof(std::uint32_t));
@@ -64,15 +71,18 @@ bool FastestTicks(TRepaintScene& scene, TTickTimes& fastest, TPagePixels& flush)
             benchmark::DoNotOptimize(scene.Pixels.data());
             const double drew = Seconds(start);
             const auto frame = std::chrono::steady_clock::now();
-            const TRect r = Changed(scene.Canvas);
-            if (gif.Put(page, r, {r.Left, r.Top}, 40LL * t) != TGifStream::TPut::puWritten) {
+            const std::vector<TRect> tiles = scene.Canvas.TakeDamage();
+            if (gif.Put(page, tiles, Box(tiles), 40LL * t) != TGifStream::TPut::puWritten) {
                 return false;
             }
             const double recorded = Seconds(frame);
-            auto& d = fastest.Draw[static_cast<std::size_t>(t - 1)];
-            auto& f = fastest.Record[static_cast<std::size_t>(t - 1)];
-            d = std::min(d, drew);
-            f = std::min(f, recorded);
+            const auto encoding = std::chrono::steady_clock::now();
+            gif.WaitForQueue();
+            const double encoded = Seconds(encoding) + recorded;
+            const auto i = static_cast<std::size_t>(t - 1);
+            fastest.Draw[i] = std::min(fastest.Draw[i], drew);
+            fastest.Record[i] = std::min(fastest.Record[i], recorded);
+            fastest.Encode[i] = std::min(fastest.Encode[i], encoded);
         }
         if (!gif.Finish(40LL * (ticks + 1))) {
             return false;
@@ -115,6 +125,9 @@ void RecordedRun(benchmark::State& state, TDesign design) {
     state.counters["record_max_us"] =
         1e6 * *std::max_element(fastest.Record.begin(), fastest.Record.end());
     state.counters["record_per_draw"] = draw > 0 ? record / draw : 0;
+    state.counters["encode_mean_us"] = 1e6 * Mean(fastest.Encode);
+    state.counters["encode_max_us"] =
+        1e6 * *std::max_element(fastest.Encode.begin(), fastest.Encode.end());
     state.counters["ticks"] = static_cast<double>(fastest.Draw.size());
 }
 

@@ -20,11 +20,12 @@ bool TRecordingRules::Start(const TSurface& page, TRect area) {
     PageHeight = page.Height;
     StartMs = Clock();
     Active = true;
-    Encode(page, Area, 0);
+    Tiles.assign(1, Area);
+    Encode(page, 0);
     return Active;
 }
 
-void TRecordingRules::Flushed(const TSurface& page, TRect changed) {
+void TRecordingRules::Flushed(const TSurface& page, std::span<const TRect> changed) {
     if (!Active) {
         return;
     }
@@ -43,15 +44,23 @@ void TRecordingRules::Flushed(const TSurface& page, TRect changed) {
         Stop(TRecordingEnd::reSizeLimit);
         return;
     }
-    const TRect r = changed.Intersected(Area);
-    if (r.Empty()) {
-        return;
+    Tiles.clear();
+    for (const TRect& d : changed) {
+        if (const TRect r = d.Intersected(Area); !r.Empty()) {
+            Tiles.push_back(r);
+        }
     }
-    Encode(page, r, ms);
+    if (!Tiles.empty()) {
+        Encode(page, ms);
+    }
 }
 
-void TRecordingRules::Encode(const TSurface& page, TRect device, std::int64_t ms) {
-    switch (EncodeFrame(page, device, {device.Left - Area.Left, device.Top - Area.Top}, ms)) {
+void TRecordingRules::Encode(const TSurface& page, std::int64_t ms) {
+    TRect box;
+    for (const TRect& t : Tiles) {
+        box = box.United(t);
+    }
+    switch (EncodeFrame(page, {Tiles, box, ms})) {
     case TFrameResult::frEncoded:
         break;
     case TFrameResult::frTooManyColours:

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
+#include <vector>
 
 // Why a recording came to its end.
 enum class TRecordingEnd {
@@ -21,6 +23,15 @@ enum class TFrameResult {
     frEncoded,
     frTooManyColours, // not encoded: the recording ends before it, kept
     frFailed,         // the encoder cannot go on
+};
+
+// One frame, in device pixels of the page: the tiles that changed, each
+// within the recorded area, the bounding box round them, and the time since
+// the start of the recording.
+struct TFrameParts {
+    std::span<const TRect> Tiles;
+    TRect Box;
+    std::int64_t Ms = 0;
 };
 
 // A recording of what the page shows, the same on every front end: the
@@ -51,7 +62,7 @@ class TRecordingRules {
     // cannot begin.
     bool Start(const TSurface& page, TRect area);
     // What one flush to the screen changed, in device pixels.
-    void Flushed(const TSurface& page, TRect changed);
+    void Flushed(const TSurface& page, std::span<const TRect> changed);
     // The page's buffer was replaced (a new size): the recording ends there.
     void PageRebuilt();
     void Stop(TRecordingEnd why);
@@ -59,12 +70,10 @@ class TRecordingRules {
     [[nodiscard]] static std::int64_t SteadyMs();
 
   protected:
-    // The primitives. Frames come in time order; `at` is where `device`
-    // lies within the area, `ms` the time since the start.
-    // `area` is the recorded part of the page, in device pixels.
+    // The primitives. `area` is the recorded part of the page; frames come
+    // in time order, the first of them the whole area.
     virtual bool BeginEncoding(TRect area) = 0;
-    virtual TFrameResult EncodeFrame(const TSurface& page, TRect device, TPoint at,
-                                     std::int64_t ms) = 0;
+    virtual TFrameResult EncodeFrame(const TSurface& page, const TFrameParts& frame) = 0;
     // The recording ends `ms` after its start; true when it is whole.
     virtual bool EndEncoding(std::int64_t ms) = 0;
     // Throws away what was encoded.
@@ -72,10 +81,11 @@ class TRecordingRules {
     [[nodiscard]] virtual std::int64_t EncodedBytes() const = 0;
 
   private:
-    void Encode(const TSurface& page, TRect device, std::int64_t ms);
+    void Encode(const TSurface& page, std::int64_t ms);
     [[nodiscard]] std::int64_t Elapsed() const { return Clock() - StartMs; }
 
     TRect Area;
+    std::vector<TRect> Tiles; // of the frame being made
     int PageWidth = 0;
     int PageHeight = 0;
     std::int64_t StartMs = 0;

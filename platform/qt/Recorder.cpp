@@ -76,16 +76,15 @@ bool TRecorder::BeginEncoding(TRect area) {
         Discard();
         return false;
     }
-    if (!Gif.Open(file, area.Right - area.Left, area.Bottom - area.Top)) {
+    if (!Gif.Open(file, area)) {
         Discard();
         return false;
     }
     return true;
 }
 
-TFrameResult TRecorder::EncodeFrame(const TSurface& page, TRect device, TPoint at,
-                                    std::int64_t ms) {
-    switch (Gif.Put(page, device, at, ms)) {
+TFrameResult TRecorder::EncodeFrame(const TSurface& page, const TFrameParts& frame) {
+    switch (Gif.Put(page, frame.Tiles, frame.Box, frame.Ms)) {
     case TGifStream::TPut::puWritten:
         return TFrameResult::frEncoded;
     case TGifStream::TPut::puTooManyColours:

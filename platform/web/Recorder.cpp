@@ -14,8 +14,7 @@ bool TRecorder::BeginEncoding(TRect area) {
 // The page's pixels reach the canvas before the flush tells of them, so the
 // frame is taken from the canvas, and the browser's recorder stamps it with
 // its own clock.
-TFrameResult TRecorder::EncodeFrame(const TSurface& /*page*/, TRect /*device*/, TPoint /*at*/,
-                                    std::int64_t /*ms*/) {
+TFrameResult TRecorder::EncodeFrame(const TSurface& /*page*/, const TFrameParts& /*frame*/) {
     Dom::RecordFrame();
     return TFrameResult::frEncoded;
 }

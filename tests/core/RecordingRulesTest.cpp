@@ -12,8 +12,8 @@
 namespace {
 
 struct TFrame {
-    TRect Device;
-    TPoint At;
+    TRect Box;
+    std::vector<TRect> Tiles;
     std::int64_t Ms = 0;
     friend bool operator==(const TFrame&, const TFrame&) = default;
 };
@@ -42,10 +42,9 @@ class TLoggingEncoder : public TRecordingRules {
         Begun = area;
         return BeginWorks;
     }
-    TFrameResult EncodeFrame(const TSurface& /*page*/, TRect device, TPoint at,
-                             std::int64_t ms) override {
+    TFrameResult EncodeFrame(const TSurface& /*page*/, const TFrameParts& frame) override {
         if (NextResult == TFrameResult::frEncoded) {
-            Frames.push_back({device, at, ms});
+            Frames.push_back({frame.Box, {frame.Tiles.begin(), frame.Tiles.end()}, frame.Ms});
         }
         return NextResult;
     }
@@ -64,19 +63,27 @@ class RecordingRulesTest : public ::testing::Test {
     TLoggingEncoder Encoder;
 };
 
-TEST_F(RecordingRulesTest, TheFirstFrameIsTheWholeAreaThenEachFlushItsPartOfTheArea) {
+// A flush of one tile; the rules see them as a list.
+void FlushOne(TRecordingRules& rules, const TSurface& page, TRect tile) {
+    rules.Flushed(page, std::span(&tile, 1));
+}
+
+TEST_F(RecordingRulesTest, TheFirstFrameIsTheWholeAreaThenEachFlushItsTilesInTheArea) {
     ASSERT_TRUE(Encoder.Start(Page, {10, 20, 150, 70}));
     EXPECT_TRUE(Encoder.Recording());
     EXPECT_EQ(Encoder.Begun, (TRect{10, 20, 100, 70}));
     Encoder.Now += 40;
-    Encoder.Flushed(Page, {0, 0, 15, 30}); // partly outside the area
+    FlushOne(Encoder, Page, {0, 0, 15, 30}); // partly outside the area
     Encoder.Now += 45;
-    Encoder.Flushed(Page, {0, 0, 5, 5}); // wholly outside: no frame
+    FlushOne(Encoder, Page, {0, 0, 5, 5}); // wholly outside: no frame
     Encoder.Now += 5;
-    Encoder.Flushed(Page, {50, 60, 90, 80});
-    const std::vector<TFrame> expected{{{10, 20, 100, 70}, {0, 0}, 0},
-                                       {{10, 20, 15, 30}, {0, 0}, 40},
-                                       {{50, 60, 90, 70}, {40, 40}, 90}};
+    // Tiles apart, one outside: the box is round those inside.
+    const std::vector<TRect> tiles{{50, 60, 60, 80}, {0, 0, 5, 5}, {80, 30, 90, 40}};
+    Encoder.Flushed(Page, tiles);
+    const std::vector<TFrame> expected{
+        {{10, 20, 100, 70}, {{10, 20, 100, 70}}, 0},
+        {{10, 20, 15, 30}, {{10, 20, 15, 30}}, 40},
+        {{50, 30, 90, 70}, {{50, 60, 60, 70}, {80, 30, 90, 40}}, 90}};
     EXPECT_EQ(Encoder.Frames, expected);
     Encoder.Now += 10;
     Encoder.Stop(TRecordingEnd::reStopped);
@@ -84,7 +91,7 @@ TEST_F(RecordingRulesTest, TheFirstFrameIsTheWholeAreaThenEachFlushItsPartOfTheA
     EXPECT_EQ(Encoder.Ends, std::vector<TRecordingEnd>{TRecordingEnd::reStopped});
     // Told once; later flushes are not frames.
     Encoder.Stop(TRecordingEnd::reStopped);
-    Encoder.Flushed(Page, {10, 20, 30, 30});
+    FlushOne(Encoder, Page, {10, 20, 30, 30});
     EXPECT_EQ(Encoder.Ends.size(), 1U);
     EXPECT_EQ(Encoder.Frames.size(), 3U);
 }
@@ -130,8 +137,8 @@ TEST_F(RecordingRulesTest, ARecordingEndsByItselfOnceAndKeepsWhatItCan) {
         ASSERT_TRUE(encoder.Start(page, {0, 0, 100, 80}));
         encoder.Now += 40;
         c.Cause(encoder, page);
-        encoder.Flushed(page, {0, 0, 10, 10});
-        encoder.Flushed(page, {0, 0, 10, 10});
+        FlushOne(encoder, page, {0, 0, 10, 10});
+        FlushOne(encoder, page, {0, 0, 10, 10});
         EXPECT_FALSE(encoder.Recording());
         EXPECT_EQ(encoder.Ends, std::vector<TRecordingEnd>{c.Why});
         EXPECT_EQ(encoder.Frames.size(), 1U);
@@ -181,7 +188,9 @@ TEST_F(RecordingRulesTest, TheFlushIsOneFrameRoundAllItChangedAndANewPageEndsIt)
     Encoder.Now += 40;
     form.FlushToScreen();
     ASSERT_EQ(Encoder.Frames.size(), 2U);
-    const TRect r = Encoder.Frames[1].Device;
+    const TRect r = Encoder.Frames[1].Box;
+    // The tiles of both shapes, not the box between them.
+    EXPECT_GE(Encoder.Frames[1].Tiles.size(), 2U);
     EXPECT_LE(r.Left, 2);
     EXPECT_LE(r.Top, 3);
     EXPECT_GE(r.Right, 104);

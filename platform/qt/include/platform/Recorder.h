@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/GifStream.h"
+#include "platform/GifWorker.h"
 #include "platform/core/RecordingRules.h"
 
 #include <QString>
@@ -34,8 +34,7 @@ class TRecorder : public TRecordingRules {
 
   protected:
     bool BeginEncoding(TRect area) override;
-    TFrameResult EncodeFrame(const TSurface& page, TRect device, TPoint at,
-                             std::int64_t ms) override;
+    TFrameResult EncodeFrame(const TSurface& page, const TFrameParts& frame) override;
     bool EndEncoding(std::int64_t ms) override;
     void AbandonEncoding() override;
     [[nodiscard]] std::int64_t EncodedBytes() const override { return Gif.Bytes(); }
@@ -45,5 +44,5 @@ class TRecorder : public TRecordingRules {
 
     QString Folder;
     std::unique_ptr<QTemporaryFile> Temp;
-    TGifStream Gif;
+    TGifWorker Gif;
 };

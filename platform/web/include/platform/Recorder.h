@@ -14,8 +14,7 @@ class TRecorder : public TRecordingRules {
 
   protected:
     bool BeginEncoding(TRect area) override;
-    TFrameResult EncodeFrame(const TSurface& page, TRect device, TPoint at,
-                             std::int64_t ms) override;
+    TFrameResult EncodeFrame(const TSurface& page, const TFrameParts& frame) override;
     bool EndEncoding(std::int64_t ms) override;
     void AbandonEncoding() override;
     [[nodiscard]] std::int64_t EncodedBytes() const override;

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/GifStream.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <mutex>
+#include <span>
+#include <thread>
+#include <vector>
+
+// A GIF stream written on a thread of its own, so that a flush only copies
+// the tiles that changed: the thread keeps a mirror of the recorded area,
+// lays each frame's tiles on it and encodes the frame's box from it. Frames
+// wait in a queue of at most twice the area's pixels; a flush that would
+// pass that waits for the thread, so memory stays flat. A failure on the
+// thread is told by the next call.
+class TGifWorker {
+  public:
+    TGifWorker() = default;
+    TGifWorker(const TGifWorker&) = delete;
+    TGifWorker& operator=(const TGifWorker&) = delete;
+    ~TGifWorker() { Abandon(); }
+
+    // Starts a stream of the page's `area` (device pixels) to `file`, taken
+    // over.
+    bool Open(std::FILE* file, TRect area);
+    // The tiles (within the area) of a frame round `box`, shown from `ms` on.
+    TGifStream::TPut Put(const TSurface& page, std::span<const TRect> tiles, TRect box,
+                         std::int64_t ms);
+    // Waits until every frame given so far is encoded.
+    void WaitForQueue();
+    // Encodes what waits, ends the stream at `ms` and closes the file; true
+    // when all of it was written.
+    bool Finish(std::int64_t ms);
+    void Abandon();
+    [[nodiscard]] std::int64_t Bytes() const { return Written.load(); }
+
+  private:
+    struct TPacket {
+        std::vector<TRect> Tiles; // in the area's own pixels
+        std::vector<std::uint32_t> Pixels;
+        TRect Box;
+        std::int64_t Ms = 0;
+    };
+
+    void Run();
+    void Encode(const TPacket& packet);
+    void Join();
+
+    TRect Area;
+    TGifStream Gif;
+    std::vector<std::uint32_t> Mirror;
+    std::thread Thread;
+    std::mutex Lock;
+    std::condition_variable Changed;
+    std::deque<TPacket> Queue;
+    std::size_t QueuedPixels = 0;
+    std::size_t MaxQueuedPixels = 0;
+    bool Busy = false; // a frame is being encoded
+    bool Closing = false;
+    bool Cancelled = false;
+    TGifStream::TPut Failure = TGifStream::TPut::puWritten;
+    std::atomic<std::int64_t> Written{0};
+};
