@@ -3,12 +3,12 @@
 // recording ran; the mark shows on the screen only; a resize ends it and
 // keeps it; however it fails, it says so once and leaves no file.
 #include "FormFixture.h"
+#include "GifDecode.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gif_lib.h>
 #include <numeric>
 #include <sys/stat.h>
 #include <vector>
@@ -58,45 +58,13 @@ struct TDecoded {
     int DelayCs = 0;
 };
 
-// Composes the frames as a viewer does: each image over what came before.
 TDecoded Decode(const QString& path) {
     TDecoded d;
-    int error = 0;
-    GifFileType* gif = DGifOpenFileName(QFile::encodeName(path).constData(), &error);
-    if (gif == nullptr) {
-        return d;
-    }
-    if (DGifSlurp(gif) == GIF_OK && gif->SWidth > 0 && gif->SHeight > 0) {
-        d.Read = true;
-        d.Size = {gif->SWidth, gif->SHeight};
-        QImage canvas(d.Size, QImage::Format_RGB32);
-        canvas.fill(Qt::black);
-        for (int i = 0; i < gif->ImageCount; ++i) {
-            const SavedImage& image = gif->SavedImages[i];
-            const GifImageDesc& desc = image.ImageDesc;
-            const ColorMapObject* map = desc.ColorMap != nullptr ? desc.ColorMap : gif->SColorMap;
-            GraphicsControlBlock control{};
-            const bool timed = DGifSavedExtensionToGCB(gif, i, &control) == GIF_OK;
-            if (map == nullptr || !timed || desc.Left < 0 || desc.Top < 0 ||
-                desc.Left + desc.Width > gif->SWidth || desc.Top + desc.Height > gif->SHeight ||
-                control.TransparentColor != NO_TRANSPARENT_COLOR || desc.Interlace) {
-                d.Read = false;
-                break;
-            }
-            d.DelayCs += control.DelayTime;
-            for (int y = 0; y < desc.Height; ++y) {
-                auto* row = reinterpret_cast<QRgb*>(canvas.scanLine(desc.Top + y)) + desc.Left;
-                for (int x = 0; x < desc.Width; ++x) {
-                    const int index = image.RasterBits[y * desc.Width + x];
-                    const GifColorType c = map->Colors[index < map->ColorCount ? index : 0];
-                    row[x] = qRgb(c.Red, c.Green, c.Blue);
-                }
-            }
-            AddDistinct(d.Frames, Digest(canvas));
-        }
-        d.Images = gif->ImageCount;
-    }
-    DGifCloseFile(gif, &error);
+    d.Read = ComposeGif(path, d.Size, [&d](const QImage& composed, int delayCs) {
+        ++d.Images;
+        d.DelayCs += delayCs;
+        AddDistinct(d.Frames, Digest(composed));
+    });
     return d;
 }
 
