@@ -27,6 +27,7 @@ TGifStream::TPut TGifWorker::Put(const TSurface& page, std::span<const TRect> ti
         return TGifStream::TPut::puFailed;
     }
     TPacket packet;
+    packet.Tiles.reserve(tiles.size());
     packet.Box = {box.Left - Area.Left, box.Top - Area.Top, box.Right - Area.Left,
                   box.Bottom - Area.Top};
     packet.Ms = ms;
@@ -35,13 +36,12 @@ TGifStream::TPut TGifWorker::Put(const TSurface& page, std::span<const TRect> ti
         pixels +=
             static_cast<std::size_t>(t.Right - t.Left) * static_cast<std::size_t>(t.Bottom - t.Top);
     }
-    packet.Pixels.resize(pixels);
-    std::uint32_t* out = packet.Pixels.data();
+    // Appended row by row: filling the buffer first would write it twice.
+    packet.Pixels.reserve(pixels);
     for (const TRect& t : tiles) {
-        const auto w = static_cast<std::size_t>(t.Right - t.Left);
         for (int y = t.Top; y < t.Bottom; ++y) {
-            std::memcpy(out, page.Row(y) + t.Left, w * sizeof(std::uint32_t));
-            out += w;
+            const std::uint32_t* row = page.Row(y);
+            packet.Pixels.insert(packet.Pixels.end(), row + t.Left, row + t.Right);
         }
         packet.Tiles.push_back(
             {t.Left - Area.Left, t.Top - Area.Top, t.Right - Area.Left, t.Bottom - Area.Top});
