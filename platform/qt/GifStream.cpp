@@ -26,10 +26,23 @@ class TColourIndex {
 
     // The colour's index; -1 when the table is full.
     int operator()(std::uint32_t pixel) {
-        pixel |= 0xff000000u; // GIF keeps no alpha
-        if (pixel == LastPixel) {
+        if (LastIndex >= 0 && pixel == LastPixel) {
             return LastIndex;
         }
+        if (pixel == TGifStream::Unchanged) {
+            if (Transparent < 0) {
+                if (Count == TGifStream::MaxColours) {
+                    return -1;
+                }
+                Transparent = Count;
+                Colours[static_cast<std::size_t>(Count)] = 0;
+                ++Count;
+            }
+            LastPixel = pixel;
+            LastIndex = Transparent;
+            return Transparent;
+        }
+        pixel |= 0xff000000u; // GIF keeps no alpha
         std::uint32_t slot = (pixel * 2654435761u) >> (32 - SlotBits);
         while (Keys[slot] != Empty && Keys[slot] != pixel) {
             slot = (slot + 1) & (Slots - 1);
@@ -48,6 +61,7 @@ class TColourIndex {
         return LastIndex;
     }
     [[nodiscard]] int Size() const { return Count; }
+    [[nodiscard]] int TransparentIndex() const { return Transparent; }
 
   private:
     static constexpr int SlotBits = 10;
@@ -56,9 +70,10 @@ class TColourIndex {
     std::array<std::uint32_t, Slots> Keys{};
     std::array<int, Slots> Values{};
     std::array<std::uint32_t, TGifStream::MaxColours>& Colours;
-    std::uint32_t LastPixel = Empty;
-    int LastIndex = 0;
+    std::uint32_t LastPixel = 0;
+    int LastIndex = -1; // none looked up yet
     int Count = 0;
+    int Transparent = -1;
 };
 
 // GIF times are hundredths of a second. Each frame's delay is the difference
@@ -124,6 +139,7 @@ bool TGifStream::Index(const TSurface& page, TRect device) {
         }
     }
     Next.ColourCount = index.Size();
+    Next.Transparent = index.TransparentIndex();
     return true;
 }
 
@@ -154,7 +170,8 @@ bool TGifStream::WriteHeld(std::int64_t untilMs) {
     }
     Held.Waiting = false;
     const GraphicsControlBlock control{DISPOSE_DO_NOT, false, DelayCs(Held.Ms, untilMs),
-                                       NO_TRANSPARENT_COLOR};
+                                       Held.Transparent >= 0 ? Held.Transparent
+                                                             : NO_TRANSPARENT_COLOR};
     GifByteType extension[4];
     const auto length = static_cast<int>(EGifGCBToExtension(&control, extension));
     const int bits = TableBits(Held.ColourCount);

@@ -92,21 +92,32 @@ void TGifWorker::Run() {
     }
 }
 
+// Only what the tiles change is drawn: the rest of the box is left as the
+// frames before showed it, which costs the stream almost nothing.
 void TGifWorker::Encode(const TPacket& packet) {
-    const int w = Area.Right - Area.Left;
+    const auto w = static_cast<std::size_t>(Area.Right - Area.Left);
+    const TRect& box = packet.Box;
+    const auto bw = static_cast<std::size_t>(box.Right - box.Left);
+    const auto bh = static_cast<std::size_t>(box.Bottom - box.Top);
+    Delta.assign(bw * bh, TGifStream::Unchanged);
     const std::uint32_t* in = packet.Pixels.data();
     for (const TRect& t : packet.Tiles) {
-        const auto tw = static_cast<std::size_t>(t.Right - t.Left);
         for (int y = t.Top; y < t.Bottom; ++y) {
-            std::memcpy(Mirror.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-                            t.Left,
-                        in, tw * sizeof(std::uint32_t));
-            in += tw;
+            std::uint32_t* mirror = Mirror.data() + static_cast<std::size_t>(y) * w;
+            std::uint32_t* delta = Delta.data() + static_cast<std::size_t>(y - box.Top) * bw -
+                                   static_cast<std::size_t>(box.Left);
+            for (int x = t.Left; x < t.Right; ++x, ++in) {
+                if (mirror[x] != *in) {
+                    mirror[x] = *in;
+                    delta[x] = *in;
+                }
+            }
         }
     }
-    const TSurface mirror{Mirror.data(), w, Area.Bottom - Area.Top, w};
+    const TSurface frame{Delta.data(), static_cast<int>(bw), static_cast<int>(bh),
+                         static_cast<int>(bw)};
     const TGifStream::TPut put =
-        Gif.Put(mirror, packet.Box, {packet.Box.Left, packet.Box.Top}, packet.Ms);
+        Gif.Put(frame, {0, 0, frame.Width, frame.Height}, {box.Left, box.Top}, packet.Ms);
     Written = Gif.Bytes();
     if (put != TGifStream::TPut::puWritten) {
         const std::lock_guard<std::mutex> hold(Lock);
@@ -137,6 +148,7 @@ bool TGifWorker::Finish(std::int64_t ms) {
     const bool whole = Failure != TGifStream::TPut::puFailed;
     const bool finished = Gif.Finish(ms);
     Mirror = {};
+    Delta = {};
     return whole && finished;
 }
 
@@ -148,4 +160,5 @@ void TGifWorker::Abandon() {
     Join();
     Gif.Abandon();
     Mirror = {};
+    Delta = {};
 }

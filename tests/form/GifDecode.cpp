@@ -19,14 +19,17 @@ bool Compose(GifFileType* gif, QSize& size, const std::function<void(const QImag
         GraphicsControlBlock control{};
         if (map == nullptr || DGifSavedExtensionToGCB(gif, i, &control) != GIF_OK ||
             desc.Left < 0 || desc.Top < 0 || desc.Left + desc.Width > gif->SWidth ||
-            desc.Top + desc.Height > gif->SHeight ||
-            control.TransparentColor != NO_TRANSPARENT_COLOR || desc.Interlace) {
+            desc.Top + desc.Height > gif->SHeight || desc.Interlace ||
+            control.DisposalMode != DISPOSE_DO_NOT) {
             return false;
         }
         for (int y = 0; y < desc.Height; ++y) {
             auto* row = reinterpret_cast<QRgb*>(canvas.scanLine(desc.Top + y)) + desc.Left;
             for (int x = 0; x < desc.Width; ++x) {
                 const int index = image.RasterBits[y * desc.Width + x];
+                if (index == control.TransparentColor) {
+                    continue; // shows what was there
+                }
                 if (index >= map->ColorCount) {
                     return false;
                 }

@@ -11,13 +11,16 @@
 struct GifFileType;
 
 // An animated GIF written frame by frame as the frames come: each frame
-// carries its own colour table of its exact colours (at most 256; no
-// dithering) and is shown until the next frame's time, so one frame is held
-// back until that time is known. Memory is that one frame, however long the
-// animation.
+// carries its own colour table of its exact colours (at most 256, the
+// transparent one of Unchanged pixels included; no dithering) and is shown until the next frame's
+// time, so one frame is held back until that time is known. Memory is that one frame, however long
+// the animation.
 class TGifStream {
   public:
     static constexpr int MaxColours = 256;
+    // A pixel of this value (no alpha, which the page never has) leaves what
+    // the frames before showed there: a transparent pixel of the frame.
+    static constexpr std::uint32_t Unchanged = 0;
 
     TGifStream() = default;
     TGifStream(const TGifStream&) = delete;
@@ -44,6 +47,7 @@ class TGifStream {
         std::vector<std::uint8_t> Indices;
         std::array<std::uint32_t, MaxColours> Colours{};
         int ColourCount = 0;
+        int Transparent = -1; // the index of Unchanged, if it has one
         bool Waiting = false;
     };
 

@@ -14,7 +14,8 @@
 
 // A GIF stream written on a thread of its own, so that a flush only copies
 // the tiles that changed: the thread keeps a mirror of the recorded area,
-// lays each frame's tiles on it and encodes the frame's box from it. Frames
+// lays each frame's tiles on it and encodes the frame's box with what did
+// not change transparent. Frames
 // wait in a queue of at most twice the area's pixels; a flush that would
 // pass that waits for the thread, so memory stays flat. A failure on the
 // thread is told by the next call.
@@ -53,7 +54,8 @@ class TGifWorker {
 
     TRect Area;
     TGifStream Gif;
-    std::vector<std::uint32_t> Mirror;
+    std::vector<std::uint32_t> Mirror; // the area as the frames so far show it
+    std::vector<std::uint32_t> Delta;  // of the frame being encoded
     std::thread Thread;
     std::mutex Lock;
     std::condition_variable Changed;
