@@ -120,6 +120,11 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     void Timer1Tick();
     void Timer2Timer();
 
+  private slots:
+    // The desktop's: keeps or drops the recording that ended last
+    // (KeepRecording), once the event that ended it is done with.
+    void SaveRecording();
+
   protected:
     [[nodiscard]] TRect PaintCovers() const override;
 
@@ -146,6 +151,7 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     int ActionDepth = 0;
 
     void RecordingEnded(TRecordingEnd why);
+    TRecordingEnd LastEnd = TRecordingEnd::reStopped;
     // What the front end does with a recording that has ended.
     void KeepRecording(TRecordingEnd why);
     // Readies the front end's encoder for a recording; false when it cannot

@@ -5,7 +5,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QTimer>
+#include <QMetaObject>
 
 namespace {
 
@@ -42,27 +42,30 @@ bool TJForm::PrepareRecording() {
 // The dialogs are modal: they open once the event that ended the recording
 // (a flush, a resize) is done with.
 void TJForm::KeepRecording(TRecordingEnd why) {
-    QTimer::singleShot(0, this, [this, why] {
-        if (why == TRecordingEnd::reFailed) {
-            Recorder.Discard();
-            PictureDialogs.ShowFailure(
-                this, tr("The recording failed: its file could not be written. Nothing was kept."));
-            return;
-        }
-        if (const QString words = WhyItStopped(why); !words.isEmpty()) {
-            PictureDialogs.ShowFailure(this, words);
-        }
-        const QString path =
-            PictureDialogs.AskFileName(this, ProposedRecordingPath(PictureDialogs.LastFolder));
-        if (path.isEmpty()) {
-            Recorder.Discard();
-            return;
-        }
-        const QString fault = Recorder.SaveAs(path);
-        if (!fault.isEmpty()) {
-            PictureDialogs.ShowFailure(this, fault);
-            return;
-        }
-        PictureDialogs.LastFolder = QFileInfo(path).absolutePath();
-    });
+    LastEnd = why;
+    QMetaObject::invokeMethod(this, "SaveRecording", Qt::QueuedConnection);
+}
+
+void TJForm::SaveRecording() {
+    if (LastEnd == TRecordingEnd::reFailed) {
+        Recorder.Discard();
+        PictureDialogs.ShowFailure(
+            this, tr("The recording failed: its file could not be written. Nothing was kept."));
+        return;
+    }
+    if (const QString words = WhyItStopped(LastEnd); !words.isEmpty()) {
+        PictureDialogs.ShowFailure(this, words);
+    }
+    const QString path =
+        PictureDialogs.AskFileName(this, ProposedRecordingPath(PictureDialogs.LastFolder));
+    if (path.isEmpty()) {
+        Recorder.Discard();
+        return;
+    }
+    const QString fault = Recorder.SaveAs(path);
+    if (!fault.isEmpty()) {
+        PictureDialogs.ShowFailure(this, fault);
+        return;
+    }
+    PictureDialogs.LastFolder = QFileInfo(path).absolutePath();
 }

@@ -43,7 +43,7 @@ struct TFrameParts {
 // A front end derives its encoder from this and supplies the primitives.
 class TRecordingRules {
   public:
-    static constexpr std::int64_t MaxMs = 10 * 60 * 1000;
+    static constexpr std::int64_t MaxMs = std::int64_t{10} * 60 * 1000;
     static constexpr std::int64_t MaxBytes = std::int64_t{256} << 20;
 
     TRecordingRules() = default;

@@ -58,7 +58,7 @@ class TLoggingEncoder : public TRecordingRules {
 
 class RecordingRulesTest : public ::testing::Test {
   protected:
-    std::vector<std::uint32_t> Pixels = std::vector<std::uint32_t>(100 * 80);
+    std::vector<std::uint32_t> Pixels = std::vector<std::uint32_t>(std::size_t{100} * 80);
     TSurface Page{Pixels.data(), 100, 80, 100};
     TLoggingEncoder Encoder;
 };

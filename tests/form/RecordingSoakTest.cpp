@@ -1,7 +1,7 @@
 // A long recording at 3840 x 2160: three minutes of design runs, tick after
-// tick, with the resident memory flat once the stream has started. It runs
-// as its own test on that screen (form_recording_soak); on any other it is
-// skipped.
+// tick, with the resident memory flat: the most it reaches in the second
+// half is no more than in the first. It runs as its own test on that screen
+// (form_recording_soak); on any other it is skipped.
 #include "FormFixture.h"
 
 #include <QFile>
@@ -35,12 +35,15 @@ TEST_F(FormTest, RecordingSoakKeepsMemoryFlat) {
                             folder.path()};
     std::int64_t now = 0;
     Form->Recorder.Clock = [&now] { return now; };
+    // The undo history has limits of its own; kept small here, it does not
+    // hide what the recording does to the memory.
+    Form->SetUndoLimits({4, std::size_t{1} << 20});
     StopTimers();
     Form->RecordKeyPress();
     ASSERT_TRUE(Form->Recorder.Recording());
-    constexpr std::int64_t Length = 3 * 60 * 1000;
-    std::int64_t settled = -1;
-    std::int64_t peak = 0;
+    constexpr std::int64_t Length = std::int64_t{3} * 60 * 1000;
+    std::int64_t firstHalf = 0;
+    std::int64_t secondHalf = 0;
     void (TJForm::*const designs[])() = {&TJForm::BoxCircClick, &TJForm::HexCircClick,
                                          &TJForm::CTri2ButtonClick, &TJForm::ChoosePanelClick};
     for (int run = 0; now < Length && Form->Recorder.Recording(); ++run) {
@@ -53,27 +56,23 @@ TEST_F(FormTest, RecordingSoakKeepsMemoryFlat) {
             now += 40;
             Form->Timer2->Tick();
         } while (Form->Timer2->Tag != 0 && now < Length);
-        // Past the first runs every buffer has its size: from here on the
-        // memory must not grow.
-        if (run == 3) {
-            settled = ResidentBytes();
-        } else if (run > 3) {
-            peak = std::max(peak, ResidentBytes());
-        }
+        std::int64_t& half = now < Length / 2 ? firstHalf : secondHalf;
+        half = std::max(half, ResidentBytes());
     }
     const bool ranItsLength = Form->Recorder.Recording();
     Form->RecordKeyPress();
     QTRY_VERIFY_WITH_TIMEOUT(!saved.isEmpty() || !failures.isEmpty(), 60000);
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(saved).size() > 0, 60000);
-    ASSERT_GT(settled, 0);
-    EXPECT_LT(peak - settled, std::int64_t{32} << 20)
-        << "settled at " << settled << " bytes, peaked at " << peak;
+    ASSERT_GT(firstHalf, 0);
+    EXPECT_LE(secondHalf, firstHalf + (std::int64_t{4} << 20))
+        << "first half at most " << firstHalf << " bytes, second half " << secondHalf;
     // Either the three minutes, or the size limit first, which says so.
     EXPECT_TRUE(ranItsLength || (failures.size() == 1 && failures.front().contains("256 MB")))
         << failures.join(' ').toStdString();
-    std::printf("soak: %lld ms recorded, %lld bytes; resident %lld MB settled, %lld MB peak\n",
+    std::printf("soak: %lld ms recorded, %lld bytes; resident at most %lld MB in the first "
+                "half, %lld MB in the second\n",
                 static_cast<long long>(now), static_cast<long long>(QFileInfo(saved).size()),
-                static_cast<long long>(settled >> 20), static_cast<long long>(peak >> 20));
+                static_cast<long long>(firstHalf >> 20), static_cast<long long>(secondHalf >> 20));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 #include <numeric>
 #include <sys/stat.h>
 #include <vector>
@@ -71,6 +72,13 @@ TDecoded Decode(const QString& path) {
 QStringList Listing(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                                   QDir::Name);
+}
+
+// The delays in hundredths of a second against the time the recording ran:
+// within one 40 ms tick.
+void ExpectWithinATick(int delayCs, std::int64_t ranMs) {
+    EXPECT_LE(std::abs(std::int64_t{delayCs} * 10 - ranMs), 40)
+        << delayCs << " cs for " << ranMs << " ms";
 }
 
 class RecordingTest : public FormTest {
@@ -138,7 +146,7 @@ class RecordingTest : public FormTest {
             EXPECT_EQ(gif.Frames[i], Expected[i]) << "composed frame " << i;
         }
         // Within one tick of the time the recording ran.
-        EXPECT_NEAR(gif.DelayCs, (StopMs - StartMs) / 10, 4);
+        ExpectWithinATick(gif.DelayCs, StopMs - StartMs);
     }
 
     QTemporaryDir Folder;
@@ -257,7 +265,7 @@ TEST_F(RecordingTest, AResizeEndsTheRecordingThereAndSavesWhatWasRecorded) {
     const TDecoded gif = Decode(Dialogs.Answer);
     ASSERT_TRUE(gif.Read);
     EXPECT_EQ(gif.Frames, Expected);
-    EXPECT_NEAR(gif.DelayCs, (StopMs - StartMs) / 10, 4);
+    ExpectWithinATick(gif.DelayCs, StopMs - StartMs);
 }
 
 TEST_F(RecordingTest, TheTimeLimitStopsItSaysSoOnceAndKeepsIt) {
