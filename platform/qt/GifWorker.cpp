@@ -12,7 +12,9 @@ bool TGifWorker::Open(std::FILE* file, TRect area) {
     }
     Area = area;
     Mirror.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
-    MaxQueuedPixels = 2 * Mirror.size();
+    Ring.assign(Mirror.size(), 0);
+    Head = 0;
+    Used = 0;
     Closing = false;
     Cancelled = false;
     Failure = TGifStream::TPut::puWritten;
@@ -31,33 +33,62 @@ TGifStream::TPut TGifWorker::Put(const TSurface& page, std::span<const TRect> ti
     packet.Box = {box.Left - Area.Left, box.Top - Area.Top, box.Right - Area.Left,
                   box.Bottom - Area.Top};
     packet.Ms = ms;
-    std::size_t pixels = 0;
     for (const TRect& t : tiles) {
-        pixels +=
+        packet.Count +=
             static_cast<std::size_t>(t.Right - t.Left) * static_cast<std::size_t>(t.Bottom - t.Top);
-    }
-    // Appended row by row: filling the buffer first would write it twice.
-    packet.Pixels.reserve(pixels);
-    for (const TRect& t : tiles) {
-        for (int y = t.Top; y < t.Bottom; ++y) {
-            const std::uint32_t* row = page.Row(y);
-            packet.Pixels.insert(packet.Pixels.end(), row + t.Left, row + t.Right);
-        }
         packet.Tiles.push_back(
             {t.Left - Area.Left, t.Top - Area.Top, t.Right - Area.Left, t.Bottom - Area.Top});
     }
-    std::unique_lock<std::mutex> hold(Lock);
-    Changed.wait(hold, [&] {
-        return Failure != TGifStream::TPut::puWritten || Queue.empty() ||
-               QueuedPixels + pixels <= MaxQueuedPixels;
-    });
-    if (Failure != TGifStream::TPut::puWritten) {
-        return Failure;
+    if (packet.Count > Ring.size()) {
+        return TGifStream::TPut::puFailed; // tiles that overlap: never the canvas's
     }
-    QueuedPixels += pixels;
+    {
+        std::unique_lock<std::mutex> hold(Lock);
+        Changed.wait(hold,
+                     [&] { return Failure != TGifStream::TPut::puWritten || Reserve(packet); });
+        if (Failure != TGifStream::TPut::puWritten) {
+            return Failure;
+        }
+    }
+    // Only the thread that puts writes the reserved part, and the encoder's
+    // thread reads it only once it is queued.
+    std::uint32_t* out = Ring.data() + packet.Start;
+    for (const TRect& t : tiles) {
+        const auto w = static_cast<std::size_t>(t.Right - t.Left);
+        for (int y = t.Top; y < t.Bottom; ++y) {
+            std::memcpy(out, page.Row(y) + t.Left, w * sizeof(std::uint32_t));
+            out += w;
+        }
+    }
+    const std::lock_guard<std::mutex> hold(Lock);
     Queue.push_back(std::move(packet));
     Changed.notify_all();
     return TGifStream::TPut::puWritten;
+}
+
+// The ring's used part runs, in queue order, up to Head; a packet that does
+// not fit before the ring's end starts again at its beginning, and the part
+// skipped counts as its own until it is encoded.
+bool TGifWorker::Reserve(TPacket& packet) {
+    const std::size_t size = Ring.size();
+    if (Used == 0) {
+        Head = 0;
+    }
+    const std::size_t free = size - Used;
+    std::size_t start = Head;
+    std::size_t footprint = packet.Count;
+    if (std::min(size - Head, free) < packet.Count) {
+        footprint = size - Head + packet.Count;
+        start = 0;
+        if (footprint > free) {
+            return false;
+        }
+    }
+    packet.Start = start;
+    packet.Footprint = footprint;
+    Head = start + packet.Count == size ? 0 : start + packet.Count;
+    Used += footprint;
+    return true;
 }
 
 void TGifWorker::WaitForQueue() {
@@ -79,13 +110,13 @@ void TGifWorker::Run() {
             }
             packet = std::move(Queue.front());
             Queue.pop_front();
-            QueuedPixels -= packet.Pixels.size();
             Busy = true;
         }
         Changed.notify_all();
         Encode(packet);
         {
             const std::lock_guard<std::mutex> hold(Lock);
+            Used -= packet.Footprint;
             Busy = false;
         }
         Changed.notify_all();
@@ -100,7 +131,7 @@ void TGifWorker::Encode(const TPacket& packet) {
     const auto bw = static_cast<std::size_t>(box.Right - box.Left);
     const auto bh = static_cast<std::size_t>(box.Bottom - box.Top);
     Delta.assign(bw * bh, TGifStream::Unchanged);
-    const std::uint32_t* in = packet.Pixels.data();
+    const std::uint32_t* in = Ring.data() + packet.Start;
     for (const TRect& t : packet.Tiles) {
         for (int y = t.Top; y < t.Bottom; ++y) {
             std::uint32_t* mirror = Mirror.data() + static_cast<std::size_t>(y) * w;
@@ -132,7 +163,7 @@ void TGifWorker::Join() {
         Thread.join();
     }
     Queue.clear();
-    QueuedPixels = 0;
+    Used = 0;
 }
 
 bool TGifWorker::Finish(std::int64_t ms) {
@@ -149,6 +180,7 @@ bool TGifWorker::Finish(std::int64_t ms) {
     const bool finished = Gif.Finish(ms);
     Mirror = {};
     Delta = {};
+    Ring = {};
     return whole && finished;
 }
 
@@ -161,4 +193,5 @@ void TGifWorker::Abandon() {
     Gif.Abandon();
     Mirror = {};
     Delta = {};
+    Ring = {};
 }

@@ -15,10 +15,10 @@
 // A GIF stream written on a thread of its own, so that a flush only copies
 // the tiles that changed: the thread keeps a mirror of the recorded area,
 // lays each frame's tiles on it and encodes the frame's box with what did
-// not change transparent. Frames
-// wait in a queue of at most twice the area's pixels; a flush that would
-// pass that waits for the thread, so memory stays flat. A failure on the
-// thread is told by the next call.
+// not change transparent. Frames wait with their pixels in a ring of the
+// area's size, taken once at the start; a flush that finds no room waits for
+// the thread, so memory stays flat. A failure on the thread is told by the
+// next call.
 class TGifWorker {
   public:
     TGifWorker() = default;
@@ -43,11 +43,15 @@ class TGifWorker {
   private:
     struct TPacket {
         std::vector<TRect> Tiles; // in the area's own pixels
-        std::vector<std::uint32_t> Pixels;
+        std::size_t Start = 0;    // of the tiles' pixels, row by row, in the ring
+        std::size_t Count = 0;
+        std::size_t Footprint = 0; // of the ring, with what was skipped to fit
         TRect Box;
         std::int64_t Ms = 0;
     };
 
+    // Under the lock: room in the ring for the packet's pixels, if there is.
+    bool Reserve(TPacket& packet);
     void Run();
     void Encode(const TPacket& packet);
     void Join();
@@ -60,9 +64,10 @@ class TGifWorker {
     std::mutex Lock;
     std::condition_variable Changed;
     std::deque<TPacket> Queue;
-    std::size_t QueuedPixels = 0;
-    std::size_t MaxQueuedPixels = 0;
-    bool Busy = false; // a frame is being encoded
+    std::vector<std::uint32_t> Ring;
+    std::size_t Head = 0; // where the next packet's pixels go
+    std::size_t Used = 0; // of the ring, by the packets queued or encoding
+    bool Busy = false;    // a frame is being encoded
     bool Closing = false;
     bool Cancelled = false;
     TGifStream::TPut Failure = TGifStream::TPut::puWritten;
