@@ -25,3 +25,9 @@ TJForm::TJForm() : Timer1(new TTimer(this)), Timer2(new TTimer(this)), Painter(*
     Recorder.Ended = [this](TRecordingEnd why) { RecordingEnded(why); };
     SetRecorder(&Recorder);
 }
+
+// The recorder goes before the paint cycle, which may still flush while the
+// window's controls are taken down.
+TJForm::~TJForm() {
+    SetRecorder(nullptr);
+}

@@ -18,6 +18,9 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     Q_OBJECT
   public:
     TJForm();
+    ~TJForm() override;
+    TJForm(const TJForm&) = delete;
+    TJForm& operator=(const TJForm&) = delete;
 
     TTimer* Timer1;
     TTimer* Timer2;
