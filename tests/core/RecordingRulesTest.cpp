@@ -117,7 +117,8 @@ TEST_F(RecordingRulesTest, ARecordingEndsByItselfOnceAndKeepsWhatItCan) {
         bool Kept;
     };
     const Case cases[] = {
-        {"ten minutes", [](TLoggingEncoder& e, TSurface&) { e.Now += TRecordingRules::MaxMs; },
+        // 40 ms have gone already: this flush comes at ten minutes to the ms.
+        {"ten minutes", [](TLoggingEncoder& e, TSurface&) { e.Now += TRecordingRules::MaxMs - 40; },
          TRecordingEnd::reTimeLimit, true},
         {"256 MB", [](TLoggingEncoder& e, TSurface&) { e.Bytes = TRecordingRules::MaxBytes; },
          TRecordingEnd::reSizeLimit, true},
