@@ -58,5 +58,8 @@ std::string TJForm::PageWords() const {
     if (Reversed) {
         words += ", colours reversed";
     }
+    if (Recorder.Recording()) {
+        words += ", recording";
+    }
     return words;
 }

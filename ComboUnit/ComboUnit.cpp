@@ -21,4 +21,13 @@ TJForm::TJForm() : Timer1(new TTimer(this)), Timer2(new TTimer(this)), Painter(*
     Timer2->SetName("Timer2");
     Timer2->SetInterval(40);
     Timer2->SetOnTimer(this, &TJForm::Timer2Timer);
+
+    Recorder.Ended = [this](TRecordingEnd why) { RecordingEnded(why); };
+    SetRecorder(&Recorder);
+}
+
+// The recorder goes before the paint cycle, which may still flush while the
+// window's controls are taken down.
+TJForm::~TJForm() {
+    SetRecorder(nullptr);
 }

@@ -5,6 +5,7 @@
 #include "figure/Figure.h"
 #include "platform/Form.h"
 #include "platform/PictureDialogs.h"
+#include "platform/Recorder.h"
 #include "platform/Timer.h"
 #include "ui_ComboUnit.h"
 #include "undo/History.h"
@@ -17,6 +18,9 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     Q_OBJECT
   public:
     TJForm();
+    ~TJForm() override;
+    TJForm(const TJForm&) = delete;
+    TJForm& operator=(const TJForm&) = delete;
 
     TTimer* Timer1;
     TTimer* Timer2;
@@ -75,6 +79,11 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     void CopyPicture();
     TPictureDialogs PictureDialogs = StandardPictureDialogs();
 
+    // Recording what the page does (Ctrl+R starts and stops it), kept as an
+    // animation when it ends.
+    void RecordKeyPress();
+    TRecorder Recorder;
+
     // Names and descriptions for assistive technology.
     void DescribeControls();
     [[nodiscard]] std::string ColourName(int index) const;
@@ -125,6 +134,11 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     void Timer1Tick();
     void Timer2Timer();
 
+  private slots:
+    // The desktop's: keeps or drops the recording that ended last
+    // (KeepRecording), once the event that ended it is done with.
+    void SaveRecording();
+
   protected:
     [[nodiscard]] TRect PaintCovers() const override;
 
@@ -149,6 +163,14 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     void RunDesign();
     TUndoHistory History{Canvas};
     int ActionDepth = 0;
+
+    void RecordingEnded(TRecordingEnd why);
+    TRecordingEnd LastEnd = TRecordingEnd::reStopped;
+    // What the front end does with a recording that has ended.
+    void KeepRecording(TRecordingEnd why);
+    // Readies the front end's encoder for a recording; false when it cannot
+    // record now.
+    bool PrepareRecording();
 
     void ChooseDesign(TDesign design, TPanel* toolPanel, int lastStep);
     // The page and chrome as the last FormResize laid them out.

@@ -22,6 +22,8 @@ constexpr TShortcut Table[] = {
      "close the How to panel as OK does, else the design chooser"},
     {"Ctrl+S", &TJForm::SavePicture, "save the page as a PNG picture"},
     {"Ctrl+C", &TJForm::CopyPicture, "copy the page to the clipboard"},
+    {"Ctrl+R", &TJForm::RecordKeyPress,
+     "start recording what the page does, or stop and save it as an animation"},
     {"Ctrl+Q", &TJForm::QuitButtonClick, "quit, as the EXIT button does"},
 };
 

@@ -18,10 +18,10 @@ set -eu
 
 # The compiler, CMake with Ninja, Qt 6 Widgets and Svg with the OpenGL
 # headers Qt's CMake files look for, xcb for the window's real size on X11,
-# and the fonts the form asks for by name.
+# giflib for the recordings, and the fonts the form asks for by name.
 RUN_PACKAGES="
 cmake ninja-build g++ pkg-config
-qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev
+qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libgif-dev
 fonts-comic-neue fonts-liberation2
 "
 

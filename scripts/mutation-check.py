@@ -25,12 +25,13 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TARGETS = ["lumigram_figure_tests", "lumigram_drawing_tests", "placement_tests", "undo_tests",
-           "form_tests"]
+           "core_tests", "form_tests"]
 TESTS = [
     "tests/figure/lumigram_figure_tests",
     "tests/drawing/lumigram_drawing_tests",
     "tests/placement/placement_tests",
     "tests/undo/undo_tests",
+    "tests/core/core_tests",
     "tests/form/form_tests",
 ]
 JOBS = "4"

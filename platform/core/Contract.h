@@ -4,13 +4,14 @@
 // one place. Each front end compiles this against its own headers (its
 // Contract.cpp), so one that lacks a member, or has it with another
 // signature, fails its own build here, with the member named in the message.
-// The paint cycle and the timer rules are the core's own classes; a front end
-// derives from them and fills in their primitives.
+// The paint cycle, the timer rules and the recording rules are the core's own
+// classes; a front end derives from them and fills in their primitives.
 #include "canvas/Canvas.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/PictureDialogs.h"
+#include "platform/Recorder.h"
 #include "platform/ResourceStyle.h"
 #include "platform/ScaleSettings.h"
 #include "platform/Startup.h"
@@ -18,6 +19,7 @@
 #include "platform/core/FormTypes.h"
 #include "platform/core/PaintCycle.h"
 #include "platform/core/PanelFocus.h"
+#include "platform/core/RecordingRules.h"
 #include "platform/core/TimerRules.h"
 
 #include <concepts>
@@ -105,6 +107,15 @@ static_assert(std::same_as<decltype(TForm::PageDescription), std::function<std::
 static_assert(
     requires(TForm & f, std::function<void()> h) { f.BindKey("Ctrl+S", h); },
     "TForm::BindKey(const char*, std::function<void()>)");
+
+static_assert(
+    requires(TForm & f, TRecordingMark m) { f.SetRecordingMark(m); },
+    "TForm::SetRecordingMark(TRecordingMark)");
+
+// The recorder: the core's recording rules with the front end's encoder.
+static_assert(std::derived_from<TRecorder, TRecordingRules>,
+              "TRecorder derives from TRecordingRules");
+static_assert(std::default_initializable<TRecorder>, "TRecorder()");
 
 // The timer: the core's rules on the front end's clock.
 static_assert(std::derived_from<TTimer, TTimerRules>, "TTimer derives from TTimerRules");

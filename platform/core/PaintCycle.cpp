@@ -1,6 +1,10 @@
 #include "platform/core/PaintCycle.h"
 
+#include "platform/core/RecordingRules.h"
+
 #include <algorithm>
+#include <span>
+#include <vector>
 
 void TPaintCycle::SetColor(TColor c) {
     if (c == PageColor) {
@@ -48,18 +52,29 @@ void TPaintCycle::ProcessPendingPaint() {
 void TPaintCycle::ShowWholePage() {
     Canvas.TakeDirty();
     const TSurface& s = Canvas.Surface();
-    CopyClipped({0, 0, s.Width, s.Height});
+    const TRect whole{0, 0, s.Width, s.Height};
+    CopyClipped(whole);
+    if (Recorder != nullptr) {
+        Recorder->Flushed(s, std::span(&whole, 1));
+    }
 }
 
 // Only the tiles that changed are copied, so a ring's tick copies about the
 // ring, not its bounding box.
 void TPaintCycle::FlushToScreen() {
-    for (const TRect& d : Canvas.TakeDamage()) {
+    const std::vector<TRect> changed = Canvas.TakeDamage();
+    for (const TRect& d : changed) {
         CopyClipped(d);
+    }
+    if (Recorder != nullptr && !changed.empty()) {
+        Recorder->Flushed(Canvas.Surface(), changed);
     }
 }
 
 void TPaintCycle::AttachPage(const TSurface& page, int scale) {
+    if (Recorder != nullptr) {
+        Recorder->PageRebuilt();
+    }
     Canvas.SetSurface(page);
     Canvas.SetScale(scale);
     ErasePage({});

@@ -3,6 +3,8 @@
 #include "canvas/Canvas.h"
 #include "canvas/Types.h"
 
+class TRecordingRules;
+
 // The paint cycle of the class library's form, the same on every front end:
 // Invalidate() asks for a repaint, which runs once the current handler has
 // returned (and before any timer tick): the page is erased to Color, but for
@@ -40,6 +42,9 @@ class TPaintCycle {
     // of the form's timers runs. Assistive technology hears it as busy.
     [[nodiscard]] bool Drawing() const { return Pending || TimersRunning(); }
     [[nodiscard]] int PageScale() const { return Canvas.Scale(); }
+    // Hears of every flush to the screen and of every new page; none by
+    // default.
+    void SetRecorder(TRecordingRules* recorder) { Recorder = recorder; }
 
   protected:
     // The posted paint cycle has arrived from the event loop.
@@ -71,6 +76,7 @@ class TPaintCycle {
   private:
     void CopyClipped(TRect device);
 
+    TRecordingRules* Recorder = nullptr;
     TColor PageColor = 0xFF0000;
     bool Pending = false;
     bool Posted = false;

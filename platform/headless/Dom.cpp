@@ -202,6 +202,49 @@ void CopyPicture(int x, int y, int w, int h) {
     }
 }
 
+bool StartRecording(int x, int y, int w, int h) {
+    THeadlessPage* page = Page();
+    if (page == nullptr || page->Record.Recording) {
+        return false;
+    }
+    page->Record.Recording = true;
+    page->Record.RecordingArea = Box(x, y, w, h);
+    page->Record.RecordedFrames = 0;
+    return true;
+}
+
+void RecordFrame() {
+    if (THeadlessPage* page = Page(); page != nullptr && page->Record.Recording) {
+        ++page->Record.RecordedFrames;
+    }
+}
+
+void StopRecording() {
+    if (THeadlessPage* page = Page(); page != nullptr && page->Record.Recording) {
+        page->Record.Recording = false;
+        ++page->Record.SavedRecordings;
+    }
+}
+
+void AbandonRecording() {
+    if (THeadlessPage* page = Page(); page != nullptr && page->Record.Recording) {
+        page->Record.Recording = false;
+        ++page->Record.DroppedRecordings;
+    }
+}
+
+// The page keeps no encoded bytes: the browser's recorder is not modelled.
+double RecordedBytes() {
+    return 0;
+}
+
+void ShowRecordingMark(bool shown, int x, int y) {
+    if (THeadlessPage* page = Page()) {
+        page->Record.RecordingMark = shown;
+        page->Record.RecordingMarkAt = {x, y};
+    }
+}
+
 void Start() {
     if (THeadlessPage* page = Page()) {
         page->Start();

@@ -107,6 +107,7 @@ void TForm::paintEvent(QPaintEvent* event) {
     for (const QRect& r : event->region()) {
         p.drawImage(QRectF(r), Page, QRectF(r.x() * s, r.y() * s, r.width() * s, r.height() * s));
     }
+    DrawRecordingMark(p, event->region());
 }
 
 void TForm::RebuildPage() {

@@ -8,13 +8,17 @@
 
 namespace {
 
+// The proposed name's suffix tells a still picture from an animation.
 QString AskPictureName(QWidget* owner, const QString& proposed) {
-    QFileDialog dialog(owner, QObject::tr("Save the page as a picture"));
+    const QFileInfo info(proposed);
+    const bool animation = info.suffix() == QLatin1String("gif");
+    QFileDialog dialog(owner, animation ? QObject::tr("Save the recording as an animation")
+                                        : QObject::tr("Save the page as a picture"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QObject::tr("PNG pictures (*.png)"));
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    const QFileInfo info(proposed);
+    dialog.setNameFilter(animation ? QObject::tr("GIF animations (*.gif)")
+                                   : QObject::tr("PNG pictures (*.png)"));
+    dialog.setDefaultSuffix(info.suffix());
     dialog.setDirectory(info.absolutePath());
     dialog.selectFile(info.fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
@@ -34,7 +38,8 @@ TPictureDialogs StandardPictureDialogs() {
     return {AskPictureName, ShowPictureFailure, {}};
 }
 
-QString ProposedPicturePath(const QDateTime& when, const QString& lastFolder) {
+QString ProposedPicturePath(const QDateTime& when, const QString& lastFolder,
+                            const QString& suffix) {
     QString folder = lastFolder;
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -42,7 +47,7 @@ QString ProposedPicturePath(const QDateTime& when, const QString& lastFolder) {
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         folder = QDir::homePath();
     }
-    const QString name =
-        QStringLiteral("lumigram-%1.png").arg(when.toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    const QString name = QStringLiteral("lumigram-%1.%2")
+                             .arg(when.toString(QStringLiteral("yyyyMMdd-HHmmss")), suffix);
     return QDir(folder).filePath(name);
 }

@@ -53,6 +53,16 @@ EM_JS(int, dom_focused_id, (), { return LumigramDom.focusedId(); });
 EM_JS(int, dom_control_at, (int x, int y), { return LumigramDom.controlAt(x, y); });
 EM_JS(void, dom_save_picture, (int x, int y, int w, int h), { LumigramDom.savePicture(x, y, w, h); });
 EM_JS(void, dom_copy_picture, (int x, int y, int w, int h), { LumigramDom.copyPicture(x, y, w, h); });
+EM_JS(int, dom_start_recording, (int x, int y, int w, int h), {
+    return LumigramDom.startRecording(x, y, w, h) ? 1 : 0;
+});
+EM_JS(void, dom_record_frame, (), { LumigramDom.recordFrame(); });
+EM_JS(void, dom_stop_recording, (), { LumigramDom.stopRecording(); });
+EM_JS(void, dom_abandon_recording, (), { LumigramDom.abandonRecording(); });
+EM_JS(double, dom_recorded_bytes, (), { return LumigramDom.recordedBytes(); });
+EM_JS(void, dom_show_recording_mark, (int shown, int x, int y), {
+    LumigramDom.showRecordingMark(shown !== 0, x, y);
+});
 EM_JS(void, dom_start, (), { LumigramDom.start(); });
 EM_JS(void, dom_show_ended, (const char* message), { LumigramDom.showEnded(UTF8ToString(message)); });
 EM_JS(void, dom_alert, (const char* message), { alert(UTF8ToString(message)); });
@@ -148,6 +158,24 @@ void SavePicture(int x, int y, int w, int h) {
 }
 void CopyPicture(int x, int y, int w, int h) {
     dom_copy_picture(x, y, w, h);
+}
+bool StartRecording(int x, int y, int w, int h) {
+    return dom_start_recording(x, y, w, h) != 0;
+}
+void RecordFrame() {
+    dom_record_frame();
+}
+void StopRecording() {
+    dom_stop_recording();
+}
+void AbandonRecording() {
+    dom_abandon_recording();
+}
+double RecordedBytes() {
+    return dom_recorded_bytes();
+}
+void ShowRecordingMark(bool shown, int x, int y) {
+    dom_show_recording_mark(shown ? 1 : 0, x, y);
 }
 void Start() {
     dom_start();

@@ -50,6 +50,17 @@ int ControlAt(int x, int y);
 // The canvas's device-pixel rectangle as a PNG download, or on the clipboard.
 void SavePicture(int x, int y, int w, int h);
 void CopyPicture(int x, int y, int w, int h);
+// Recording the canvas's device-pixel rectangle through the browser's own
+// recorder (WebM): start (false when the browser has none), take a frame of
+// it now, stop and download it as lumigram-YYYYMMDD-HHMMSS.webm, or stop and
+// drop it; the bytes recorded so far.
+bool StartRecording(int x, int y, int w, int h);
+void RecordFrame();
+void StopRecording();
+void AbandonRecording();
+double RecordedBytes();
+// The recording mark at client pixel (x, y), shown or not.
+void ShowRecordingMark(bool shown, int x, int y);
 
 void Start();
 void ShowEnded(const char* message);

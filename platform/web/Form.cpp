@@ -132,3 +132,8 @@ void TForm::StopTimers() {
         t->SetEnabled(false);
     }
 }
+
+void TForm::SetRecordingMark(TRecordingMark mark) {
+    const TRect page = PageArea ? PageArea() : TRect{};
+    Dom::ShowRecordingMark(mark == rmShown, page.Left, page.Top);
+}

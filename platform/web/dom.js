@@ -198,6 +198,50 @@ var LumigramDom = (function () {
         return (n < 10 ? "0" : "") + n;
     }
 
+    // lumigram-YYYYMMDD-HHMMSS.<suffix>, at the local time now.
+    function fileName(suffix) {
+        var d = new Date();
+        return "lumigram-" + d.getFullYear() + two(d.getMonth() + 1) + two(d.getDate()) +
+            "-" + two(d.getHours()) + two(d.getMinutes()) + two(d.getSeconds()) + "." + suffix;
+    }
+
+    function download(blob, name) {
+        var link = document.createElement("a");
+        link.href = URL.createObjectURL(blob);
+        link.download = name;
+        link.click();
+        setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
+    }
+
+    // The recording: the page's part of the canvas copied to a canvas of its
+    // own at each frame, whose stream takes a frame only when asked.
+    var recording = null;
+
+    function copyRecordedArea() {
+        var r = recording;
+        r.context.drawImage(canvas, r.x, r.y, r.w, r.h, 0, 0, r.w, r.h);
+        if (r.track.requestFrame) {
+            r.track.requestFrame();
+        }
+    }
+
+    function endRecording(keep) {
+        var r = recording;
+        recording = null;
+        if (r === null) {
+            return;
+        }
+        r.recorder.onstop = function () {
+            if (keep && r.chunks.length > 0) {
+                download(new Blob(r.chunks, { type: "video/webm" }), r.name);
+            }
+        };
+        if (r.recorder.state !== "inactive") {
+            r.recorder.stop();
+        }
+        r.track.stop();
+    }
+
     return {
         bindKey: function (portable, index) {
             var parts = portable.split("+");
@@ -261,16 +305,71 @@ var LumigramDom = (function () {
             return -1;
         },
         savePicture: function (x, y, w, h) {
-            var d = new Date();
-            var name = "lumigram-" + d.getFullYear() + two(d.getMonth() + 1) + two(d.getDate()) +
-                "-" + two(d.getHours()) + two(d.getMinutes()) + two(d.getSeconds()) + ".png";
-            pictureBlob(x, y, w, h, function (blob) {
-                var link = document.createElement("a");
-                link.href = URL.createObjectURL(blob);
-                link.download = name;
-                link.click();
-                setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
-            });
+            var name = fileName("png");
+            pictureBlob(x, y, w, h, function (blob) { download(blob, name); });
+        },
+        startRecording: function (x, y, w, h) {
+            formElement();
+            if (recording !== null || typeof MediaRecorder === "undefined") {
+                return false;
+            }
+            var copy = document.createElement("canvas");
+            copy.width = w;
+            copy.height = h;
+            if (!copy.captureStream) {
+                return false;
+            }
+            var stream = copy.captureStream(0);
+            var type = ["video/webm;codecs=vp9", "video/webm;codecs=vp8", "video/webm"]
+                .filter(function (t) { return MediaRecorder.isTypeSupported(t); })[0];
+            var recorder;
+            try {
+                recorder = new MediaRecorder(stream, type ? { mimeType: type } : {});
+            } catch (e) {
+                return false;
+            }
+            recording = { x: x, y: y, w: w, h: h, context: copy.getContext("2d", { alpha: false }),
+                          track: stream.getVideoTracks()[0], recorder: recorder, chunks: [],
+                          bytes: 0, name: fileName("webm") };
+            var r = recording;
+            recorder.ondataavailable = function (e) {
+                if (e.data && e.data.size > 0) {
+                    r.chunks.push(e.data);
+                    r.bytes += e.data.size;
+                }
+            };
+            recorder.start(1000);
+            copyRecordedArea();
+            return true;
+        },
+        recordFrame: function () {
+            if (recording !== null) {
+                copyRecordedArea();
+            }
+        },
+        stopRecording: function () {
+            endRecording(true);
+        },
+        abandonRecording: function () {
+            endRecording(false);
+        },
+        recordedBytes: function () {
+            return recording !== null ? recording.bytes : 0;
+        },
+        showRecordingMark: function (shown, x, y) {
+            formElement();
+            var mark = document.getElementById("recording-mark");
+            if (mark === null) {
+                mark = document.createElement("div");
+                mark.id = "recording-mark";
+                mark.setAttribute("aria-hidden", "true");
+                mark.style.cssText = "position:absolute;width:10px;height:10px;border-radius:50%;" +
+                    "background:#e01010;box-shadow:0 0 0 1px #fff;pointer-events:none;z-index:5";
+                form.appendChild(mark);
+            }
+            mark.style.left = (x + 6) + "px";
+            mark.style.top = (y + 6) + "px";
+            mark.style.display = shown ? "block" : "none";
         },
         copyPicture: function (x, y, w, h) {
             if (!navigator.clipboard || typeof ClipboardItem === "undefined") {

@@ -345,6 +345,24 @@ def check_escape(s, r):
            f"the focus moves to the new tools, not to Quit ({r.focused()!r})")
 
 
+def check_recording(s, r):
+    """Ctrl+R: the page's description says it records; Ctrl+R again stops it
+    and opens the save dialog, which Escape cancels."""
+    def words():
+        return r.find("Page", "image").description
+    expect("recording" not in words(), f"the page does not say it records ({words()!r})")
+    key(s, "ctrl+r")
+    expect(poll(lambda: "recording" in words(), 5),
+           f"Ctrl+R: the page says it is recording ({words()!r})")
+    key(s, "ctrl+r")
+    expect(poll(lambda: "recording" not in words(), 5),
+           f"Ctrl+R again: the page no longer says so ({words()!r})")
+    dialog = s.find_window("Save the recording", 10)
+    expect(dialog is not None, "Ctrl+R again: the save dialog opens")
+    key(s, "Escape")
+    expect(poll(lambda: not s.visible("Save the recording"), 5), "Escape cancels the dialog")
+
+
 def accessibility_bus_address():
     """The address of the accessibility bus that the launcher published on
     this run's session bus, or None while it has not. Asked without
@@ -402,6 +420,7 @@ def run(program):
         check_page_keys(s, r)
         check_words_event(s, r)
         check_escape(s, r)
+        check_recording(s, r)
         key(s, "ctrl+q")
         try:
             code = proc.wait(10)

@@ -152,6 +152,13 @@ TEST_F(KeyTest, EveryShortcutOfTheTableReachesItsHandler) {
              ASSERT_EQ(Page.Record.SavedPictures.size(), 1U);
              EXPECT_EQ(Page.Record.SavedPictures.front(), Form->PageRect);
          }},
+        {"Ctrl+R", "r", kmCtrl, [this] { Enter(Form->BoxCirc, opNothing); },
+         [this] {
+             EXPECT_TRUE(Page.Record.Recording);
+             Key("r", kmCtrl);
+             EXPECT_FALSE(Page.Record.Recording);
+             EXPECT_EQ(Page.Record.SavedRecordings, 1);
+         }},
         {"Ctrl+C", "c", kmCtrl, [this] { Enter(Form->BoxCirc, opNothing); },
          [this] {
              ASSERT_EQ(Page.Record.CopiedPictures.size(), 1U);

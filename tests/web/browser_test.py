@@ -333,6 +333,51 @@ def check_picture_download(page, url, failures):
         print(f"ok: Ctrl+S downloads {found[0]}, {size[0]}x{size[1]}")
 
 
+def check_recording_download(page, url, failures):
+    """Ctrl+R records a design's run and downloads it as a WebM that lasts."""
+    import tempfile
+    import time
+    import webm
+    load(page, url, MAIN_SIZE)
+    folder = tempfile.mkdtemp(prefix="lumigram-recording-")
+    page.browser.send("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
+    ctrl_r = {"key": "r", "code": "KeyR", "windowsVirtualKeyCode": 82, "modifiers": 2}
+    page.send("Input.dispatchKeyEvent", dict(ctrl_r, type="keyDown"))
+    page.send("Input.dispatchKeyEvent", dict(ctrl_r, type="keyUp"))
+    mark = page.evaluate("(() => { const m = document.getElementById('recording-mark');"
+                         " return m !== null && m.style.display === 'block'; })()")
+    if not mark:
+        failures.add("Ctrl+R: no recording mark while recording")
+    press_key(page, "2")
+    time.sleep(1.5)
+    page.send("Input.dispatchKeyEvent", dict(ctrl_r, type="keyDown"))
+    page.send("Input.dispatchKeyEvent", dict(ctrl_r, type="keyUp"))
+    deadline = time.monotonic() + TIMEOUT
+    found = []
+    while time.monotonic() < deadline and not found:
+        found = [f for f in os.listdir(folder)
+                 if f.startswith("lumigram-") and f.endswith(".webm")]
+        time.sleep(0.05)
+    if not found:
+        failures.add("Ctrl+R: no lumigram-*.webm was downloaded")
+        shutil.rmtree(folder, ignore_errors=True)
+        return
+    # The download is whole once the browser has renamed it from its own
+    # partial name, which the list above already waits for.
+    with open(os.path.join(folder, found[0]), "rb") as f:
+        data = f.read()
+    shutil.rmtree(folder, ignore_errors=True)
+    try:
+        lasts = webm.last_block_time(data)
+    except ValueError as e:
+        failures.add(f"Ctrl+R: {found[0]} is no WebM recording ({e})")
+        return
+    if lasts <= 0:
+        failures.add(f"Ctrl+R: {found[0]} lasts {lasts}")
+    else:
+        print(f"ok: Ctrl+R downloads {found[0]}, {len(data)} bytes, lasting {lasts} ms")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
@@ -373,6 +418,7 @@ def main():
 
         check_accessibility(page, url, failures)
         check_picture_download(page, url, failures)
+        check_recording_download(page, url, failures)
 
         load(page, url, MAIN_SIZE, 2)
         compare_page(page, os.path.join(args.reference, "%dx%d@2" % MAIN_SIZE, "start-up.ppm"),

@@ -84,6 +84,15 @@ struct TPageRecord {
     // The page's focus mark and its crosshair, in client pixels.
     TRect PageFocusBox;
     TPoint Crosshair;
+    // The recording in progress (its device-pixel rectangle and the frames
+    // taken of it), and the recordings downloaded and dropped.
+    bool Recording = false;
+    TRect RecordingArea;
+    int RecordedFrames = 0;
+    int SavedRecordings = 0;
+    int DroppedRecordings = 0;
+    bool RecordingMark = false;
+    TPoint RecordingMarkAt;
 };
 
 // The browser window the page is shown in.

@@ -8,6 +8,9 @@
 
 #include <QImage>
 #include <QWidget>
+
+class QPainter;
+class QRegion;
 #include <functional>
 #include <string>
 #include <vector>
@@ -97,6 +100,13 @@ class TForm : public QWidget, public TPaintCycle {
     std::function<TRect()> PageArea;
     std::function<std::string()> PageDescription;
 
+    // The small red dot at the page's top-left corner while a recording
+    // runs: drawn over the page on the screen, never into the page image.
+    // A change also tells assistive technology that the page's words
+    // changed, as they say whether it records.
+    void SetRecordingMark(TRecordingMark mark);
+    [[nodiscard]] TRecordingMark RecordingMark() const { return Mark; }
+
     // Runs `handler` when the keys (QKeySequence's portable text, "Ctrl+S")
     // are pressed anywhere in the window, once per press.
     void BindKey(const char* keys, std::function<void()> handler);
@@ -138,6 +148,8 @@ class TForm : public QWidget, public TPaintCycle {
     void SetColorName(const QString& name);
     void RebuildPage();
     [[nodiscard]] QRect ScreenRect() const;
+    [[nodiscard]] QRect MarkRect() const;
+    void DrawRecordingMark(QPainter& p, const QRegion& region) const;
 
     // The form's layout ran: the page's control follows the page.
     void LaidOut();
@@ -155,6 +167,7 @@ class TForm : public QWidget, public TPaintCycle {
     bool PageBusy = false;
     QImage Page;
     TCursor CursorValue = crDefault;
+    TRecordingMark Mark = rmHidden;
     // Qt's side of the window-manager negotiation, and the negotiation.
     TQtWindowSystem WindowSystem;
     TWindowPlacement Placement;

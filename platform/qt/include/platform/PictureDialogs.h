@@ -21,6 +21,8 @@ struct TPictureDialogs {
 // The desktop's save dialog (Qt's file dialog) and a warning box.
 [[nodiscard]] TPictureDialogs StandardPictureDialogs();
 
-// lumigram-YYYYMMDD-HHMMSS.png in `lastFolder` when it still is a folder, else
-// in the user's Pictures folder (the home folder when there is none).
-[[nodiscard]] QString ProposedPicturePath(const QDateTime& when, const QString& lastFolder);
+// lumigram-YYYYMMDD-HHMMSS.<suffix> in `lastFolder` when it still is a
+// folder, else in the user's Pictures folder (the home folder when there is
+// none).
+[[nodiscard]] QString ProposedPicturePath(const QDateTime& when, const QString& lastFolder,
+                                          const QString& suffix = QStringLiteral("png"));

@@ -113,6 +113,11 @@ class TForm : public TControl, public TPaintCycle {
     std::function<TRect()> PageArea;
     std::function<std::string()> PageDescription;
 
+    // The small red dot at the page's top-left corner while a recording
+    // runs, over the canvas, never in it; the page's words follow after the
+    // event.
+    void SetRecordingMark(TRecordingMark mark);
+
     void AddTimer(TTimer* timer) { Timers.push_back(timer); }
     void StopTimers();
 
