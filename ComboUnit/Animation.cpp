@@ -42,7 +42,7 @@ void TJForm::Timer2Timer() {
     const int t = Timer2->Tag + 1;
     Timer2->Tag = t;
     Shows = TPageShows::Design;
-    DrawDesignStep(Painter, *this, t);
+    DrawDesignStepOnThreads(Canvas, *this, t, TBandPool::Shared());
     if (t > LastStep) {
         Timer2->SetEnabled(false);
         Timer2->Tag = 0;

@@ -60,27 +60,6 @@ TPagePixels RepaintedPixels(TDesign design, TSize size) {
     return scene.Pixels;
 }
 
-// A call with its spans recorded beforehand; a pixel write is kept as it is.
-struct TRecordedCall {
-    const TCanvasCall* Call;
-    TSpanList Spans;
-};
-
-std::vector<TRecordedCall> RecordSpans(TCanvas& canvas, const TCallLog& calls) {
-    std::vector<TRecordedCall> out;
-    out.reserve(calls.size());
-    for (const TCanvasCall& c : calls) {
-        TRecordedCall r{&c, {}};
-        if (c.Kind != ckSetPixel) {
-            canvas.BeginRecording(r.Spans);
-            Replay(canvas, c);
-            canvas.EndRecording();
-        }
-        out.push_back(std::move(r));
-    }
-    return out;
-}
-
 // Spans of each call in row order, and for each band of rows where each
 // call's spans in it begin and end.
 struct TBandedCalls {
@@ -107,22 +86,6 @@ TBandedCalls BandCalls(std::vector<TRecordedCall> calls, int height, int bandRow
         out.Bands.push_back(std::move(band));
     }
     return out;
-}
-
-void ApplyCall(TCanvas& canvas, const TRecordedCall& r, std::span<const TSpan> spans) {
-    canvas.Pen = r.Call->Pen;
-    canvas.Brush = BrushOf(*r.Call);
-    if (r.Call->Kind == ckSetPixel) {
-        Replay(canvas, *r.Call);
-    } else {
-        canvas.ApplySpans(spans);
-    }
-}
-
-void ApplyRecorded(TCanvas& canvas, const std::vector<TRecordedCall>& calls) {
-    for (const TRecordedCall& r : calls) {
-        ApplyCall(canvas, r, r.Spans);
-    }
 }
 
 // A pixel write lands in its own band only, through the band's clip.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -108,6 +109,37 @@ void Replay(TCanvas& canvas, const TCanvasCall& c) {
 void Replay(TCanvas& canvas, const TCallLog& calls) {
     for (const TCanvasCall& c : calls) {
         Replay(canvas, c);
+    }
+}
+
+std::vector<TRecordedCall> RecordSpans(TCanvas& canvas, const TCallLog& calls) {
+    std::vector<TRecordedCall> out;
+    out.reserve(calls.size());
+    for (const TCanvasCall& c : calls) {
+        TRecordedCall r{&c, {}};
+        if (c.Kind != ckSetPixel) {
+            canvas.BeginRecording(r.Spans);
+            Replay(canvas, c);
+            canvas.EndRecording();
+        }
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+void ApplyCall(TCanvas& canvas, const TRecordedCall& r, std::span<const TSpan> spans) {
+    canvas.Pen = r.Call->Pen;
+    canvas.Brush = BrushOf(*r.Call);
+    if (r.Call->Kind == ckSetPixel) {
+        Replay(canvas, *r.Call);
+    } else {
+        canvas.ApplySpans(spans);
+    }
+}
+
+void ApplyRecorded(TCanvas& canvas, const std::vector<TRecordedCall>& calls) {
+    for (const TRecordedCall& r : calls) {
+        ApplyCall(canvas, r, r.Spans);
     }
 }
 

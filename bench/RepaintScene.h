@@ -6,6 +6,7 @@
 #include "figure/Figure.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // A window of the given client size laid out as the form lays it out, black
@@ -37,6 +38,19 @@ void Replay(TCanvas& canvas, const TCanvasCall& call);
 
 // The call's brush as the canvas held it.
 TBrush BrushOf(const TCanvasCall& call);
+
+// A call with its spans recorded beforehand; a pixel write is kept as it is.
+struct TRecordedCall {
+    const TCanvasCall* Call;
+    TSpanList Spans;
+};
+
+// The calls' spans as the canvas rasterizes them (nothing is drawn).
+std::vector<TRecordedCall> RecordSpans(TCanvas& canvas, const TCallLog& calls);
+
+// Applies spans of the call with its pen and brush; a pixel write is replayed.
+void ApplyCall(TCanvas& canvas, const TRecordedCall& r, std::span<const TSpan> spans);
+void ApplyRecorded(TCanvas& canvas, const std::vector<TRecordedCall>& calls);
 
 // Pixels the design animation's tick t covers on the scene.
 std::int64_t CoveredBy(TRepaintScene& scene, int t);

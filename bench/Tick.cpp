@@ -4,6 +4,11 @@
 // fastest cold time, so that a tick the scheduler happened to preempt does not
 // pass for the slowest. The time reported (manual time) is the slowest tick so
 // taken; the counters give the mean of those ticks and which tick it was.
+//   canvas  the tick as the animation draws it
+//   canvas-pool  the tick as the program draws it: its bands of rows over the
+//           threads of the repaint's pool (wall time)
+//   floor   the tick's spans computed beforehand and applied by the canvas's
+//           span routine, as cold: what is left when rasterizing costs nothing
 #include "RepaintScene.h"
 #include "drawing/AnimationStep.h"
 
@@ -11,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <numeric>
 #include <string>
@@ -35,8 +41,8 @@ struct TCacheFlush {
 };
 
 // Each tick's fastest cold time over the runs, in seconds; ticks from 1.
-std::vector<double> FastestTicks(TRepaintScene& scene, TCacheFlush& flush, int runs) {
-    TPainters painters(scene.Figure, scene.Canvas);
+std::vector<double> FastestTicks(TRepaintScene& scene, TCacheFlush& flush, int runs,
+                                 const std::function<void(int)>& tick) {
     const int ticks = scene.Figure.LastStep + 1;
     std::vector<double> fastest(static_cast<std::size_t>(ticks),
                                 std::numeric_limits<double>::infinity());
@@ -44,7 +50,7 @@ std::vector<double> FastestTicks(TRepaintScene& scene, TCacheFlush& flush, int r
         for (int t = 1; t <= ticks; ++t) {
             flush.Run();
             const auto start = std::chrono::steady_clock::now();
-            DrawDesignStep(painters, scene.Figure, t);
+            tick(t);
             benchmark::DoNotOptimize(scene.Pixels.data());
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
             double& best = fastest[static_cast<std::size_t>(t - 1)];
@@ -54,18 +60,7 @@ std::vector<double> FastestTicks(TRepaintScene& scene, TCacheFlush& flush, int r
     return fastest;
 }
 
-void DesignRun(benchmark::State& state, TDesign design) {
-    TRepaintScene scene(design, BenchWidth, BenchHeight);
-    TCacheFlush flush(scene.Pixels.size());
-    std::vector<double> fastest;
-    if (scene.Figure.LastStep < 0) {
-        state.SkipWithError("the design has no tick at this size");
-        return;
-    }
-    for (auto _ : state) {
-        fastest = FastestTicks(scene, flush, RunsPerIteration);
-        state.SetIterationTime(*std::max_element(fastest.begin(), fastest.end()));
-    }
+void Report(benchmark::State& state, const std::vector<double>& fastest) {
     const auto slowest = std::max_element(fastest.begin(), fastest.end());
     state.counters["mean_us"] = 1e6 * std::accumulate(fastest.begin(), fastest.end(), 0.0) /
                                 static_cast<double>(fastest.size());
@@ -74,16 +69,132 @@ void DesignRun(benchmark::State& state, TDesign design) {
     state.counters["runs"] = RunsPerIteration;
 }
 
+void RunTicks(benchmark::State& state, TRepaintScene& scene, const std::function<void(int)>& tick) {
+    TCacheFlush flush(scene.Pixels.size());
+    std::vector<double> fastest;
+    for (auto _ : state) {
+        fastest = FastestTicks(scene, flush, RunsPerIteration, tick);
+        state.SetIterationTime(*std::max_element(fastest.begin(), fastest.end()));
+    }
+    Report(state, fastest);
+}
+
+bool HasTicks(benchmark::State& state, const TRepaintScene& scene) {
+    if (scene.Figure.LastStep < 0) {
+        state.SkipWithError("the design has no tick at this size");
+        return false;
+    }
+    return true;
+}
+
+// The whole run drawn tick by tick as the animation draws it.
+TPagePixels AnimatedRun(TDesign design, const std::function<void(TRepaintScene&, int)>& tick) {
+    TRepaintScene scene(design, BenchWidth, BenchHeight);
+    for (int t = 1; t <= scene.Figure.LastStep + 1; ++t) {
+        tick(scene, t);
+    }
+    return scene.Pixels;
+}
+
+void DesignRun(benchmark::State& state, TDesign design) {
+    TRepaintScene scene(design, BenchWidth, BenchHeight);
+    if (!HasTicks(state, scene)) {
+        return;
+    }
+    TPainters painters(scene.Figure, scene.Canvas);
+    RunTicks(state, scene, [&](int t) { DrawDesignStep(painters, scene.Figure, t); });
+}
+
+void PooledRun(benchmark::State& state, TDesign design) {
+    TRepaintScene scene(design, BenchWidth, BenchHeight);
+    if (!HasTicks(state, scene)) {
+        return;
+    }
+    TBandPool& pool = TBandPool::Shared();
+    const auto pooled = [&pool](TRepaintScene& s, int t) {
+        DrawDesignStepOnThreads(s.Canvas, s.Figure, t, pool);
+    };
+    const auto draw = [](TRepaintScene& s, int t) {
+        TPainters painters(s.Figure, s.Canvas);
+        DrawDesignStep(painters, s.Figure, t);
+    };
+    if (AnimatedRun(design, pooled) != AnimatedRun(design, draw)) {
+        state.SkipWithError("the ticks on threads do not give the run's pixels");
+        return;
+    }
+    RunTicks(state, scene, [&](int t) { pooled(scene, t); });
+    state.counters["threads"] = pool.Threads();
+}
+
+// Each tick's calls, logged while a scratch copy of the scene runs the ticks
+// in order, with their spans. The log is held apart so that the recorded calls'
+// pointers into it stay valid.
+struct TTickSpans {
+    std::vector<TCallLog> Calls;
+    std::vector<std::vector<TRecordedCall>> Spans; // [tick - 1]
+};
+
+TTickSpans RecordTicks(const TRepaintScene& scene) {
+    const int ticks = scene.Figure.LastStep + 1;
+    TPagePixels pixels = scene.Pixels;
+    TCanvas canvas({pixels.data(), scene.Width, scene.Height, scene.Width});
+    canvas.Pen = scene.Canvas.Pen;
+    canvas.Brush = scene.Canvas.Brush;
+    TPainters painters(scene.Figure, canvas);
+    TTickSpans out;
+    out.Calls.resize(static_cast<std::size_t>(ticks));
+    for (int t = 1; t <= ticks; ++t) {
+        TCallLog& calls = out.Calls[static_cast<std::size_t>(t - 1)];
+        canvas.BeginCallLog(calls);
+        DrawDesignStep(painters, scene.Figure, t);
+        canvas.EndCallLog();
+        // The log keeps no clip (every painter of a tick clips to the page), and
+        // the replay leaves the last call's pen, not the one the tick leaves.
+        const TPen pen = canvas.Pen;
+        const TBrush brush = canvas.Brush;
+        canvas.SetClip(scene.Figure.PageRect);
+        out.Spans.push_back(RecordSpans(canvas, calls));
+        canvas.ResetClip();
+        canvas.Pen = pen;
+        canvas.Brush = brush;
+    }
+    return out;
+}
+
+void FloorRun(benchmark::State& state, TDesign design) {
+    TRepaintScene scene(design, BenchWidth, BenchHeight);
+    if (!HasTicks(state, scene)) {
+        return;
+    }
+    const TTickSpans recorded = RecordTicks(scene);
+    const auto apply = [&recorded](TRepaintScene& s, int t) {
+        ApplyRecorded(s.Canvas, recorded.Spans[static_cast<std::size_t>(t - 1)]);
+    };
+    const auto draw = [](TRepaintScene& s, int t) {
+        TPainters painters(s.Figure, s.Canvas);
+        DrawDesignStep(painters, s.Figure, t);
+    };
+    if (AnimatedRun(design, apply) != AnimatedRun(design, draw)) {
+        state.SkipWithError("the recorded spans do not give the run's pixels");
+        return;
+    }
+    RunTicks(state, scene, [&](int t) { apply(scene, t); });
+}
+
 const bool Registered = [] {
     const std::pair<TDesign, const char*> designs[] = {
         {dkBox, "box"}, {dkHex, "hex"}, {dkTri2, "tri2"}, {dkBunch, "bunch"}};
+    const std::pair<const char*, void (*)(benchmark::State&, TDesign)> backends[] = {
+        {"canvas", DesignRun}, {"canvas-pool", PooledRun}, {"floor", FloorRun}};
     for (const auto& [design, name] : designs) {
-        const std::string full = std::string("Tick/") + name + "/canvas/" +
-                                 std::to_string(BenchWidth) + "x" + std::to_string(BenchHeight);
-        benchmark::RegisterBenchmark(full.c_str(), DesignRun, design)
-            ->Unit(benchmark::kMicrosecond)
-            ->UseManualTime()
-            ->Iterations(1); // RunsPerIteration whole runs, a page copied before every tick
+        for (const auto& [backend, run] : backends) {
+            const std::string full = std::string("Tick/") + name + "/" + backend + "/" +
+                                     std::to_string(BenchWidth) + "x" + std::to_string(BenchHeight);
+            benchmark::RegisterBenchmark(full.c_str(), run, design)
+                ->Unit(benchmark::kMicrosecond)
+                ->UseManualTime()
+                ->Iterations(1); // RunsPerIteration whole runs, a page copied before every tick
+        }
     }
     return true;
 }();

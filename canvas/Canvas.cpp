@@ -302,6 +302,12 @@ TCanvas TCanvas::Sibling() const {
     return c;
 }
 
+TCanvas TCanvas::WatchedSibling(TChangeWatcher* watcher) {
+    TCanvas c = Sibling();
+    c.Damage.WatchAlongside(Damage, watcher);
+    return c;
+}
+
 void TCanvas::TakeChangesOf(TCanvas& sibling) {
     Damage.TakeFrom(sibling.Damage);
 }

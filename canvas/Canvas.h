@@ -132,6 +132,11 @@ class TCanvas {
     // pen, brush and changes: one thread can draw on it while others draw on
     // other rows of the surface. TakeChangesOf then adds what it changed here.
     [[nodiscard]] TCanvas Sibling() const;
+    // The same, whose changes this canvas's watcher is to see too: it keeps
+    // this canvas's record of the tiles shown and tells `watcher`, which must
+    // take calls from any thread (and should pass them on to Watcher()). For
+    // siblings whose threads draw whole tile rows (TDamage::TileSize) apart.
+    [[nodiscard]] TCanvas WatchedSibling(TChangeWatcher* watcher);
     void TakeChangesOf(TCanvas& sibling);
     // Whether calls go to a recording or a call log as well, which only this
     // canvas keeps: drawing meant for it then stays on it.
@@ -141,6 +146,7 @@ class TCanvas {
     // EraseOutside; none by default. It stays across SetSurface, which
     // rewatches.
     void SetWatcher(TChangeWatcher* watcher);
+    [[nodiscard]] TChangeWatcher* Watcher() const { return Damage.CurrentWatcher(); }
     void Rewatch();
     // Device pixels written from outside the calls above (an undo putting
     // tiles back): changed, as far as TakeDamage and the watcher are told.

@@ -9,6 +9,7 @@ void TDamage::Resize(int width, int height) {
     Columns = tiles(width);
     Marks.assign(Columns * tiles(height), 0);
     Watched.assign(Marks.size(), 0);
+    SharedWatched = nullptr;
     Width = std::max(width, 0);
     Height = std::max(height, 0);
     Box = None;
@@ -16,6 +17,15 @@ void TDamage::Resize(int width, int height) {
 
 void TDamage::Rewatch() {
     std::fill(Watched.begin(), Watched.end(), std::uint8_t{0});
+}
+
+void TDamage::WatchAlongside(TDamage& owner, TChangeWatcher* watcher) {
+    if (owner.Columns != Columns || owner.Watched.size() != Watched.size()) {
+        Watcher = nullptr; // not the same surface: nothing to keep apart
+        return;
+    }
+    SharedWatched = owner.SharedWatched != nullptr ? owner.SharedWatched : owner.Watched.data();
+    Watcher = watcher;
 }
 
 void TDamage::Watch(TRect r) {

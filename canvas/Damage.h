@@ -25,7 +25,14 @@ class TDamage {
     // marked since the last Rewatch (or Resize); none by default. Marks for
     // the screen come and go with every Take, these only with Rewatch.
     void SetWatcher(TChangeWatcher* watcher) { Watcher = watcher; }
+    [[nodiscard]] TChangeWatcher* CurrentWatcher() const { return Watcher; }
     void Rewatch();
+    // From now on (until Resize) keeps `owner`'s record of the tiles shown
+    // instead of its own, and shows them to `watcher`: for a damage of the
+    // same surface whose thread draws tile rows that no other thread draws
+    // meanwhile, so that each tile is shown once, by the thread about to
+    // change it. `watcher` must take calls from any of those threads.
+    void WatchAlongside(TDamage& owner, TChangeWatcher* watcher);
     // Shows the watcher the tiles of a rectangle within the surface, as if
     // it were marked, without marking it.
     void Watch(TRect r);
@@ -68,7 +75,8 @@ class TDamage {
         return Marks.data() + static_cast<std::size_t>(tileRow) * Columns;
     }
     void WatchRow(std::int32_t tileRow, std::int32_t c0, std::int32_t c1) {
-        std::uint8_t* row = Watched.data() + static_cast<std::size_t>(tileRow) * Columns;
+        std::uint8_t* row = (SharedWatched != nullptr ? SharedWatched : Watched.data()) +
+                            static_cast<std::size_t>(tileRow) * Columns;
         for (std::int32_t c = c0; c <= c1; ++c) {
             if (row[c] == 0) {
                 row[c] = 1;
@@ -81,8 +89,9 @@ class TDamage {
     static constexpr TRect None{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
 
     std::size_t Columns = 0;
-    std::vector<std::uint8_t> Marks;   // one byte a tile, row by row
-    std::vector<std::uint8_t> Watched; // the same, for the watcher
+    std::vector<std::uint8_t> Marks;       // one byte a tile, row by row
+    std::vector<std::uint8_t> Watched;     // the same, for the watcher
+    std::uint8_t* SharedWatched = nullptr; // another damage's Watched, in its place
     int Width = 0;
     int Height = 0;
     TRect Box = None;

@@ -1,5 +1,7 @@
 #include "drawing/AnimationStep.h"
 
+#include "drawing/Bands.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -29,4 +31,16 @@ void DrawDesignStep(TPainters& painters, const TFigure& figure, int t) {
         painters.DrawCircle(t);
         break;
     }
+}
+
+void DrawDesignStepOnThreads(TCanvas& canvas, const TFigure& figure, int t, TBandPool& pool) {
+    if (pool.Threads() == 1 || canvas.Observed()) {
+        TPainters painters(figure, canvas);
+        DrawDesignStep(painters, figure, t);
+        return;
+    }
+    DrawInBands(canvas, TickBandRows, pool, [&](TCanvas& c) {
+        TPainters painters(figure, c);
+        DrawDesignStep(painters, figure, t);
+    });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawing/BandPool.h"
 #include "drawing/Painters.h"
 #include "figure/Figure.h"
 
@@ -8,3 +9,10 @@
 // hexagons come inward on every second tick, triangle pairs grow outward from
 // the smallest. The caller counts the ticks and stops the run.
 void DrawDesignStep(TPainters& painters, const TFigure& figure, int t);
+
+// The same tick, to the pixel, with its bands of rows spread over the threads
+// of `pool` (DrawInBands): a tick's shapes cross the whole page, and one
+// thread waits on memory for most of it. On a pool of one thread, or on a
+// canvas with a recording or a call log, it is DrawDesignStep, call by call.
+inline constexpr int TickBandRows = 128;
+void DrawDesignStepOnThreads(TCanvas& canvas, const TFigure& figure, int t, TBandPool& pool);

@@ -33,6 +33,8 @@ TBandPool::~TBandPool() {
 
 // Jobs are handed out one number at a time under the lock: a band takes far
 // longer than the lock, and bands near the page's middle cost more than others.
+// A worker that wakes when every job is taken has nothing to do, and the run
+// does not wait for it: waking seven threads can take longer than a tick.
 void TBandPool::TakeJobs(int thread) {
     std::unique_lock<std::mutex> hold(Lock);
     while (Next < Count) {
@@ -41,6 +43,9 @@ void TBandPool::TakeJobs(int thread) {
         hold.unlock();
         (*job)(thread, index);
         hold.lock();
+        if (++Done == Count) {
+            Finished.notify_one();
+        }
     }
 }
 
@@ -56,10 +61,6 @@ void TBandPool::Work(int thread) {
             seen = Generation;
         }
         TakeJobs(thread);
-        const std::lock_guard<std::mutex> hold(Lock);
-        if (--Busy == 0) {
-            Finished.notify_one();
-        }
     }
 }
 
@@ -78,14 +79,17 @@ void TBandPool::Run(int count, const std::function<void(int thread, int index)>&
         Job = &job;
         Count = count;
         Next = 0;
-        Busy = static_cast<int>(Workers.size());
+        Done = 0;
         ++Generation;
     }
     Start.notify_all();
     TakeJobs(0);
     std::unique_lock<std::mutex> hold(Lock);
-    Finished.wait(hold, [&] { return Busy == 0; });
+    Finished.wait(hold, [&] { return Done == Count; });
+    // A worker still to wake finds no job to take.
     Job = nullptr;
+    Count = 0;
+    Next = 0;
 }
 
 TBandPool& TBandPool::Shared() {

@@ -45,7 +45,7 @@ class TBandPool {
     const std::function<void(int, int)>* Job = nullptr;
     int Count = 0;
     int Next = 0;
-    int Busy = 0;                 // workers still on the current run
+    int Done = 0;                 // jobs of the current run that have returned
     std::uint64_t Generation = 0; // one more for every run
     bool Stopping = false;
 };

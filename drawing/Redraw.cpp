@@ -1,5 +1,6 @@
 #include "drawing/Redraw.h"
 
+#include "drawing/Bands.h"
 #include "drawing/Painters.h"
 
 #include <algorithm>
@@ -65,68 +66,6 @@ void Redraw(TCanvas& canvas, const TFigure& figure, const TPageLayout& layout, T
     DrawChrome(canvas, layout, pageColor, raInvert);
 }
 
-namespace {
-
-struct TBands {
-    TRect Clip;
-    int Rows;
-    int Count;
-    [[nodiscard]] TRect Band(int i) const {
-        const int top = Clip.Top + i * Rows;
-        return {Clip.Left, top, Clip.Right, std::min(top + Rows, Clip.Bottom)};
-    }
-};
-
-TBands BandsOf(TRect clip, int bandRows) {
-    const int rows = std::max(bandRows, 1);
-    const std::int64_t height = clip.Bottom - clip.Top;
-    return {clip, rows, static_cast<int>((height + rows - 1) / rows)};
-}
-
-// What a band's repaint starts from and what the last band leaves.
-struct TPenAndBrush {
-    TPen Pen;
-    TBrush Brush;
-};
-
-void RedrawBand(TCanvas& canvas, const TRect& band, const TPenAndBrush& start,
-                const TFigure& figure, const TPageLayout& layout, TColor pageColor) {
-    canvas.SetClip(band);
-    canvas.Pen = start.Pen;
-    canvas.Brush = start.Brush;
-    Redraw(canvas, figure, layout, pageColor);
-}
-
-// Bands do not share a row, so each thread draws on a canvas of its own over
-// the same pixels; the caller's thread uses the caller's canvas. Tiles can
-// straddle bands, so whoever keeps the page as it was (undo) is shown all of
-// them before any thread draws.
-void RedrawOnThreads(TCanvas& canvas, const TBands& bands, const TFigure& figure,
-                     const TPageLayout& layout, TColor pageColor, TBandPool& pool) {
-    canvas.WillChange(bands.Clip);
-    const TPenAndBrush start{canvas.Pen, canvas.Brush};
-    std::vector<TCanvas> siblings;
-    siblings.reserve(static_cast<std::size_t>(pool.Threads() - 1));
-    for (int i = 1; i < pool.Threads(); ++i) {
-        siblings.push_back(canvas.Sibling());
-    }
-    TPenAndBrush last = start;
-    pool.Run(bands.Count, [&](int thread, int index) {
-        TCanvas& c = thread == 0 ? canvas : siblings[static_cast<std::size_t>(thread - 1)];
-        RedrawBand(c, bands.Band(index), start, figure, layout, pageColor);
-        if (index == bands.Count - 1) {
-            last = {c.Pen, c.Brush};
-        }
-    });
-    for (TCanvas& c : siblings) {
-        canvas.TakeChangesOf(c);
-    }
-    canvas.Pen = last.Pen;
-    canvas.Brush = last.Brush;
-}
-
-} // namespace
-
 void RedrawInBands(TCanvas& canvas, const TFigure& figure, const TPageLayout& layout,
                    TColor pageColor, int bandRows) {
     RedrawInBands(canvas, figure, layout, pageColor, bandRows, TBandPool::Shared());
@@ -134,20 +73,5 @@ void RedrawInBands(TCanvas& canvas, const TFigure& figure, const TPageLayout& la
 
 void RedrawInBands(TCanvas& canvas, const TFigure& figure, const TPageLayout& layout,
                    TColor pageColor, int bandRows, TBandPool& pool) {
-    const TRect clip = canvas.Clip();
-    if (clip.Empty()) {
-        // Nothing to draw, but the canvas is left as the repaint leaves it.
-        Redraw(canvas, figure, layout, pageColor);
-        return;
-    }
-    const TBands bands = BandsOf(clip, bandRows);
-    if (pool.Threads() > 1 && bands.Count > 1 && !canvas.Observed()) {
-        RedrawOnThreads(canvas, bands, figure, layout, pageColor, pool);
-    } else {
-        const TPenAndBrush start{canvas.Pen, canvas.Brush};
-        for (int i = 0; i < bands.Count; ++i) {
-            RedrawBand(canvas, bands.Band(i), start, figure, layout, pageColor);
-        }
-    }
-    canvas.SetClip(clip);
+    DrawInBands(canvas, bandRows, pool, [&](TCanvas& c) { Redraw(c, figure, layout, pageColor); });
 }

@@ -2,6 +2,7 @@
 
 #include "canvas/Canvas.h"
 #include "drawing/BandPool.h"
+#include "drawing/Bands.h"
 #include "drawing/Page.h"
 #include "figure/Figure.h"
 
@@ -14,8 +15,8 @@
 void Redraw(TCanvas& canvas, const TFigure& figure, const TPageLayout& layout, TColor pageColor);
 
 // The same repaint, to the pixel and to the pen and brush it leaves, drawn
-// band by band: every call of the repaint is replayed, in the same order, into
-// one band of `bandRows` device rows of the clip at a time. A band stays in
+// band by band (DrawInBands): every call of the repaint is replayed, in the
+// same order, into one band of about `bandRows` device rows at a time. A band stays in
 // the cache while every shape crosses it, where drawing shape after shape
 // streams the whole page through the cache for each large shape.
 // Rows per band that measured best at 3840 x 2160 (about 1 MB of page a band).
@@ -23,8 +24,9 @@ inline constexpr int RepaintBandRows = 64;
 
 // The bands are spread over the threads of `pool` (TBandPool::Shared() when
 // none is given), each thread drawing whole bands; the pixels, the pen and
-// brush left and the changes the canvas holds are those of one thread. A canvas
-// with a recording or a call log draws every band itself.
+// brush left, the changes the canvas holds and the tiles its watcher sees are
+// those of one thread. A canvas with a recording or a call log draws every
+// band itself.
 void RedrawInBands(TCanvas& canvas, const TFigure& figure, const TPageLayout& layout,
                    TColor pageColor, int bandRows);
 void RedrawInBands(TCanvas& canvas, const TFigure& figure, const TPageLayout& layout,

@@ -1,5 +1,6 @@
 #include "DrawingFixture.h"
 #include "canvas/RunWriters.h"
+#include "drawing/AnimationStep.h"
 #include "drawing/BandPool.h"
 #include "drawing/Palette.h"
 #include "drawing/Redraw.h"
@@ -7,13 +8,16 @@
 #include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <map>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
 
 // A window of any client size, 0 x 0 and 8K among them, laid out as the form
-// lays it out, with every sequencer window of the design at its widest.
+// lays it out, with every sequencer window of the design at its widest and
+// the design animation's run as long as the form makes it.
 struct TWindow {
     TWindow(int width, int height, TDesign design, TColor background)
         : Pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
@@ -30,6 +34,7 @@ struct TWindow {
         Figure.TriFrom = 1;
         Figure.TriTo = Figure.SquareCount - 1;
         Figure.Reversed = true;
+        Figure.LastStep = design == dkHex ? Figure.HexRingCount - 2 : Figure.CircleCount - 2;
         Canvas.SetSurface({Pixels.data(), width, height, width});
         Canvas.Pen = {pmNot, 1, Palette[5]};
         Canvas.Brush.SetStyle(bsClear);
@@ -105,6 +110,111 @@ TEST(ThreadedRepaint, GivesThePixelsStateAndChangesOfThePlainRepaint) {
         EXPECT_TRUE(StateOf(threaded.Canvas) == StateOf(plain.Canvas));
         EXPECT_EQ(threaded.Canvas.Clip(), plain.Canvas.Clip());
         EXPECT_TRUE(threaded.Canvas.TakeDamage() == plain.Canvas.TakeDamage());
+    }
+}
+
+struct TTickCase {
+    TDesign Design;
+    int Width;
+    int Height;
+    int Threads;
+    int Scale = 1;
+    TRect Clip{}; // empty: the whole surface
+};
+
+// Every tick of a run, one after another on one thread against the same ticks
+// with their bands on threads: after each tick the same pixels, pen and brush,
+// and changes to copy to the screen.
+TEST(ThreadedTicks, GiveThePixelsStateAndChangesOfThePlainTicks) {
+    const TTickCase cases[] = {
+        {dkBox, 0, 0, 4},         {dkTri2, 1, 1, 3},
+        {dkHex, 641, 480, 2},     {dkBunch, 641, 481, 8},
+        {dkTri2, 643, 480, 4, 2}, {dkBox, 641, 481, 3, 1, {13, 17, 600, 451}},
+        {dkHex, 1921, 1081, 8},   {dkBunch, 1921, 1081, 5},
+    };
+    for (const TTickCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "design " << static_cast<int>(c.Design) << " " << c.Width
+                                        << "x" << c.Height << " threads " << c.Threads);
+        TWindow plain(c.Width, c.Height, c.Design, 0x123456);
+        TWindow threaded(c.Width, c.Height, c.Design, 0x123456);
+        for (TWindow* w : {&plain, &threaded}) {
+            w->Canvas.SetScale(c.Scale);
+            if (!c.Clip.Empty()) {
+                w->Canvas.SetClip(c.Clip);
+            }
+        }
+        TBandPool pool(c.Threads);
+        TPainters painters(plain.Figure, plain.Canvas);
+        const int last = std::max(plain.Figure.LastStep, 0) + 1;
+        for (int t = 1; t <= last; ++t) {
+            DrawDesignStep(painters, plain.Figure, t);
+            DrawDesignStepOnThreads(threaded.Canvas, threaded.Figure, t, pool);
+            ASSERT_EQ(Changed(threaded.Pixels, plain.Pixels).size(), 0u) << "tick " << t;
+            EXPECT_TRUE(StateOf(threaded.Canvas) == StateOf(plain.Canvas)) << "tick " << t;
+            EXPECT_EQ(threaded.Canvas.Clip(), plain.Canvas.Clip()) << "tick " << t;
+            EXPECT_TRUE(threaded.Canvas.TakeDamage() == plain.Canvas.TakeDamage()) << "tick " << t;
+        }
+    }
+}
+
+// Keeps each tile as it was when it was shown, and how often it was shown.
+// Calls come one at a time (the banded drawing holds a lock round them).
+class TTileKeeper final : public TChangeWatcher {
+  public:
+    explicit TTileKeeper(const TWindow& window) : Window(window) {}
+    void WillChange(const TRect& tile) override {
+        std::vector<std::uint32_t> pixels;
+        const int width = Window.Canvas.Surface().Width;
+        for (int y = tile.Top; y < tile.Bottom; ++y) {
+            const auto row = Window.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * width;
+            pixels.insert(pixels.end(), row + tile.Left, row + tile.Right);
+        }
+        auto& kept = Tiles[{tile.Left, tile.Top}];
+        ++kept.first;
+        kept.second = std::move(pixels);
+    }
+    std::map<std::pair<int, int>, std::pair<int, std::vector<std::uint32_t>>> Tiles;
+
+  private:
+    const TWindow& Window;
+};
+
+// What the undo history relies on: with the bands on threads, its watcher is
+// shown the tiles one thread would show it, each once and as it was before
+// anything changed it, for the repaint and for a whole run of ticks.
+TEST(ThreadedDrawing, ShowsTheWatcherEachTileOnceBeforeItChanges) {
+    enum TWhat : std::uint8_t { wRepaint, wTicks };
+    const std::pair<TWhat, TDesign> cases[] = {
+        {wRepaint, dkBunch}, {wRepaint, dkHex}, {wTicks, dkTri2}, {wTicks, dkBox}};
+    for (const auto& [what, design] : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "ticks " << (what == wTicks) << " design " << static_cast<int>(design));
+        TWindow plain(1021, 767, design, 0x123456);
+        TWindow threaded(1021, 767, design, 0x123456);
+        TTileKeeper plainKeeper(plain);
+        TTileKeeper threadedKeeper(threaded);
+        plain.Canvas.SetWatcher(&plainKeeper);
+        threaded.Canvas.SetWatcher(&threadedKeeper);
+        TBandPool one(1);
+        TBandPool eight(8);
+        const auto draw = [&](TWindow& w, TBandPool& pool) {
+            if (what == wRepaint) {
+                RedrawInBands(w.Canvas, w.Figure, w.Layout, Palette[0], RepaintBandRows, pool);
+                return;
+            }
+            for (int t = 1; t <= w.Figure.LastStep + 1; ++t) {
+                DrawDesignStepOnThreads(w.Canvas, w.Figure, t, pool);
+            }
+        };
+        draw(plain, one);
+        draw(threaded, eight);
+        EXPECT_EQ(threaded.Canvas.Watcher(), &threadedKeeper);
+        ASSERT_FALSE(plainKeeper.Tiles.empty());
+        EXPECT_TRUE(threadedKeeper.Tiles == plainKeeper.Tiles);
+        EXPECT_TRUE(std::all_of(threadedKeeper.Tiles.begin(), threadedKeeper.Tiles.end(),
+                                [](const auto& tile) { return tile.second.first == 1; }));
+        plain.Canvas.SetWatcher(nullptr);
+        threaded.Canvas.SetWatcher(nullptr);
     }
 }
 
