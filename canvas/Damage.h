@@ -44,9 +44,12 @@ class TDamage {
         if (Watcher != nullptr) {
             WatchRow(y >> TileShift, c0, c1);
         }
+        // Most spans lie in one or two tiles: marked as stores, not a call.
         std::uint8_t* row = MarkRow(y >> TileShift);
-        for (std::int32_t c = c0; c <= c1; ++c) {
-            row[c] = 1;
+        row[c0] = 1;
+        row[c1] = 1;
+        if (c1 - c0 > 1) {
+            std::fill(row + c0 + 1, row + c1, std::uint8_t{1});
         }
         Box.Left = std::min(Box.Left, x0);
         Box.Right = std::max(Box.Right, x1);
