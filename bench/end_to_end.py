@@ -12,7 +12,9 @@ design's button in the chooser) and reports per design
 and then the time from a swatch click to the repainted page on the window
 (the median of five clicks). A tick is a burst of X damage on the window:
 the ticks are 40 ms apart, so damage closer together than 12 ms belongs to
-one tick. Give --baseline another build to measure both in the same run.
+one tick. Ticks are told apart by the X server's time stamp on each damage
+event, not by when this script reads it: at 8K a tick brings thousands of
+rectangles, and a script that falls behind reading them would merge ticks. Give --baseline another build to measure both in the same run.
 
 usage: bench/end_to_end.py [--program PATH] [--baseline PATH]
                            [--sizes 1920x1080,3840x2160,8192x8192]
@@ -84,15 +86,16 @@ class Window:
         return time.monotonic()
 
     def events(self, timeout):
-        """(receipt time, area) of each damage rectangle that has come, waiting
-        up to timeout seconds for the first."""
+        """(receipt time, area, server time) of each damage rectangle that has
+        come, waiting up to timeout seconds for the first; times in seconds."""
         out = []
         deadline = time.monotonic() + timeout
         while not out:
             while self.dpy.pending_events():
                 e = self.dpy.next_event()
                 if e.type == self.dpy.extension_event.DamageNotify:
-                    out.append((time.monotonic(), e.area.width * e.area.height))
+                    out.append((time.monotonic(), e.area.width * e.area.height,
+                                e.timestamp / 1e3))
             left = deadline - time.monotonic()
             if out or left <= 0:
                 return out
@@ -111,10 +114,15 @@ class Window:
         return out
 
 
-def bursts(events):
-    """Groups damage rectangles into bursts: (first time, last time, area)."""
+RECEIPT, SERVER = 0, 2
+
+
+def bursts(events, clock=RECEIPT):
+    """Groups damage rectangles into bursts by one of their times:
+    (first time, last time, area)."""
     out = []
-    for t, area in events:
+    for e in events:
+        t, area = e[clock], e[1]
         if out and t - out[-1][1] < TICK_GAP:
             first, _, total = out[-1]
             out[-1] = (first, t, total + area)
@@ -147,10 +155,13 @@ def measure_design(win, pids, name, button):
     start_cpu = [cpu_seconds(p) for p in pids]
     events += win.until_quiet()
     end_cpu = [cpu_seconds(p) for p in pids]
-    ticks = bursts(events)[repaint[0] + 1:]
+    # The same bursts on the server's clock; it has a millisecond's grain.
+    served = bursts(events, SERVER)
+    first = next(i for i, b in enumerate(served) if b[2] >= win.page_area // 2)
+    ticks = served[first + 1:]
     if len(ticks) < 2:
         raise RuntimeError(f"{name}: the animation did not run")
-    span = ticks[-1][1] - bursts(events)[repaint[0]][1]
+    span = ticks[-1][1] - served[first][1]
     n = len(ticks)
     return {
         "design": name,

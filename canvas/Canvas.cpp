@@ -302,10 +302,8 @@ TCanvas TCanvas::Sibling() const {
     return c;
 }
 
-TCanvas TCanvas::WatchedSibling(TChangeWatcher* watcher) {
-    TCanvas c = Sibling();
-    c.Damage.WatchAlongside(Damage, watcher);
-    return c;
+void TCanvas::WatchAlongside(TCanvas& owner, TChangeWatcher* watcher) {
+    Damage.WatchAlongside(owner.Damage, watcher);
 }
 
 void TCanvas::TakeChangesOf(TCanvas& sibling) {

@@ -132,11 +132,14 @@ class TCanvas {
     // pen, brush and changes: one thread can draw on it while others draw on
     // other rows of the surface. TakeChangesOf then adds what it changed here.
     [[nodiscard]] TCanvas Sibling() const;
-    // The same, whose changes this canvas's watcher is to see too: it keeps
-    // this canvas's record of the tiles shown and tells `watcher`, which must
-    // take calls from any thread (and should pass them on to Watcher()). For
-    // siblings whose threads draw whole tile rows (TDamage::TileSize) apart.
-    [[nodiscard]] TCanvas WatchedSibling(TChangeWatcher* watcher);
+    // Makes the changes of this sibling of `owner` ones that owner's watcher
+    // is to see: it keeps owner's record of the tiles shown and tells
+    // `watcher` (none: no one), which must take calls from any thread and
+    // should pass them on to owner's Watcher(). For siblings whose threads
+    // draw whole tile rows (TDamage::TileSize) apart; until SetSurface.
+    void WatchAlongside(TCanvas& owner, TChangeWatcher* watcher);
+    // Adds what the sibling changed to this canvas's changes; the sibling is
+    // left with none.
     void TakeChangesOf(TCanvas& sibling);
     // Whether calls go to a recording or a call log as well, which only this
     // canvas keeps: drawing meant for it then stays on it.

@@ -20,8 +20,10 @@ void TDamage::Rewatch() {
 }
 
 void TDamage::WatchAlongside(TDamage& owner, TChangeWatcher* watcher) {
-    if (owner.Columns != Columns || owner.Watched.size() != Watched.size()) {
-        Watcher = nullptr; // not the same surface: nothing to keep apart
+    if (owner.Columns != Columns || owner.Watched.size() != Watched.size() || watcher == nullptr) {
+        // Not the same surface, or no one to tell: nothing to keep apart.
+        SharedWatched = nullptr;
+        Watcher = nullptr;
         return;
     }
     SharedWatched = owner.SharedWatched != nullptr ? owner.SharedWatched : owner.Watched.data();

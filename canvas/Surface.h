@@ -15,6 +15,7 @@ struct TSurface {
     int Stride = 0; // in pixels, >= Width
 
     [[nodiscard]] bool Empty() const { return Bits == nullptr || Width <= 0 || Height <= 0; }
+    friend bool operator==(const TSurface&, const TSurface&) = default;
     [[nodiscard]] std::uint32_t* Row(int y) const {
         assert(y >= 0 && y < Height);
         return Bits + static_cast<std::ptrdiff_t>(y) * Stride;

@@ -55,6 +55,22 @@ void DrawBand(TCanvas& canvas, const TRect& band, const TPenAndBrush& start,
     draw(canvas);
 }
 
+// Siblings kept from one banded drawing to the next on this thread: each holds
+// changes for the whole surface, and making them anew for every tick of an 8K
+// page costs more than the tick's own drawing. TakeChangesOf leaves them with
+// none.
+std::vector<TCanvas>& SiblingsOf(const TCanvas& canvas, std::size_t count) {
+    thread_local std::vector<TCanvas> kept;
+    if (!kept.empty() &&
+        (kept.front().Surface() != canvas.Surface() || kept.front().Scale() != canvas.Scale())) {
+        kept.clear();
+    }
+    while (kept.size() < count) {
+        kept.push_back(canvas.Sibling());
+    }
+    return kept;
+}
+
 // The caller's thread draws on the caller's canvas, whose watcher the others
 // reach through the same lock meanwhile.
 void DrawOnThreads(TCanvas& canvas, const TBands& bands, TBandPool& pool,
@@ -64,10 +80,10 @@ void DrawOnThreads(TCanvas& canvas, const TBands& bands, TBandPool& pool,
     TChangeWatcher* const shared = watcher != nullptr ? &serial : nullptr;
     const TPenAndBrush start{canvas.Pen, canvas.Brush};
     canvas.SetWatcher(shared);
-    std::vector<TCanvas> siblings;
-    siblings.reserve(static_cast<std::size_t>(pool.Threads() - 1));
-    for (int i = 1; i < pool.Threads(); ++i) {
-        siblings.push_back(canvas.WatchedSibling(shared));
+    std::vector<TCanvas>& siblings =
+        SiblingsOf(canvas, static_cast<std::size_t>(pool.Threads() - 1));
+    for (TCanvas& c : siblings) {
+        c.WatchAlongside(canvas, shared);
     }
     TPenAndBrush last = start;
     pool.Run(bands.Count, [&](int thread, int index) {
@@ -80,6 +96,7 @@ void DrawOnThreads(TCanvas& canvas, const TBands& bands, TBandPool& pool,
     canvas.SetWatcher(watcher);
     for (TCanvas& c : siblings) {
         canvas.TakeChangesOf(c);
+        c.WatchAlongside(canvas, nullptr);
     }
     canvas.Pen = last.Pen;
     canvas.Brush = last.Brush;

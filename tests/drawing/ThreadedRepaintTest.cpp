@@ -126,11 +126,17 @@ struct TTickCase {
 // with their bands on threads: after each tick the same pixels, pen and brush,
 // and changes to copy to the screen.
 TEST(ThreadedTicks, GiveThePixelsStateAndChangesOfThePlainTicks) {
+    // Ticks go on threads from TickThreadedRows rows of clip; the first two
+    // cases stay on the caller.
     const TTickCase cases[] = {
-        {dkBox, 0, 0, 4},         {dkTri2, 1, 1, 3},
-        {dkHex, 641, 480, 2},     {dkBunch, 641, 481, 8},
-        {dkTri2, 643, 480, 4, 2}, {dkBox, 641, 481, 3, 1, {13, 17, 600, 451}},
-        {dkHex, 1921, 1081, 8},   {dkBunch, 1921, 1081, 5},
+        {dkBox, 0, 0, 4},
+        {dkHex, 641, 480, 2},
+        {dkTri2, 1, 1601, 3},
+        {dkHex, 1021, 1601, 2},
+        {dkBunch, 1023, 1601, 8},
+        {dkTri2, 777, 1600, 4, 2},
+        {dkBox, 1021, 1700, 3, 1, {13, 17, 1000, 1650}},
+        {dkBunch, 1921, 2161, 5},
     };
     for (const TTickCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "design " << static_cast<int>(c.Design) << " " << c.Width
@@ -189,8 +195,8 @@ TEST(ThreadedDrawing, ShowsTheWatcherEachTileOnceBeforeItChanges) {
     for (const auto& [what, design] : cases) {
         SCOPED_TRACE(testing::Message()
                      << "ticks " << (what == wTicks) << " design " << static_cast<int>(design));
-        TWindow plain(1021, 767, design, 0x123456);
-        TWindow threaded(1021, 767, design, 0x123456);
+        TWindow plain(1021, 1601, design, 0x123456);
+        TWindow threaded(1021, 1601, design, 0x123456);
         TTileKeeper plainKeeper(plain);
         TTileKeeper threadedKeeper(threaded);
         plain.Canvas.SetWatcher(&plainKeeper);
