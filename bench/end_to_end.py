@@ -3,7 +3,9 @@
 screen size, it runs every design's animation (the "?" button, then the
 design's button in the chooser) and reports per design
 
-  ticks/s      animation steps that reached the window per second
+  ticks/s      animation steps that reached the window per second, from the
+               first tick to the last
+  1st ms       from the repaint on the window to the first tick
   prog ms      the program's CPU time per tick (all its threads, /proc)
   X ms         the X server's CPU time per tick
   KB/tick      bytes copied to the window per tick (4 bytes a pixel of the
@@ -161,12 +163,13 @@ def measure_design(win, pids, name, button):
     ticks = served[first + 1:]
     if len(ticks) < 2:
         raise RuntimeError(f"{name}: the animation did not run")
-    span = ticks[-1][1] - served[first][1]
+    span = ticks[-1][0] - ticks[0][0]
     n = len(ticks)
     return {
         "design": name,
         "ticks": n,
-        "ticks/s": n / span,
+        "ticks/s": (n - 1) / span,
+        "1st ms": 1e3 * (ticks[0][0] - served[first][1]),
         "prog ms": 1e3 * (end_cpu[0] - start_cpu[0]) / n,
         "X ms": 1e3 * (end_cpu[1] - start_cpu[1]) / n,
         "KB/tick": 4 * sum(t[2] for t in ticks) / n / 1024,
@@ -217,7 +220,7 @@ def subprocess_devnull():
     return open(os.devnull, "w", encoding="ascii")
 
 
-COLUMNS = ["ticks/s", "prog ms", "X ms", "KB/tick"]
+COLUMNS = ["ticks/s", "1st ms", "prog ms", "X ms", "KB/tick"]
 
 
 def main():
