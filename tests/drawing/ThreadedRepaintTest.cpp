@@ -192,7 +192,8 @@ TEST(ThreadedDrawing, ShowsTheWatcherEachTileOnceBeforeItChanges) {
     enum TWhat : std::uint8_t { wRepaint, wTicks };
     const std::pair<TWhat, TDesign> cases[] = {
         {wRepaint, dkBunch}, {wRepaint, dkHex}, {wTicks, dkTri2}, {wTicks, dkBox}};
-    for (const auto& [what, design] : cases) {
+    for (const auto& [kind, design] : cases) {
+        const TWhat what = kind; // a lambda below takes it
         SCOPED_TRACE(testing::Message()
                      << "ticks " << (what == wTicks) << " design " << static_cast<int>(design));
         TWindow plain(1021, 1601, design, 0x123456);
