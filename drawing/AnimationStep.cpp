@@ -40,7 +40,7 @@ void DrawDesignStepOnThreads(TCanvas& canvas, const TFigure& figure, int t, TBan
         DrawDesignStep(painters, figure, t);
         return;
     }
-    DrawInBands(canvas, TickBandRows, pool, [&](TCanvas& c) {
+    DrawInBands(canvas, TickBandRows, pool, TickThreads, [&](TCanvas& c) {
         TPainters painters(figure, c);
         DrawDesignStep(painters, figure, t);
     });

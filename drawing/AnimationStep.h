@@ -17,6 +17,9 @@ void DrawDesignStep(TPainters& painters, const TFigure& figure, int t);
 // rows, it is DrawDesignStep, call by call: waking the threads takes 10 to
 // 250 microseconds (the most in virtual machines), as long as a whole tick of
 // a page that short.
+// A tick wakes at most TickThreads threads: past that, the threads' waking
+// costs more processor time than their memory traffic saves.
 inline constexpr int TickBandRows = 128;
 inline constexpr int TickThreadedRows = 1536;
+inline constexpr int TickThreads = 4;
 void DrawDesignStepOnThreads(TCanvas& canvas, const TFigure& figure, int t, TBandPool& pool);

@@ -65,10 +65,15 @@ void TBandPool::Work(int thread) {
 }
 
 void TBandPool::Run(int count, const std::function<void(int thread, int index)>& job) {
+    Run(count, Threads(), job);
+}
+
+void TBandPool::Run(int count, int threads, const std::function<void(int thread, int index)>& job) {
     if (count <= 0) {
         return;
     }
-    if (Workers.empty() || count == 1) {
+    const int wake = std::clamp(threads, 1, Threads()) - 1;
+    if (wake == 0 || count == 1) {
         for (int i = 0; i < count; ++i) {
             job(0, i);
         }
@@ -82,7 +87,13 @@ void TBandPool::Run(int count, const std::function<void(int thread, int index)>&
         Done = 0;
         ++Generation;
     }
-    Start.notify_all();
+    if (wake == static_cast<int>(Workers.size())) {
+        Start.notify_all();
+    } else {
+        for (int i = 0; i < wake; ++i) {
+            Start.notify_one();
+        }
+    }
     TakeJobs(0);
     std::unique_lock<std::mutex> hold(Lock);
     Finished.wait(hold, [&] { return Done == Count; });

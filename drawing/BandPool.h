@@ -27,8 +27,10 @@ class TBandPool {
 
     // Calls job(thread, index) once for every index in [0, count), spread over
     // the threads (thread in [0, Threads()), the caller being 0), and returns
-    // when every call has returned. Not to be called from a job.
+    // when every call has returned. Not to be called from a job. Only
+    // `threads` of them (at least the caller) are woken for it.
     void Run(int count, const std::function<void(int thread, int index)>& job);
+    void Run(int count, int threads, const std::function<void(int thread, int index)>& job);
 
     // The pool that the repaint uses: one thread per core, up to MaxThreads;
     // one where there is one core.

@@ -73,7 +73,7 @@ std::vector<TCanvas>& SiblingsOf(const TCanvas& canvas, std::size_t count) {
 
 // The caller's thread draws on the caller's canvas, whose watcher the others
 // reach through the same lock meanwhile.
-void DrawOnThreads(TCanvas& canvas, const TBands& bands, TBandPool& pool,
+void DrawOnThreads(TCanvas& canvas, const TBands& bands, TBandPool& pool, int threads,
                    const std::function<void(TCanvas&)>& draw) {
     TChangeWatcher* const watcher = canvas.Watcher();
     TSerialWatcher serial(watcher);
@@ -86,7 +86,7 @@ void DrawOnThreads(TCanvas& canvas, const TBands& bands, TBandPool& pool,
         c.WatchAlongside(canvas, shared);
     }
     TPenAndBrush last = start;
-    pool.Run(bands.Count, [&](int thread, int index) {
+    pool.Run(bands.Count, threads, [&](int thread, int index) {
         TCanvas& c = thread == 0 ? canvas : siblings[static_cast<std::size_t>(thread - 1)];
         DrawBand(c, bands.Band(index), start, draw);
         if (index == bands.Count - 1) {
@@ -106,6 +106,11 @@ void DrawOnThreads(TCanvas& canvas, const TBands& bands, TBandPool& pool,
 
 void DrawInBands(TCanvas& canvas, int bandRows, TBandPool& pool,
                  const std::function<void(TCanvas&)>& draw) {
+    DrawInBands(canvas, bandRows, pool, pool.Threads(), draw);
+}
+
+void DrawInBands(TCanvas& canvas, int bandRows, TBandPool& pool, int threads,
+                 const std::function<void(TCanvas&)>& draw) {
     const TRect clip = canvas.Clip();
     if (clip.Empty()) {
         // Nothing to draw, but the canvas is left as the drawing leaves it.
@@ -113,8 +118,8 @@ void DrawInBands(TCanvas& canvas, int bandRows, TBandPool& pool,
         return;
     }
     const TBands bands = BandsOf(clip, bandRows);
-    if (pool.Threads() > 1 && bands.Count > 1 && !canvas.Observed()) {
-        DrawOnThreads(canvas, bands, pool, draw);
+    if (pool.Threads() > 1 && threads > 1 && bands.Count > 1 && !canvas.Observed()) {
+        DrawOnThreads(canvas, bands, pool, threads, draw);
     } else {
         const TPenAndBrush start{canvas.Pen, canvas.Brush};
         for (int i = 0; i < bands.Count; ++i) {

@@ -19,3 +19,6 @@
 // outside the clip by what lies outside it (no flood fill).
 void DrawInBands(TCanvas& canvas, int bandRows, TBandPool& pool,
                  const std::function<void(TCanvas&)>& draw);
+// The same on at most `threads` of the pool's threads.
+void DrawInBands(TCanvas& canvas, int bandRows, TBandPool& pool, int threads,
+                 const std::function<void(TCanvas&)>& draw);

@@ -71,7 +71,11 @@ void RedrawInBands(TCanvas& canvas, const TFigure& figure, const TPageLayout& la
     RedrawInBands(canvas, figure, layout, pageColor, bandRows, TBandPool::Shared());
 }
 
+// The repaint blanks the whole page, so whoever keeps the page as it was (undo)
+// is shown every tile of the clip at once, on this thread, rather than tile by
+// tile under the banded drawing's lock.
 void RedrawInBands(TCanvas& canvas, const TFigure& figure, const TPageLayout& layout,
                    TColor pageColor, int bandRows, TBandPool& pool) {
+    canvas.WillChange(canvas.Clip());
     DrawInBands(canvas, bandRows, pool, [&](TCanvas& c) { Redraw(c, figure, layout, pageColor); });
 }

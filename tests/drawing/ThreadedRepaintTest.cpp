@@ -231,18 +231,22 @@ TEST(BandPool, RunsEveryJobOnceOnItsThreadsAndReturnsWhenAllHaveRun) {
         EXPECT_EQ(pool.Threads(), std::clamp(threads, 1, TBandPool::MaxThreads));
         for (int count : {0, 1, 2, 7, 1000}) {
             SCOPED_TRACE(testing::Message() << "threads " << threads << " jobs " << count);
-            std::vector<std::atomic<int>> runs(static_cast<std::size_t>(count));
-            std::atomic<bool> outOfRange{false};
-            pool.Run(count, [&](int thread, int index) {
-                if (thread < 0 || thread >= pool.Threads() || index < 0 || index >= count) {
-                    outOfRange = true;
-                    return;
-                }
-                ++runs[static_cast<std::size_t>(index)];
-            });
-            EXPECT_FALSE(outOfRange);
-            EXPECT_TRUE(
-                std::all_of(runs.begin(), runs.end(), [](const auto& n) { return n == 1; }));
+            // All its threads, then as few as it may wake, then more than it has.
+            for (int woken : {pool.Threads(), 1, 2, 100}) {
+                std::vector<std::atomic<int>> runs(static_cast<std::size_t>(count));
+                std::atomic<bool> outOfRange{false};
+                pool.Run(count, woken, [&](int thread, int index) {
+                    if (thread < 0 || thread >= pool.Threads() || index < 0 || index >= count) {
+                        outOfRange = true;
+                        return;
+                    }
+                    ++runs[static_cast<std::size_t>(index)];
+                });
+                EXPECT_FALSE(outOfRange) << "woken " << woken;
+                EXPECT_TRUE(
+                    std::all_of(runs.begin(), runs.end(), [](const auto& n) { return n == 1; }))
+                    << "woken " << woken;
+            }
         }
     }
 }
