@@ -96,13 +96,29 @@ TPagePixels AnimatedRun(TDesign design, const std::function<void(TRepaintScene&,
     return scene.Pixels;
 }
 
+// The tick as the animation draws it, call by call.
+void DrawnTick(TRepaintScene& s, int t) {
+    TPainters painters(s.Figure, s.Canvas);
+    DrawDesignStep(painters, s.Figure, t);
+}
+
+// Whether every tick drawn by `tick` gives the run's pixels; when not, the
+// benchmark says so and measures nothing.
+bool GivesTheRun(benchmark::State& state, TDesign design,
+                 const std::function<void(TRepaintScene&, int)>& tick, const char* what) {
+    if (AnimatedRun(design, tick) != AnimatedRun(design, DrawnTick)) {
+        state.SkipWithError((std::string(what) + " do not give the run's pixels").c_str());
+        return false;
+    }
+    return true;
+}
+
 void DesignRun(benchmark::State& state, TDesign design) {
     TRepaintScene scene(design, BenchWidth, BenchHeight);
     if (!HasTicks(state, scene)) {
         return;
     }
-    TPainters painters(scene.Figure, scene.Canvas);
-    RunTicks(state, scene, [&](int t) { DrawDesignStep(painters, scene.Figure, t); });
+    RunTicks(state, scene, [&](int t) { DrawnTick(scene, t); });
 }
 
 void PooledRun(benchmark::State& state, TDesign design) {
@@ -114,12 +130,7 @@ void PooledRun(benchmark::State& state, TDesign design) {
     const auto pooled = [&pool](TRepaintScene& s, int t) {
         DrawDesignStepOnThreads(s.Canvas, s.Figure, t, pool);
     };
-    const auto draw = [](TRepaintScene& s, int t) {
-        TPainters painters(s.Figure, s.Canvas);
-        DrawDesignStep(painters, s.Figure, t);
-    };
-    if (AnimatedRun(design, pooled) != AnimatedRun(design, draw)) {
-        state.SkipWithError("the ticks on threads do not give the run's pixels");
+    if (!GivesTheRun(state, design, pooled, "the ticks on threads")) {
         return;
     }
     RunTicks(state, scene, [&](int t) { pooled(scene, t); });
@@ -170,12 +181,7 @@ void FloorRun(benchmark::State& state, TDesign design) {
     const auto apply = [&recorded](TRepaintScene& s, int t) {
         ApplyRecorded(s.Canvas, recorded.Spans[static_cast<std::size_t>(t - 1)]);
     };
-    const auto draw = [](TRepaintScene& s, int t) {
-        TPainters painters(s.Figure, s.Canvas);
-        DrawDesignStep(painters, s.Figure, t);
-    };
-    if (AnimatedRun(design, apply) != AnimatedRun(design, draw)) {
-        state.SkipWithError("the recorded spans do not give the run's pixels");
+    if (!GivesTheRun(state, design, apply, "the recorded spans")) {
         return;
     }
     RunTicks(state, scene, [&](int t) { apply(scene, t); });

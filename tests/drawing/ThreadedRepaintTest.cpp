@@ -40,6 +40,14 @@ struct TWindow {
         Canvas.Brush.SetStyle(bsClear);
     }
 
+    // The canvas at this scale, drawing only in `clip` (empty: everywhere).
+    void Confine(int scale, TRect clip) {
+        Canvas.SetScale(scale);
+        if (!clip.Empty()) {
+            Canvas.SetClip(clip);
+        }
+    }
+
     std::vector<std::uint32_t> Pixels;
     TCanvas Canvas;
     TFigure Figure;
@@ -91,10 +99,7 @@ TEST(ThreadedRepaint, GivesThePixelsStateAndChangesOfThePlainRepaint) {
         TWindow plain(c.Width, c.Height, c.Design, 0x123456);
         TWindow threaded(c.Width, c.Height, c.Design, 0x123456);
         for (TWindow* w : {&plain, &threaded}) {
-            w->Canvas.SetScale(c.Scale);
-            if (!c.Clip.Empty()) {
-                w->Canvas.SetClip(c.Clip);
-            }
+            w->Confine(c.Scale, c.Clip);
         }
         {
             const TWriterScope scope(rwPlain);
@@ -144,10 +149,7 @@ TEST(ThreadedTicks, GiveThePixelsStateAndChangesOfThePlainTicks) {
         TWindow plain(c.Width, c.Height, c.Design, 0x123456);
         TWindow threaded(c.Width, c.Height, c.Design, 0x123456);
         for (TWindow* w : {&plain, &threaded}) {
-            w->Canvas.SetScale(c.Scale);
-            if (!c.Clip.Empty()) {
-                w->Canvas.SetClip(c.Clip);
-            }
+            w->Confine(c.Scale, c.Clip);
         }
         TBandPool pool(c.Threads);
         TPainters painters(plain.Figure, plain.Canvas);
