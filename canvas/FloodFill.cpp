@@ -1,5 +1,6 @@
 #include "FloodFill.h"
 
+#include "Portable.h"
 #include "Raster.h"
 
 #include <algorithm>
@@ -118,6 +119,19 @@ class TBorderFill {
         return bits;
     }
 
+    // Asks for the cache lines of the row's pixels base ... base + 63 that lie
+    // in [x0, x1).
+    static void FetchWord(const std::uint32_t* pixels, std::int32_t base, std::int32_t x0,
+                          std::int32_t x1) {
+        constexpr std::int32_t kLine = 16; // pixels per 64-byte line
+        const std::int32_t first = std::max(base, x0);
+        const std::int32_t end = std::min(base + 64, x1);
+        for (std::int32_t x = first; x < end; x += kLine) {
+            PrefetchForWrite(pixels + x);
+        }
+        PrefetchForWrite(pixels + end - 1);
+    }
+
     void Grow(const TSeed& seed) {
         const std::uint32_t* pixels = Surface.Row(seed.Y);
         std::int32_t x0 = seed.X0;
@@ -127,10 +141,10 @@ class TBorderFill {
         const std::int32_t x1 = NextClosed(pixels, seed.X1, Clip.Right);
         Paint(seed.Y, x0, x1);
         if (seed.Y > Clip.Top) {
-            PushRuns(seed.Y - 1, x0, x1);
+            PushRuns(seed.Y - 1, -1, x0, x1);
         }
         if (seed.Y + 1 < Clip.Bottom) {
-            PushRuns(seed.Y + 1, x0, x1);
+            PushRuns(seed.Y + 1, +1, x0, x1);
         }
     }
 
@@ -147,16 +161,25 @@ class TBorderFill {
     }
 
     // Pushes every run of fillable, unpainted pixels of row y within [x0, x1),
-    // 64 pixels at a time.
-    void PushRuns(std::int32_t y, std::int32_t x0, std::int32_t x1) {
+    // 64 pixels at a time. The fill goes on row by row in direction `step`
+    // (-1 or +1), so where row y is new, the same pixels of the row after it
+    // are fetched meanwhile: on a page larger than the caches the scan would
+    // otherwise wait on memory for every line of every row.
+    void PushRuns(std::int32_t y, std::int32_t step, std::int32_t x0, std::int32_t x1) {
         const std::uint32_t* pixels = Surface.Row(y);
         const std::uint64_t* done = DoneRow(y);
+        const std::int32_t next = y + step;
+        const std::uint32_t* after =
+            next >= Clip.Top && next < Clip.Bottom ? Surface.Row(next) : nullptr;
         std::int32_t runStart = -1;
         bool inRun = false;
         for (std::uint32_t w = Index(x0) >> 6, last = (Index(x1) - 1) >> 6; w <= last; ++w) {
             const std::int32_t base = Clip.Left + static_cast<std::int32_t>(w * 64);
             std::uint64_t bits = 0;
             if (done[w] != kAll) {
+                if (after != nullptr) {
+                    FetchWord(after, base, x0, x1);
+                }
                 bits = OpenBits(pixels, base, x0, x1) & ~done[w];
             }
             int i = 0;
