@@ -5,6 +5,7 @@ from the start of the page load to its first picture.
 
 Usage: bench/web_vs_native.py [--native build/bench/bench/web/web_bench]
                               [--bench-site build/web/bench-site] [--site build/web/site]
+                              [--rounds 3]
 Build first: cmake --preset bench && cmake --build --preset bench
              cmake --preset web && cmake --build --preset web
 """
@@ -27,6 +28,15 @@ def parse(text):
         if len(parts) == 2:
             times[parts[0]] = float(parts[1])
     return times
+
+
+def fastest(runs):
+    """Each case's fastest time over several runs."""
+    best = {}
+    for times in runs:
+        for name, t in times.items():
+            best[name] = min(t, best.get(name, t))
+    return best
 
 
 def wasm_times(page, bench_site):
@@ -60,15 +70,22 @@ def main():
     parser.add_argument("--native", default=os.path.join(ROOT, "build/bench/bench/web/web_bench"))
     parser.add_argument("--bench-site", default=os.path.join(ROOT, "build/web/bench-site"))
     parser.add_argument("--site", default=os.path.join(ROOT, "build/web/site"))
+    parser.add_argument("--rounds", type=int, default=3,
+                        help="runs of each build, taken in turn so that both see the same "
+                             "drift of the machine's speed; each case's fastest is shown")
     args = parser.parse_args()
-    native = parse(subprocess.run([args.native], check=True, capture_output=True, text=True).stdout)
     browser = cdp.Browser()
     try:
         page = cdp.Page(browser)
-        wasm = wasm_times(page, args.bench_site)
+        natives, wasms = [], []
+        for _ in range(max(1, args.rounds)):
+            natives.append(parse(subprocess.run([args.native], check=True, capture_output=True,
+                                                text=True).stdout))
+            wasms.append(wasm_times(page, args.bench_site))
         first = first_picture(page, args.site)
     finally:
         browser.close()
+    native, wasm = fastest(natives), fastest(wasms)
     print(f"{'case':34s} {'native us':>10s} {'wasm us':>10s} {'wasm/native':>12s}")
     for name, n in native.items():
         w = wasm.get(name)

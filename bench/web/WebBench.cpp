@@ -1,7 +1,9 @@
 // The heaviest repaint and the largest animation tick of each design at
 // 1920 x 1080, timed the same way in the native build and in WebAssembly, so
 // the two can be set side by side (web_vs_native.py runs both). Prints one
-// line per case: name, median microseconds per call, calls timed.
+// line per case: name and microseconds per call, the fastest of 15 samples:
+// a sample the machine slowed says nothing about either build, and the
+// median of them drifted by up to 1.5 times from one run to the next.
 #include "../RepaintScene.h"
 #include "drawing/AnimationStep.h"
 #include "drawing/Redraw.h"
@@ -41,8 +43,7 @@ double MicrosecondsPerCall(const std::function<void()>& call) {
         const std::chrono::duration<double, std::micro> took = Clock::now() - start;
         samples.push_back(took.count() / calls);
     }
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
+    return *std::min_element(samples.begin(), samples.end());
 }
 
 const char* DesignName(TDesign d) {
