@@ -80,6 +80,13 @@ class TPaintSink final : public TRowSink {
             }
         }
     }
+    // The base's loop, with Row called directly instead of through the table.
+    void Rows(std::int32_t y0, std::int32_t y1, std::span<const TInterval> outline,
+              std::span<const TInterval> interior) override {
+        for (std::int32_t y = y0; y < y1; ++y) {
+            Row(y, outline, interior);
+        }
+    }
 
   private:
     TSpanPainter Painter;

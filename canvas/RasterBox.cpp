@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr int kMaxThickness = 8; // of an inside pen, in rows
+
 // Products of four coordinates (up to 2^27 each) need more than 64 bits.
 TWideProduct Product(std::int64_t a, std::int64_t b) {
     return WideProduct(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b));
@@ -88,53 +90,61 @@ TRun RowRange(const TRoundBox& box, TRect clip) {
             std::min<std::int64_t>(EndPixelUpTo(box.Y1), clip.Bottom)};
 }
 
-} // namespace
+// The rows whose centres lie between the box's corners (all rows of a box
+// without corners), where its run does not depend on the row.
+TRun StraightRows(const TRoundBox& box) {
+    if (box.Cb < 0) {
+        return {};
+    }
+    return {FirstPixelFrom(box.Y0 + box.Cb), EndPixelUpTo(box.Y1 - box.Cb)};
+}
 
-// Rows are worked out a batch at a time before any is painted, so that the
-// square roots of neighbouring rows overlap instead of waiting on each other.
-void RasterStroke(const TRoundBox& outer, const TRoundBox& hole, TRect clip, TRowSink& sink) {
+// A row whose outline is o (not empty) less hole, and whose interior is hole
+// cut to o.
+inline TRowParts PartsAround(TRun o, TRun hole, TRect clip) {
+    const TRun h{std::max(hole.X0, o.X0), std::min(hole.X1, o.X1)};
+    TRowParts parts(clip);
+    if (h.Empty()) {
+        parts.Outline(o);
+    } else {
+        parts.Outline({o.X0, h.X0});
+        parts.Outline({h.X1, o.X1});
+        parts.Interior(h);
+    }
+    return parts;
+}
+
+// Rows [first, end) of the stroke, worked out a batch at a time before any is
+// painted, so that the square roots of neighbouring rows overlap instead of
+// waiting on each other.
+void StrokeRowsInBatches(const TRoundBox& outer, const TRoundBox& hole, std::int64_t first,
+                         std::int64_t end, TRect clip, TRowSink& sink) {
     constexpr std::int64_t kBatch = 32;
-    const TRun rows = RowRange(outer, clip);
     std::array<TRun, kBatch> outerRuns;
     std::array<TRun, kBatch> holeRuns;
-    for (std::int64_t first = rows.X0; first < rows.X1; first += kBatch) {
-        const auto n = static_cast<std::size_t>(std::min(kBatch, rows.X1 - first));
+    for (; first < end; first += kBatch) {
+        const auto n = static_cast<std::size_t>(std::min(kBatch, end - first));
         for (std::size_t i = 0; i < n; ++i) {
             outerRuns[i] = RowRun(outer, first + static_cast<std::int64_t>(i));
             holeRuns[i] = RowRun(hole, first + static_cast<std::int64_t>(i));
         }
         for (std::size_t i = 0; i < n; ++i) {
-            const TRun o = outerRuns[i];
-            if (o.Empty()) {
-                continue;
+            if (!outerRuns[i].Empty()) {
+                PartsAround(outerRuns[i], holeRuns[i], clip)
+                    .Emit(first + static_cast<std::int64_t>(i), sink);
             }
-            const TRun h{std::max(holeRuns[i].X0, o.X0), std::min(holeRuns[i].X1, o.X1)};
-            TRowParts parts(clip);
-            if (h.Empty()) {
-                parts.Outline(o);
-            } else {
-                parts.Outline({o.X0, h.X0});
-                parts.Outline({h.X1, o.X1});
-                parts.Interior(h);
-            }
-            parts.Emit(first + static_cast<std::int64_t>(i), sink);
         }
     }
 }
 
-// The interior is the fill eroded by a cross of arm `thickness`: what stays
-// when each row loses `thickness` pixels at both ends and is cut to the rows
-// within `thickness` above and below. For thickness 1 the outline is the thin
-// 8-connected border of the fill. Rows are worked out a batch at a time, with
-// `thickness` rows of margin above and below.
-void RasterInside(const TRoundBox& fill, int thickness, TRect clip, TRowSink& sink) {
+// Rows [first, end) of the fill's inside pen of thickness k, worked out a
+// batch at a time with k rows of margin above and below.
+void InsideRowsInBatches(const TRoundBox& fill, int k, std::int64_t first, std::int64_t end,
+                         TRect clip, TRowSink& sink) {
     constexpr std::int64_t kBatch = 32;
-    constexpr int kMaxThickness = 8;
-    const TRun rows = RowRange(fill, clip);
-    const int k = std::clamp(thickness, 1, kMaxThickness);
     std::array<TRun, kBatch + std::int64_t{2} * kMaxThickness> runs;
-    for (std::int64_t first = rows.X0; first < rows.X1; first += kBatch) {
-        const std::int64_t n = std::min(kBatch, rows.X1 - first);
+    for (; first < end; first += kBatch) {
+        const std::int64_t n = std::min(kBatch, end - first);
         for (std::int64_t i = 0; i < n + std::int64_t{2} * k; ++i) {
             runs[static_cast<std::size_t>(i)] = RowRun(fill, first - k + i);
         }
@@ -154,15 +164,51 @@ void RasterInside(const TRoundBox& fill, int thickness, TRect clip, TRowSink& si
                     inner = {};
                 }
             }
-            TRowParts parts(clip);
-            if (inner.Empty()) {
-                parts.Outline(f);
-            } else {
-                parts.Outline({f.X0, inner.X0});
-                parts.Outline({inner.X1, f.X1});
-                parts.Interior(inner);
-            }
-            parts.Emit(first + i, sink);
+            PartsAround(f, inner, clip).Emit(first + i, sink);
         }
     }
+}
+
+} // namespace
+
+// The rows where neither box is at a corner (the sides of a rectangle, most
+// of a long rounded one) are all alike: one block to the sink.
+void RasterStroke(const TRoundBox& outer, const TRoundBox& hole, TRect clip, TRowSink& sink) {
+    const TRun rows = RowRange(outer, clip);
+    if (rows.Empty()) {
+        return;
+    }
+    const TRun outerStraight = StraightRows(outer);
+    const TRun holeStraight = StraightRows(hole);
+    const std::int64_t s0 =
+        std::clamp(std::max(outerStraight.X0, holeStraight.X0), rows.X0, rows.X1);
+    const std::int64_t s1 = std::clamp(std::min(outerStraight.X1, holeStraight.X1), s0, rows.X1);
+    StrokeRowsInBatches(outer, hole, rows.X0, s0, clip, sink);
+    const TRun o = RowRun(outer, s0);
+    if (s0 < s1 && !o.Empty()) {
+        PartsAround(o, RowRun(hole, s0), clip).EmitRows(s0, s1, sink);
+    }
+    StrokeRowsInBatches(outer, hole, s1, rows.X1, clip, sink);
+}
+
+// The interior is the fill eroded by a cross of arm `thickness`: what stays
+// when each row loses `thickness` pixels at both ends and is cut to the rows
+// within `thickness` above and below. For thickness 1 the outline is the thin
+// 8-connected border of the fill. Rows whose neighbours within `thickness`
+// are all straight are alike and go to the sink as one block.
+void RasterInside(const TRoundBox& fill, int thickness, TRect clip, TRowSink& sink) {
+    const TRun rows = RowRange(fill, clip);
+    if (rows.Empty()) {
+        return;
+    }
+    const int k = std::clamp(thickness, 1, kMaxThickness);
+    const TRun straight = StraightRows(fill);
+    const std::int64_t s0 = std::clamp(straight.X0 + k, rows.X0, rows.X1);
+    const std::int64_t s1 = std::clamp(straight.X1 - k, s0, rows.X1);
+    InsideRowsInBatches(fill, k, rows.X0, s0, clip, sink);
+    const TRun f = RowRun(fill, s0);
+    if (s0 < s1 && !f.Empty()) {
+        PartsAround(f, {f.X0 + k, f.X1 - k}, clip).EmitRows(s0, s1, sink);
+    }
+    InsideRowsInBatches(fill, k, s1, rows.X1, clip, sink);
 }

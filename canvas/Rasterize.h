@@ -35,6 +35,13 @@ class TRowSink {
   public:
     virtual void Row(std::int32_t y, std::span<const TInterval> outline,
                      std::span<const TInterval> interior) = 0;
+    // Rows [y0, y1), each covering the same pixels.
+    virtual void Rows(std::int32_t y0, std::int32_t y1, std::span<const TInterval> outline,
+                      std::span<const TInterval> interior) {
+        for (std::int32_t y = y0; y < y1; ++y) {
+            Row(y, outline, interior);
+        }
+    }
 
   protected:
     TRowSink() = default;

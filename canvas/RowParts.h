@@ -22,6 +22,12 @@ class TRowParts {
     void Outline(TRun run) { Add(run, OutlineRuns, OutlineCount); }
     void Interior(TRun run) { Add(run, InteriorRuns, InteriorCount); }
 
+    void EmitRows(std::int64_t y0, std::int64_t y1, TRowSink& sink) const {
+        if (OutlineCount + InteriorCount > 0) {
+            sink.Rows(static_cast<std::int32_t>(y0), static_cast<std::int32_t>(y1),
+                      {OutlineRuns.data(), OutlineCount}, {InteriorRuns.data(), InteriorCount});
+        }
+    }
     void Emit(std::int64_t y, TRowSink& sink) const {
         if (OutlineCount + InteriorCount > 0) {
             sink.Row(static_cast<std::int32_t>(y), {OutlineRuns.data(), OutlineCount},

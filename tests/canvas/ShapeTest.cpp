@@ -126,6 +126,24 @@ TEST(ShapeProperty, NotInvertsCoveredPixelsOnceAndTwiceRestores) {
     });
 }
 
+// Spans recorded from a call and applied later paint what the call paints.
+TEST(ShapeProperty, RecordedSpansPaintWhatTheCallDoes) {
+    ForEachCase([](const TCase& c, TGuardedSurface& page) {
+        const std::vector<TCover> cover = Coverage(c, page);
+        const std::vector<std::uint32_t> drawn = page.Pixels();
+        page.Fill(0xffffffffu);
+        TCanvas canvas = MakeCanvas(c, page, pmCopy, kPen, kBrush);
+        TSpanList spans;
+        canvas.BeginRecording(spans);
+        c.Shape->Draw(canvas);
+        canvas.EndRecording();
+        ASSERT_EQ(page.Pixels(), std::vector<std::uint32_t>(cover.size(), 0xffffffffu))
+            << "a recording painted";
+        canvas.ApplySpans(spans);
+        EXPECT_EQ(page.Pixels(), drawn);
+    });
+}
+
 TEST(ShapeProperty, XorUsesPenOnOutlineAndBrushOnInterior) {
     constexpr TColor pen = 0x00123456;
     constexpr TColor brush = 0x00a0b0c0;
