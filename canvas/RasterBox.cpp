@@ -100,7 +100,8 @@ TRun StraightRows(const TRoundBox& box) {
 }
 
 // A row whose outline is o (not empty) less hole, and whose interior is hole
-// cut to o.
+// cut to o. Inline, as GCC otherwise calls it once a row, which cost the thin
+// circle a third of its time.
 inline TRowParts PartsAround(TRun o, TRun hole, TRect clip) {
     const TRun h{std::max(hole.X0, o.X0), std::min(hole.X1, o.X1)};
     TRowParts parts(clip);
