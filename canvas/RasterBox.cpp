@@ -99,6 +99,13 @@ TRun StraightRows(const TRoundBox& box) {
     return {FirstPixelFrom(box.Y0 + box.Cb), EndPixelUpTo(box.Y1 - box.Cb)};
 }
 
+// The rows [from, to) cut to `rows`: empty, at a row of `rows`, where they
+// miss it, so that the rows before and after it stay in order.
+TRun CutTo(TRun rows, std::int64_t from, std::int64_t to) {
+    const std::int64_t first = std::clamp(from, rows.X0, rows.X1);
+    return {first, std::clamp(to, first, rows.X1)};
+}
+
 // A row whose outline is o (not empty) less hole, and whose interior is hole
 // cut to o. Inline, as GCC otherwise calls it once a row, which cost the thin
 // circle a third of its time.
@@ -181,15 +188,13 @@ void RasterStroke(const TRoundBox& outer, const TRoundBox& hole, TRect clip, TRo
     }
     const TRun outerStraight = StraightRows(outer);
     const TRun holeStraight = StraightRows(hole);
-    const std::int64_t s0 =
-        std::clamp(std::max(outerStraight.X0, holeStraight.X0), rows.X0, rows.X1);
-    const std::int64_t s1 = std::clamp(std::min(outerStraight.X1, holeStraight.X1), s0, rows.X1);
-    StrokeRowsInBatches(outer, hole, rows.X0, s0, clip, sink);
-    const TRun o = RowRun(outer, s0);
-    if (s0 < s1 && !o.Empty()) {
-        PartsAround(o, RowRun(hole, s0), clip).EmitRows(s0, s1, sink);
+    const TRun straight = CutTo(rows, std::max(outerStraight.X0, holeStraight.X0),
+                                std::min(outerStraight.X1, holeStraight.X1));
+    StrokeRowsInBatches(outer, hole, rows.X0, straight.X0, clip, sink);
+    if (const TRun o = straight.Empty() ? TRun{} : RowRun(outer, straight.X0); !o.Empty()) {
+        PartsAround(o, RowRun(hole, straight.X0), clip).EmitRows(straight.X0, straight.X1, sink);
     }
-    StrokeRowsInBatches(outer, hole, s1, rows.X1, clip, sink);
+    StrokeRowsInBatches(outer, hole, straight.X1, rows.X1, clip, sink);
 }
 
 // The interior is the fill eroded by a cross of arm `thickness`: what stays
@@ -203,13 +208,11 @@ void RasterInside(const TRoundBox& fill, int thickness, TRect clip, TRowSink& si
         return;
     }
     const int k = std::clamp(thickness, 1, kMaxThickness);
-    const TRun straight = StraightRows(fill);
-    const std::int64_t s0 = std::clamp(straight.X0 + k, rows.X0, rows.X1);
-    const std::int64_t s1 = std::clamp(straight.X1 - k, s0, rows.X1);
-    InsideRowsInBatches(fill, k, rows.X0, s0, clip, sink);
-    const TRun f = RowRun(fill, s0);
-    if (s0 < s1 && !f.Empty()) {
-        PartsAround(f, {f.X0 + k, f.X1 - k}, clip).EmitRows(s0, s1, sink);
+    const TRun fillStraight = StraightRows(fill);
+    const TRun straight = CutTo(rows, fillStraight.X0 + k, fillStraight.X1 - k);
+    InsideRowsInBatches(fill, k, rows.X0, straight.X0, clip, sink);
+    if (const TRun f = straight.Empty() ? TRun{} : RowRun(fill, straight.X0); !f.Empty()) {
+        PartsAround(f, {f.X0 + k, f.X1 - k}, clip).EmitRows(straight.X0, straight.X1, sink);
     }
-    InsideRowsInBatches(fill, k, s1, rows.X1, clip, sink);
+    InsideRowsInBatches(fill, k, straight.X1, rows.X1, clip, sink);
 }

@@ -129,16 +129,17 @@ TEST(ShapeProperty, NotInvertsCoveredPixelsOnceAndTwiceRestores) {
 // Spans recorded from a call and applied later paint what the call paints.
 TEST(ShapeProperty, RecordedSpansPaintWhatTheCallDoes) {
     ForEachCase([](const TCase& c, TGuardedSurface& page) {
-        const std::vector<TCover> cover = Coverage(c, page);
+        page.Fill(0xffffffffu);
+        const std::vector<std::uint32_t> blank = page.Pixels();
+        TCanvas canvas = MakeCanvas(c, page, pmCopy, kPen, kBrush);
+        c.Shape->Draw(canvas);
         const std::vector<std::uint32_t> drawn = page.Pixels();
         page.Fill(0xffffffffu);
-        TCanvas canvas = MakeCanvas(c, page, pmCopy, kPen, kBrush);
         TSpanList spans;
         canvas.BeginRecording(spans);
         c.Shape->Draw(canvas);
         canvas.EndRecording();
-        ASSERT_EQ(page.Pixels(), std::vector<std::uint32_t>(cover.size(), 0xffffffffu))
-            << "a recording painted";
+        ASSERT_EQ(page.Pixels(), blank) << "a recording painted";
         canvas.ApplySpans(spans);
         EXPECT_EQ(page.Pixels(), drawn);
     });
