@@ -23,9 +23,10 @@ struct TSegment {
     double SlabWidth = 0;
     double SlabTop = 0; // for a vertical segment: the rows of the slab
     double SlabBottom = 0;
-    // A vertical segment's pixels on a row that neither end disc reaches: the
-    // same on every such row, so worked out once.
-    TInterval Body{};
+    // Rows more than a pixel beyond both end discs and between the ends: there
+    // the capsule's row is the strip's alone.
+    std::int64_t StripFirst = 0;
+    std::int64_t StripEnd = 0;
 };
 
 struct TBounds {
@@ -82,10 +83,17 @@ void Prepare(TSegment& s, double radius) {
     s.SlabBottom = std::max(s.A.Y, s.B.Y);
 }
 
-// Whether the end disc round p reaches the line y.
-bool DiscReaches(TPointF p, double radius, double y) {
-    const double dy = y - p.Y;
-    return radius * radius - dy * dy >= 0.0;
+// On rows more than radius + 1 from both ends, neither disc reaches, and the
+// slab's sides cross the row more than a pixel outside the strip, so the
+// strip's bounds are what CapsuleRow would give, to the bit.
+void FindStripRows(TSegment& s, double radius) {
+    if (s.Horizontal) {
+        return;
+    }
+    const double first = std::floor(s.SlabTop + radius + 1.0) + 1.0;
+    const double end = std::ceil(s.SlabBottom - radius - 1.0);
+    s.StripFirst = std::max(static_cast<std::int64_t>(first), s.RowFirst);
+    s.StripEnd = std::min(static_cast<std::int64_t>(end), s.RowEnd);
 }
 
 // The centre-line extent [lo, hi] of the capsule on the horizontal line y:
@@ -158,14 +166,11 @@ std::vector<TSegment> MakeSegments(std::span<const TPointF> points, double radiu
             continue;
         }
         Prepare(s, radius);
-        if (s.Vertical && !s.Horizontal) {
-            // What CapsuleRow gives inside the slab when no disc reaches the row.
-            s.Body = RowPixels(s.A.X - s.StripHalf, s.A.X + s.StripHalf, clip);
-        }
         const double top = std::ceil(std::min(s.A.Y, s.B.Y) - radius);
         const double end = std::ceil(std::max(s.A.Y, s.B.Y) + radius);
         s.RowFirst = std::max<std::int64_t>(static_cast<std::int64_t>(top), clip.Top);
         s.RowEnd = std::min<std::int64_t>(static_cast<std::int64_t>(end), clip.Bottom);
+        FindStripRows(s, radius);
         if (s.RowFirst < s.RowEnd) {
             segments.push_back(s);
         }
@@ -228,11 +233,11 @@ void CollectRow(const std::vector<const TSegment*>& active, double radius, std::
     runs.clear();
     const auto row = static_cast<double>(y);
     for (const TSegment* s : active) {
-        TInterval r = s->Body;
-        const bool body = s->Vertical && !s->Horizontal && row >= s->SlabTop &&
-                          row <= s->SlabBottom && !DiscReaches(s->A, radius, row) &&
-                          !DiscReaches(s->B, radius, row);
-        if (!body) {
+        TInterval r;
+        if (y >= s->StripFirst && y < s->StripEnd) {
+            const double mid = s->A.X + (row - s->A.Y) * s->StripSlope;
+            r = RowPixels(mid - s->StripHalf, mid + s->StripHalf, clip);
+        } else {
             double lo = 0;
             double hi = 0;
             if (!CapsuleRow(*s, radius, row, lo, hi)) {

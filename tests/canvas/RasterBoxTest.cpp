@@ -13,6 +13,11 @@ constexpr int kSize = 40; // pixels each way; boxes reach past it on purpose
 
 enum TCover : std::uint8_t { cvNone, cvOutline, cvInterior };
 using TCoverage = std::vector<TCover>; // kSize * kSize, row by row
+constexpr std::size_t kPixels = std::size_t{kSize} * kSize;
+
+std::size_t At(int x, int y) {
+    return static_cast<std::size_t>(y) * kSize + static_cast<std::size_t>(x);
+}
 
 // Whether pixel (x, y)'s centre lies in the box, worked out directly.
 bool Inside(const TRoundBox& b, int x, int y) {
@@ -33,7 +38,7 @@ bool Inside(const TRoundBox& b, int x, int y) {
 // in order, with sorted runs inside the clip.
 class TCoverSink final : public TRowSink {
   public:
-    explicit TCoverSink(TRect clip) : Cover(kSize * kSize, cvNone), Clip(clip) {}
+    explicit TCoverSink(TRect clip) : Cover(kPixels, cvNone), Clip(clip) {}
 
     void Row(std::int32_t y, std::span<const TInterval> outline,
              std::span<const TInterval> interior) override {
@@ -51,7 +56,7 @@ class TCoverSink final : public TRowSink {
         for (const TInterval& r : runs) {
             EXPECT_TRUE(r.X0 >= Clip.Left && r.X0 < r.X1 && r.X1 <= Clip.Right) << "row " << y;
             for (int x = r.X0; x < r.X1 && y >= 0 && y < kSize; ++x) {
-                TCover& c = Cover[static_cast<std::size_t>(y * kSize + x)];
+                TCover& c = Cover[At(x, y)];
                 EXPECT_EQ(c, cvNone) << "pixel (" << x << ", " << y << ") twice";
                 c = as;
             }
@@ -63,10 +68,10 @@ class TCoverSink final : public TRowSink {
 };
 
 template <typename Rule> TCoverage Expected(TRect clip, Rule&& rule) {
-    TCoverage cover(kSize * kSize, cvNone);
+    TCoverage cover(kPixels, cvNone);
     for (int y = clip.Top; y < clip.Bottom; ++y) {
         for (int x = clip.Left; x < clip.Right; ++x) {
-            cover[static_cast<std::size_t>(y * kSize + x)] = rule(x, y);
+            cover[At(x, y)] = rule(x, y);
         }
     }
     return cover;
@@ -76,7 +81,7 @@ std::string Picture(const TCoverage& c) {
     std::string out;
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
-            out += " #o"[c[static_cast<std::size_t>(y * kSize + x)]];
+            out += " #o"[c[At(x, y)]];
         }
         out += '\n';
     }
