@@ -21,7 +21,7 @@ struct TSegment {
     double StripHalf = 0;
     double SlabSlope = 0; // slab: x = A.X - (y - A.Y) SlabSlope (+ SlabWidth)
     double SlabWidth = 0;
-    double SlabTop = 0; // for a vertical segment: the rows of the slab
+    double SlabTop = 0; // the rows between the ends
     double SlabBottom = 0;
     // Rows more than a pixel beyond both end discs and between the ends: there
     // the capsule's row is the strip's alone.
