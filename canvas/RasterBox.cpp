@@ -186,27 +186,11 @@ std::optional<std::int64_t> MirrorSum(const TRoundBox& a, const TRoundBox& b) {
     return sum / 4 - 1;
 }
 
-// Of the rows [first, end), those whose mirror rows (y + y' == sum) lie in
-// [savedFirst, savedFirst + saved.size()) repeat those rows' parts; the rows
-// before and after them are left to `rest`, in order.
-template <typename TRest>
-void RepeatMirrored(const TSavedRows& saved, std::int64_t savedFirst, std::int64_t sum,
-                    std::int64_t first, std::int64_t end, TRowSink& sink, TRest rest) {
-    const auto count = static_cast<std::int64_t>(saved.size());
-    const TRun mirrored = CutTo({first, end}, sum - savedFirst - count + 1, sum - savedFirst + 1);
-    rest(first, mirrored.X0);
-    for (std::int64_t y = mirrored.X0; y < mirrored.X1; ++y) {
-        saved[static_cast<std::size_t>(sum - y - savedFirst)].Emit(y, sink);
-    }
-    rest(mirrored.X1, end);
-}
-
 // Rows [first, end) of the stroke, worked out a batch at a time before any is
 // painted, so that the square roots of neighbouring rows overlap instead of
 // waiting on each other.
 void StrokeRowsInBatches(const TRoundBox& outer, const TRoundBox& hole, std::int64_t first,
-                         std::int64_t end, TRect clip, TRowSink& sink,
-                         TSavedRows* saved = nullptr) {
+                         std::int64_t end, TRect clip, TRowSink& sink, TSavedRows* saved) {
     constexpr std::int64_t kBatch = 32;
     std::array<TRun, kBatch> outerRuns;
     std::array<TRun, kBatch> holeRuns;
@@ -229,7 +213,7 @@ void StrokeRowsInBatches(const TRoundBox& outer, const TRoundBox& hole, std::int
 // Rows [first, end) of the fill's inside pen of thickness k, worked out a
 // batch at a time with k rows of margin above and below.
 void InsideRowsInBatches(const TRoundBox& fill, int k, std::int64_t first, std::int64_t end,
-                         TRect clip, TRowSink& sink, TSavedRows* saved = nullptr) {
+                         TRect clip, TRowSink& sink, TSavedRows* saved) {
     constexpr std::int64_t kBatch = 32;
     std::array<TRun, kBatch + std::int64_t{2} * kMaxThickness> runs;
     for (; first < end; first += kBatch) {
@@ -263,6 +247,42 @@ void InsideRowsInBatches(const TRoundBox& fill, int k, std::int64_t first, std::
     }
 }
 
+// Of the rows [first, end), those whose mirror rows (y + y' == sum) lie in
+// [savedFirst, savedFirst + saved.size()) repeat those rows' parts; the rows
+// before and after them are left to `rest`, in order.
+template <typename TRest>
+void RepeatMirrored(const TSavedRows& saved, std::int64_t savedFirst, std::int64_t sum,
+                    std::int64_t first, std::int64_t end, TRowSink& sink, TRest rest) {
+    const auto count = static_cast<std::int64_t>(saved.size());
+    const TRun mirrored = CutTo({first, end}, sum - savedFirst - count + 1, sum - savedFirst + 1);
+    rest(first, mirrored.X0);
+    for (std::int64_t y = mirrored.X0; y < mirrored.X1; ++y) {
+        saved[static_cast<std::size_t>(sum - y - savedFirst)].Emit(y, sink);
+    }
+    rest(mirrored.X1, end);
+}
+
+// A shape's rows, top to bottom: the rows above `straight` by batches(first,
+// end, saved), kept where there is a mirror; the block of alike rows
+// `straight` by block(); the rows below, repeated from their mirrors above
+// where they have one.
+template <typename TBatches, typename TBlock>
+void EmitAroundBlock(TRun rows, TRun straight, std::optional<std::int64_t> mirror, TRowSink& sink,
+                     TBatches batches, TBlock block) {
+    thread_local TSavedRows saved;
+    saved.clear();
+    batches(rows.X0, straight.X0, mirror ? &saved : nullptr);
+    if (!straight.Empty()) {
+        block();
+    }
+    const auto rest = [&](std::int64_t from, std::int64_t to) { batches(from, to, nullptr); };
+    if (mirror) {
+        RepeatMirrored(saved, rows.X0, *mirror, straight.X1, rows.X1, sink, rest);
+    } else {
+        rest(straight.X1, rows.X1);
+    }
+}
+
 } // namespace
 
 // The rows where neither box is at a corner (the sides of a rectangle, most
@@ -277,21 +297,17 @@ void RasterStroke(const TRoundBox& outer, const TRoundBox& hole, TRect clip, TRo
     const TRun holeStraight = StraightRows(hole);
     const TRun straight = CutTo(rows, std::max(outerStraight.X0, holeStraight.X0),
                                 std::min(outerStraight.X1, holeStraight.X1));
-    const std::optional<std::int64_t> mirror = MirrorSum(outer, hole);
-    thread_local TSavedRows saved;
-    saved.clear();
-    StrokeRowsInBatches(outer, hole, rows.X0, straight.X0, clip, sink, mirror ? &saved : nullptr);
-    if (const TRun o = straight.Empty() ? TRun{} : RowRun(outer, straight.X0); !o.Empty()) {
-        PartsAround(o, RowRun(hole, straight.X0), clip).EmitRows(straight.X0, straight.X1, sink);
-    }
-    const auto rest = [&](std::int64_t from, std::int64_t to) {
-        StrokeRowsInBatches(outer, hole, from, to, clip, sink);
-    };
-    if (mirror) {
-        RepeatMirrored(saved, rows.X0, *mirror, straight.X1, rows.X1, sink, rest);
-    } else {
-        rest(straight.X1, rows.X1);
-    }
+    EmitAroundBlock(
+        rows, straight, MirrorSum(outer, hole), sink,
+        [&](std::int64_t from, std::int64_t to, TSavedRows* saved) {
+            StrokeRowsInBatches(outer, hole, from, to, clip, sink, saved);
+        },
+        [&] {
+            if (const TRun o = RowRun(outer, straight.X0); !o.Empty()) {
+                PartsAround(o, RowRun(hole, straight.X0), clip)
+                    .EmitRows(straight.X0, straight.X1, sink);
+            }
+        });
 }
 
 // The interior is the fill eroded by a cross of arm `thickness`: what stays
@@ -308,19 +324,14 @@ void RasterInside(const TRoundBox& fill, int thickness, TRect clip, TRowSink& si
     const int k = std::clamp(thickness, 1, kMaxThickness);
     const TRun fillStraight = StraightRows(fill);
     const TRun straight = CutTo(rows, fillStraight.X0 + k, fillStraight.X1 - k);
-    const std::optional<std::int64_t> mirror = MirrorSum(fill, fill);
-    thread_local TSavedRows saved;
-    saved.clear();
-    InsideRowsInBatches(fill, k, rows.X0, straight.X0, clip, sink, mirror ? &saved : nullptr);
-    if (const TRun f = straight.Empty() ? TRun{} : RowRun(fill, straight.X0); !f.Empty()) {
-        PartsAround(f, {f.X0 + k, f.X1 - k}, clip).EmitRows(straight.X0, straight.X1, sink);
-    }
-    const auto rest = [&](std::int64_t from, std::int64_t to) {
-        InsideRowsInBatches(fill, k, from, to, clip, sink);
-    };
-    if (mirror) {
-        RepeatMirrored(saved, rows.X0, *mirror, straight.X1, rows.X1, sink, rest);
-    } else {
-        rest(straight.X1, rows.X1);
-    }
+    EmitAroundBlock(
+        rows, straight, MirrorSum(fill, fill), sink,
+        [&](std::int64_t from, std::int64_t to, TSavedRows* saved) {
+            InsideRowsInBatches(fill, k, from, to, clip, sink, saved);
+        },
+        [&] {
+            if (const TRun f = RowRun(fill, straight.X0); !f.Empty()) {
+                PartsAround(f, {f.X0 + k, f.X1 - k}, clip).EmitRows(straight.X0, straight.X1, sink);
+            }
+        });
 }
