@@ -1,3 +1,5 @@
+// The rows' runner, the same for every front end: the steps, the settling
+// between them, and the checks.
 #include "FrontEnd.h"
 
 #include <cctype>

@@ -80,15 +80,8 @@ def press(page, stroke):
         key_code, text = ord(upper), key
     if ctrl:
         text = None
-    modifiers = (2 if ctrl else 0) | (8 if shift else 0)
-    down = {"type": "keyDown" if text else "rawKeyDown", "key": key, "code": code,
-            "windowsVirtualKeyCode": key_code, "modifiers": modifiers}
-    if text:
-        down["text"] = text
-    page.send("Input.dispatchKeyEvent", down)
-    page.send("Input.dispatchKeyEvent", {"type": "keyUp", "key": key, "code": code,
-                                          "windowsVirtualKeyCode": key_code,
-                                          "modifiers": modifiers})
+    browser_test.dispatch_key(page, key, code, key_code, (2 if ctrl else 0) | (8 if shift else 0),
+                              text)
 
 
 def do(page, step):
