@@ -62,6 +62,7 @@ void TPaintCycle::ShowWholePage() {
 // Only the tiles that changed are copied, so a ring's tick copies about the
 // ring, not its bounding box.
 void TPaintCycle::FlushToScreen() {
+    ++Flushes;
     const std::vector<TRect> changed = Canvas.TakeDamage();
     for (const TRect& d : changed) {
         CopyClipped(d);

@@ -38,6 +38,8 @@ class TPaintCycle {
     void ProcessPendingPaint();
     // Copies what the canvas changed since the last call to the screen.
     void FlushToScreen();
+    // How often FlushToScreen has run: the tests hold each event to one.
+    [[nodiscard]] int FlushCount() const { return Flushes; }
     // Whether the page is still changing by itself: a paint is pending or one
     // of the form's timers runs. Assistive technology hears it as busy.
     [[nodiscard]] bool Drawing() const { return Pending || TimersRunning(); }
@@ -81,4 +83,5 @@ class TPaintCycle {
     bool Pending = false;
     bool Posted = false;
     bool SizeKnown = false;
+    int Flushes = 0;
 };

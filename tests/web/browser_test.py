@@ -163,7 +163,11 @@ SAME_PAGE = {
 
 
 def press_key(page, name):
-    key, code, key_code, modifiers, text = KEYS[name]
+    dispatch_key(page, *KEYS[name])
+
+
+def dispatch_key(page, key, code, key_code, modifiers, text):
+    """A key down and up; `text` is what the key types, None for none."""
     down = {"type": "keyDown" if text else "rawKeyDown", "key": key, "code": code,
             "windowsVirtualKeyCode": key_code, "modifiers": modifiers}
     if text:
