@@ -21,10 +21,10 @@ int main(int argc, char** argv) {
     // The toolkit's own options (-platform, -stylesheet, -reverse ...) are not
     // ours to honour: the application object sees only the program's name.
     char fallbackName[] = "lumigram";
-    char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
-    int qtArgc = 1;
+    char* programArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
+    int programArgc = 1;
     BeginStartupGuard();
-    TApplication application(qtArgc, qtArgv);
+    TApplication application(programArgc, programArgv);
     CheckDisplayDepth();
     try {
         application.Initialize();

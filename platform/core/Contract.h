@@ -1,9 +1,11 @@
 #pragma once
 
 // What the form (ComboUnit/) and the program (app/) ask of a front end, in
-// one place. Each front end compiles this against its own headers (its
-// Contract.cpp), so one that lacks a member, or has it with another
-// signature, fails its own build here, with the member named in the message.
+// one place. Every front end, the headless one too, compiles this against its
+// own headers (contract/CheckContract.cpp, added to its layer by
+// lumigram_check_contract in platform/core/CMakeLists.txt), so one that lacks
+// a member, or has it with another signature, fails its own build here, with
+// the member named in the message.
 // The paint cycle, the timer rules and the recording rules are the core's own
 // classes; a front end derives from them and fills in their primitives.
 #include "canvas/Canvas.h"
@@ -17,6 +19,7 @@
 #include "platform/Startup.h"
 #include "platform/Timer.h"
 #include "platform/core/FormTypes.h"
+#include "platform/core/KeyRouter.h"
 #include "platform/core/PaintCycle.h"
 #include "platform/core/PanelFocus.h"
 #include "platform/core/RecordingRules.h"
@@ -27,6 +30,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace contract {
 
@@ -107,6 +111,16 @@ static_assert(std::same_as<decltype(TForm::PageDescription), std::function<std::
 static_assert(
     requires(TForm & f, std::function<void()> h) { f.BindKey("Ctrl+S", h); },
     "TForm::BindKey(const char*, std::function<void()>)");
+static_assert(
+    requires(const TForm& f) {
+        { f.KeyBindings() } -> std::same_as<const std::vector<TKeyBinding>&>;
+    },
+    "TForm::KeyBindings() const -> const std::vector<TKeyBinding>&");
+static_assert(
+    requires(const TForm& f) {
+        { f.Busy() } -> std::same_as<bool>;
+    },
+    "TForm::Busy() const -> bool");
 
 static_assert(
     requires(TForm & f, TRecordingMark m) { f.SetRecordingMark(m); },

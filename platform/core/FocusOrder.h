@@ -43,12 +43,16 @@ template <class Control, class IsAncestor>
 
 enum class TFocusStep { Next, Previous };
 
-// Where a step of the focus goes in a non-empty `order`: the control after
-// (or before) the focused one, wrapping round; from a control outside the
-// order, such as the form itself, the first (or last).
+// Where a step of the focus goes in `order`: the control after (or before)
+// the focused one, wrapping round; from a control outside the order, such as
+// the form itself, the first (or last); null, for the form itself, when the
+// order is empty.
 template <class Control>
 [[nodiscard]] Control* FocusStepTarget(const std::vector<Control*>& order, const void* focused,
                                        TFocusStep step) {
+    if (order.empty()) {
+        return nullptr;
+    }
     const auto n = static_cast<std::ptrdiff_t>(order.size());
     const auto at = std::find(order.begin(), order.end(), focused) - order.begin();
     const bool next = step == TFocusStep::Next;

@@ -50,6 +50,7 @@ void TPaintCycle::ProcessPendingPaint() {
 }
 
 void TPaintCycle::ShowWholePage() {
+    WholeDue = false;
     Canvas.TakeDirty();
     const TSurface& s = Canvas.Surface();
     const TRect whole{0, 0, s.Width, s.Height};
@@ -63,6 +64,10 @@ void TPaintCycle::ShowWholePage() {
 // ring, not its bounding box.
 void TPaintCycle::FlushToScreen() {
     ++Flushes;
+    if (WholeDue && !Pending) {
+        ShowWholePage();
+        return;
+    }
     const std::vector<TRect> changed = Canvas.TakeDamage();
     for (const TRect& d : changed) {
         CopyClipped(d);
@@ -80,6 +85,12 @@ void TPaintCycle::AttachPage(const TSurface& page, int scale) {
     Canvas.SetScale(scale);
     ErasePage({});
     SizeKnown = true;
+}
+
+void TPaintCycle::EventEnded() {
+    FixHiddenFocus();
+    DescribePage();
+    FlushToScreen();
 }
 
 // Through the canvas's own view of the buffer, which is the only one a front

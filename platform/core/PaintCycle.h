@@ -36,13 +36,21 @@ class TPaintCycle {
     [[nodiscard]] bool PaintPending() const { return Pending; }
     // Runs the pending paint now, as the event loop does before a tick.
     void ProcessPendingPaint();
-    // Copies what the canvas changed since the last call to the screen.
+    // Copies what the canvas changed since the last call to the screen, or
+    // the whole page when that is due.
     void FlushToScreen();
     // How often FlushToScreen has run: the tests hold each event to one.
     [[nodiscard]] int FlushCount() const { return Flushes; }
+    // The end of every event, on every front end, and the only flush of one:
+    // a control hidden with the focus hands it to the form, the page's words
+    // follow, and what the handler drew reaches the screen.
+    void EventEnded();
     // Whether the page is still changing by itself: a paint is pending or one
     // of the form's timers runs. Assistive technology hears it as busy.
-    [[nodiscard]] bool Drawing() const { return Pending || TimersRunning(); }
+    [[nodiscard]] bool Busy() const { return Pending || TimersRunning(); }
+    // Tells assistive technology what changed of the page's words and busy
+    // state; nothing by default.
+    virtual void DescribePage() {}
     [[nodiscard]] int PageScale() const { return Canvas.Scale(); }
     // Hears of every flush to the screen and of every new page; none by
     // default.
@@ -58,6 +66,9 @@ class TPaintCycle {
     void ErasePage(TRect keep);
     // Copies the whole page to the screen, so what changed is moot.
     void ShowWholePage();
+    // The whole page is shown at the next flush, unless a paint pending by
+    // then shows it first: a new page is copied to the screen once.
+    void ShowWholePageLater() { WholeDue = true; }
     [[nodiscard]] bool HasPage() const { return SizeKnown; }
 
     // The client rectangle that the paint handler paints over in full, so
@@ -74,6 +85,7 @@ class TPaintCycle {
     [[nodiscard]] virtual bool PaintHeld() const { return false; }
     virtual void PaintStarts() {}
     virtual void PageColorChanged(TColor /*c*/) {}
+    virtual void FixHiddenFocus() {}
 
   private:
     void CopyClipped(TRect device);
@@ -84,4 +96,5 @@ class TPaintCycle {
     bool Posted = false;
     bool SizeKnown = false;
     int Flushes = 0;
+    bool WholeDue = false;
 };

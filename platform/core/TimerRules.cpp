@@ -27,7 +27,4 @@ void TTimerRules::Tick() {
         Owner->ProcessPendingPaint();
     }
     RunHandler();
-    if (Owner != nullptr) {
-        Owner->FlushToScreen();
-    }
 }

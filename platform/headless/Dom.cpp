@@ -136,12 +136,6 @@ void StopTimer(int handle) {
     }
 }
 
-void BindKey(const char* keys, int index) {
-    if (THeadlessPage* page = Page()) {
-        page->BindKey(Text(keys), index);
-    }
-}
-
 void SetAttribute(int id, const char* name, const char* value) {
     if (THeadlessPage* page = Page()) {
         page->SetAttribute(id, Text(name), Text(value));

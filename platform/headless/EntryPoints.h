@@ -6,10 +6,7 @@ extern "C" {
 void lumigram_viewport(int width, int height, double devicePixelRatio);
 void lumigram_mouse_down(int button, int shift, int x, int y);
 void lumigram_click(int id);
-void lumigram_press(int id);
-void lumigram_focus_step(int next);
-void lumigram_page_arrow(int arrow, int shift);
-void lumigram_key(int index);
+int lumigram_key_event(const char* key, int down, int shift, int repeat);
 void lumigram_tick(int id);
 void lumigram_paint_cycle();
 int lumigram_busy();

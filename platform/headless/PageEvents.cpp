@@ -5,7 +5,6 @@
 #include "platform/HeadlessPage.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 
 namespace {
@@ -13,36 +12,6 @@ namespace {
 // Microtasks that post more microtasks run in the same drain; a program that
 // posted them for ever would hang the browser, and stops the page here.
 constexpr int MaxMicrotasks = 1000;
-
-// Tab, Shift+Tab and the arrows walk the form's order: 1 on, 0 back; -1 for
-// any other key.
-int WalkStep(std::string_view key, bool shift) {
-    if (key == "Tab") {
-        return shift ? 0 : 1;
-    }
-    if (key == "ArrowRight" || key == "ArrowDown") {
-        return 1;
-    }
-    if (key == "ArrowLeft" || key == "ArrowUp") {
-        return 0;
-    }
-    return -1;
-}
-
-// The arrows on the focused canvas: 0 left, 1 right, 2 up, 3 down; -1 for any
-// other key.
-int PageArrow(std::string_view key) {
-    constexpr std::string_view Arrows[] = {"ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown"};
-    const auto* at = std::find(std::begin(Arrows), std::end(Arrows), key);
-    return at != std::end(Arrows) ? static_cast<int>(at - std::begin(Arrows)) : -1;
-}
-
-std::string Lowered(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
 
 } // namespace
 
@@ -107,30 +76,23 @@ void THeadlessPage::Click(int id) {
     ClickAt(middle(at.X, e->Box.Left, e->Box.Right), middle(at.Y, e->Box.Top, e->Box.Bottom));
 }
 
+// As the page script does: the key goes down and comes up, each to the
+// program as it came; a key held down repeats its going down.
 void THeadlessPage::Key(std::string_view key, TKeyModifier modifiers) {
+    HoldKey(key, 0, modifiers);
+}
+
+void THeadlessPage::HoldKey(std::string_view key, int repeats, TKeyModifier modifiers) {
     if (!Record.Started) {
         return;
     }
-    const bool ctrl = (modifiers & kmCtrl) != 0;
-    const bool shift = (modifiers & kmShift) != 0;
-    const bool alt = (modifiers & kmAlt) != 0;
-    const int walk = WalkStep(key, shift);
-    const bool onCanvas = Focused != 0 && Focused == CanvasControl;
-    if (const int arrow = PageArrow(key); arrow >= 0 && onCanvas && !ctrl && !alt) {
-        lumigram_page_arrow(arrow, shift ? 1 : 0);
-    } else if (walk >= 0 && !ctrl && !alt) {
-        lumigram_focus_step(walk);
-    } else if ((key == " " || key == "Enter") && Focused > 0 && !ctrl && !alt) {
-        lumigram_press(Focused);
-    } else if (!alt) {
-        const std::string lowered = Lowered(key);
-        const auto bound = std::find_if(Keys.begin(), Keys.end(), [&](const TPageKey& k) {
-            return k.Ctrl == ctrl && k.Shift == shift && k.Key == lowered;
-        });
-        if (bound != Keys.end()) {
-            lumigram_key(bound->Index);
-        }
+    const std::string name(key);
+    const int shift = static_cast<int>(modifiers);
+    for (int repeat = 0; repeat <= repeats; ++repeat) {
+        lumigram_key_event(name.c_str(), 1, shift, repeat > 0 ? 1 : 0);
+        EndTask();
     }
+    lumigram_key_event(name.c_str(), 0, shift, 0);
     EndTask();
 }
 
@@ -159,19 +121,4 @@ void THeadlessPage::ClearInterval(int handle) {
 bool THeadlessPage::TimerRunning(int timerId) const {
     return std::any_of(Intervals.begin(), Intervals.end(),
                        [timerId](const TPageTimer& t) { return t.TimerId == timerId; });
-}
-
-void THeadlessPage::BindKey(std::string_view portable, int index) {
-    TPageKey key;
-    key.Index = index;
-    std::string_view rest = portable;
-    for (auto plus = rest.find('+'); plus != std::string_view::npos && plus + 1 < rest.size();
-         plus = rest.find('+')) {
-        const std::string_view part = rest.substr(0, plus);
-        key.Ctrl = key.Ctrl || part == "Ctrl";
-        key.Shift = key.Shift || part == "Shift";
-        rest.remove_prefix(plus + 1);
-    }
-    key.Key = Lowered(rest);
-    Keys.push_back(std::move(key));
 }

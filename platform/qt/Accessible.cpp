@@ -29,7 +29,7 @@ class TPageAccessible : public QAccessibleWidget {
         s.invisible = form == nullptr || !form->isVisible() || form->isMinimized();
         s.offscreen = s.invisible;
         s.readOnly = true;
-        s.busy = form != nullptr && form->Drawing();
+        s.busy = form != nullptr && form->Busy();
         return s;
     }
     [[nodiscard]] QStringList actionNames() const override {
@@ -154,22 +154,17 @@ void TForm::DescribePage() {
     if (PageStop == nullptr) {
         return;
     }
-    const bool busy = Drawing();
-    if (busy != PageBusy) {
-        PageBusy = busy;
-        QAccessible::State changed;
-        changed.busy = true;
-        QAccessibleStateChangeEvent event(PageStop, changed);
-        QAccessible::updateAccessibility(&event);
-    }
-    if (!PageDescription) {
-        return;
-    }
-    const QString words = QString::fromStdString(PageDescription());
-    if (words != PageWords) {
-        PageWords = words;
-        QAccessibleEvent event(PageStop, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-        emit pageWordsChanged(words);
-    }
+    Words.Follow(
+        Busy(), PageDescription,
+        [this](bool /*busy*/) {
+            QAccessible::State changed;
+            changed.busy = true;
+            QAccessibleStateChangeEvent event(PageStop, changed);
+            QAccessible::updateAccessibility(&event);
+        },
+        [this](const std::string& words) {
+            QAccessibleEvent event(PageStop, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&event);
+            emit pageWordsChanged(QString::fromStdString(words));
+        });
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Form.h"
 #include "platform/Hints.h"
+#include "platform/KeyEvents.h"
 #include "platform/Startup.h"
 #include "platform/Trace.h"
 #include "platform/core/EventGuard.h"
@@ -20,6 +21,22 @@ TForm* FormOf(const QObject* receiver) {
         }
     }
     return nullptr;
+}
+
+// A key for a control of the form (or the form itself) goes to the core's
+// routing first; what it does not keep goes on to the toolkit.
+bool RoutedKey(TForm* form, QObject* receiver, QEvent* event) {
+    if (form == nullptr ||
+        (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)) {
+        return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (widget == nullptr) {
+        return false;
+    }
+    std::string name;
+    const TKeyEvent key = PortableKey(*static_cast<QKeyEvent*>(event), name);
+    return form->KeyEvent(*widget, key);
 }
 
 } // namespace
@@ -67,17 +84,19 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     bool handled = false;
     // Looked up before: the event may delete its receiver.
     const QPointer<TForm> form = FormOf(receiver);
-    DeliverEvent([&] { handled = QApplication::notify(receiver, event); },
-                 [this](const std::exception& e) { ShowException(e); },
-                 // Drawing done by the handler reaches the screen now, and only
-                 // what changed; a screen reader hears what it changed.
-                 [this, &form] {
-                     if (Main != nullptr) {
-                         Main->FlushToScreen();
-                     }
-                     if (form != nullptr) {
-                         form->DescribePage();
-                     }
-                 });
+    DeliverEvent(
+        [&] {
+            handled = RoutedKey(form, receiver, event) || QApplication::notify(receiver, event);
+        },
+        [this](const std::exception& e) { ShowException(e); },
+        // The form's end of the event; an event for none of its controls
+        // still shows what it drew.
+        [this, &form] {
+            if (form != nullptr) {
+                form->EventEnded();
+            } else if (Main != nullptr) {
+                Main->FlushToScreen();
+            }
+        });
     return handled;
 }

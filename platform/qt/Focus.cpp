@@ -1,4 +1,4 @@
-// Keyboard focus: which keys press a control, the focus mark, and the order
+// Keyboard focus: the focus mark, and the order
 // in which Tab walks the controls.
 #include "platform/Focus.h"
 
@@ -6,18 +6,6 @@
 
 #include <QPainter>
 #include <QWidget>
-
-bool IsPressKey(const QKeyEvent& event) {
-    switch (event.key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Select:
-        return true;
-    default:
-        return false;
-    }
-}
 
 void DrawFocusMark(QPainter& p, const QWidget& control) {
     if (!control.hasFocus()) {
@@ -47,11 +35,6 @@ bool KeyboardReachable(const QWidget& control, const QWidget& window) {
     }
     const QWidget* hit = window.childAt(centre);
     return hit == &control || control.isAncestorOf(hit);
-}
-
-bool PressesControl(const QKeyEvent& event, const QWidget& control) {
-    return IsPressKey(event) && !event.isAutoRepeat() &&
-           KeyboardReachable(control, *control.window());
 }
 
 std::vector<QWidget*> ReadingOrder(const std::vector<QWidget*>& controls, const QWidget& window) {

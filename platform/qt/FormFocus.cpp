@@ -6,7 +6,6 @@
 #include "platform/PageControl.h"
 #include "platform/core/FocusOrder.h"
 
-#include <QKeyEvent>
 #include <algorithm>
 
 namespace {
@@ -39,7 +38,8 @@ std::vector<QWidget*> TForm::FocusOrder() const {
     return order;
 }
 
-// Also runs when the control with the focus is hidden: the focus then goes
+// Also runs when the control with the focus is hidden (Qt's own end of a
+// hidden focus, so the form needs no FixHiddenFocus): the focus then goes
 // back to the form, as before the first Tab, so the next Space presses
 // nothing that the user did not choose.
 bool TForm::focusNextPrevChild(bool next) {
@@ -48,15 +48,17 @@ bool TForm::focusNextPrevChild(bool next) {
         setFocus(Qt::OtherFocusReason);
         return true;
     }
-    const std::vector<QWidget*> order = FocusOrder();
-    if (order.empty()) {
-        setFocus(Qt::OtherFocusReason);
-        return true;
-    }
-    const TFocusStep step = next ? TFocusStep::Next : TFocusStep::Previous;
-    FocusStepTarget(order, focused, step)
-        ->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    FocusStep(next ? TFocusStep::Next : TFocusStep::Previous);
     return true;
+}
+
+void TForm::FocusStep(TFocusStep step) {
+    QWidget* target = FocusStepTarget(FocusOrder(), focusWidget(), step);
+    if (target == nullptr) {
+        setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    target->setFocus(step == TFocusStep::Next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 bool TForm::HasFocusIn(const QWidget* area) const {
@@ -96,19 +98,4 @@ bool TForm::ControlFocused() const {
 
 bool TForm::KeyboardReaches(const QWidget& control) const {
     return KeyboardReachable(control, *this);
-}
-
-void TForm::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        focusNextPrevChild(false);
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        focusNextPrevChild(true);
-        break;
-    default:
-        QWidget::keyPressEvent(event);
-    }
 }

@@ -21,16 +21,6 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-void TLabel::keyPressEvent(QKeyEvent* event) {
-    if (!IsPressKey(*event)) {
-        QLabel::keyPressEvent(event);
-        return;
-    }
-    if (PressesControl(*event, *this)) {
-        Click();
-    }
-}
-
 void TLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     QPainter p(this);

@@ -3,31 +3,7 @@
 #include "platform/Focus.h"
 #include "platform/Form.h"
 
-#include <QKeyEvent>
 #include <QPainter>
-#include <optional>
-
-namespace {
-
-std::optional<TArrow> ArrowOf(const QKeyEvent& event) {
-    if ((event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
-        return std::nullopt;
-    }
-    switch (event.key()) {
-    case Qt::Key_Left:
-        return TArrow::Left;
-    case Qt::Key_Right:
-        return TArrow::Right;
-    case Qt::Key_Up:
-        return TArrow::Up;
-    case Qt::Key_Down:
-        return TArrow::Down;
-    default:
-        return std::nullopt;
-    }
-}
-
-} // namespace
 
 TPageControl::TPageControl(TForm* form) : QWidget(form), Form(form) {
     setObjectName(QStringLiteral("page"));
@@ -52,22 +28,10 @@ void TPageControl::Press() {
     Form->PressPage(Cross.At());
 }
 
-// A page the keyboard can no longer reach (a panel covers it, the window
-// shrank) lets the arrows walk the focus on, off it.
-void TPageControl::keyPressEvent(QKeyEvent* event) {
-    const std::optional<TArrow> arrow = ArrowOf(*event);
-    if (arrow && KeyboardReachable(*this, *window())) {
-        UpdateCross();
-        const bool shift = (event->modifiers() & Qt::ShiftModifier) != 0;
-        Cross.Move(*arrow, shift ? TCrossStride::Ten : TCrossStride::Pixel);
-        UpdateCross();
-        return;
-    }
-    if (PressesControl(*event, *this)) {
-        Press();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+void TPageControl::Move(TArrow arrow, TCrossStride stride) {
+    UpdateCross();
+    Cross.Move(arrow, stride);
+    UpdateCross();
 }
 
 QRect TPageControl::CrossArea() const {

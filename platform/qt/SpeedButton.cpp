@@ -4,6 +4,7 @@
 #include "platform/Focus.h"
 #include "platform/Glyphs.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -125,20 +126,12 @@ void TSpeedButton::paintEvent(QPaintEvent* /*event*/) {
     DrawFocusMark(p, *this);
 }
 
-// The press keys click at once; every other key goes on to the form, which
-// walks the focus with the arrows.
+// The core routes the keys (the form's KeyEvent): the button's own handling
+// of Space would press it a second time, on the release.
 void TSpeedButton::keyPressEvent(QKeyEvent* event) {
-    if (!IsPressKey(*event)) {
-        event->ignore();
-        return;
-    }
-    if (PressesControl(*event, *this)) {
-        click();
-    }
+    event->ignore();
 }
 
 void TSpeedButton::keyReleaseEvent(QKeyEvent* event) {
-    if (!IsPressKey(*event)) {
-        event->ignore();
-    }
+    event->ignore();
 }

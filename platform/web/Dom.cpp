@@ -34,7 +34,6 @@ EM_JS(int, dom_start_timer, (int id, int ms), {
     return LumigramClock.start(ms, function() { _lumigram_tick(id); });
 });
 EM_JS(void, dom_stop_timer, (int handle), { LumigramClock.stop(handle); });
-EM_JS(void, dom_bind_key, (const char* keys, int index), { LumigramDom.bindKey(UTF8ToString(keys), index); });
 EM_JS(void, dom_set_attribute, (int id, const char* name, const char* value), {
     LumigramDom.setAttribute(id, UTF8ToString(name), UTF8ToString(value));
 });
@@ -117,9 +116,6 @@ int StartTimer(int id, int ms) {
 }
 void StopTimer(int handle) {
     dom_stop_timer(handle);
-}
-void BindKey(const char* keys, int index) {
-    dom_bind_key(keys, index);
 }
 void SetAttribute(int id, const char* name, const char* value) {
     dom_set_attribute(id, name, value);

@@ -28,8 +28,6 @@ void PostPaintCycle();
 int StartTimer(int id, int ms);
 void StopTimer(int handle);
 
-// Binds a key in the portable form "Ctrl+S" to key handler `index`.
-void BindKey(const char* keys, int index);
 void SetAttribute(int id, const char* name, const char* value);
 // The page's words, on the canvas and in the live region that a screen
 // reader announces when they change.

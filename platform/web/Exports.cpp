@@ -27,7 +27,7 @@ template <class Handler> void Deliver(Handler&& handler) {
                  [](const std::exception& e) { TApplication::Instance()->ShowException(e); },
                  [] {
                      if (TForm* still = MainForm()) {
-                         still->EventDone();
+                         still->EventEnded();
                      }
                  });
 }
@@ -52,36 +52,16 @@ EMSCRIPTEN_KEEPALIVE void lumigram_click(int id) {
     });
 }
 
-EMSCRIPTEN_KEEPALIVE void lumigram_press(int id) {
-    Deliver([id](TForm& form) {
-        if (TControl* control = TControl::ById(id)) {
-            form.PressControl(*control);
-        }
-    });
-}
-
-EMSCRIPTEN_KEEPALIVE void lumigram_focus_step(int next) {
-    Deliver([next](TForm& form) { form.FocusStep(next != 0); });
-}
-
-// An arrow on the page: 0 left, 1 right, 2 up, 3 down; Shift moves ten. On a
-// page the keyboard can no longer reach it walks the focus, as elsewhere.
-EMSCRIPTEN_KEEPALIVE void lumigram_page_arrow(int arrow, int shift) {
-    Deliver([arrow, shift](TForm& form) {
-        if (arrow < 0 || arrow > 3) {
-            return;
-        }
-        const auto a = static_cast<TArrow>(arrow);
-        if (!form.PageControl().KeyboardReachable()) {
-            form.FocusStep(a == TArrow::Right || a == TArrow::Down);
-            return;
-        }
-        form.PageControl().Move(a, shift != 0 ? TCrossStride::Ten : TCrossStride::Pixel);
-    });
-}
-
-EMSCRIPTEN_KEEPALIVE void lumigram_key(int index) {
-    Deliver([index](TForm& form) { form.KeyPressed(index); });
+// A key going down (1) or up (0) as the page heard it: its KeyboardEvent.key,
+// the modifiers (1 Shift, 2 Ctrl, 4 Alt, 8 Meta) and whether it is held down;
+// 1 when the page is to prevent the browser's default.
+EMSCRIPTEN_KEEPALIVE int lumigram_key_event(const char* key, int down, int shift, int repeat) {
+    bool consumed = false;
+    const TKeyEvent event{key != nullptr ? key : "", down != 0 ? TKeyPhase::Down : TKeyPhase::Up,
+                          TShiftState::FromBits(static_cast<unsigned>(shift)),
+                          repeat != 0 ? TKeyRepeat::Held : TKeyRepeat::First};
+    Deliver([&](TForm& form) { consumed = form.KeyEvent(event); });
+    return consumed ? 1 : 0;
 }
 
 // The last tick of a run leaves the page settled, which its words say.
@@ -103,7 +83,7 @@ EMSCRIPTEN_KEEPALIVE void lumigram_paint_cycle() {
 // Whether the page is still changing by itself.
 EMSCRIPTEN_KEEPALIVE int lumigram_busy() {
     const TForm* form = MainForm();
-    return form != nullptr && form->Drawing() ? 1 : 0;
+    return form != nullptr && form->Busy() ? 1 : 0;
 }
 
 } // extern "C"

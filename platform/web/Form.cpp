@@ -98,7 +98,7 @@ void TForm::RebuildPage(int width, int height, int scale) {
     }
     Dom::SizeCanvas(width, height, dw, dh);
     AttachPage(surface, scale);
-    ShowWholePage();
+    ShowWholePageLater();
 }
 
 void TForm::ViewportChanged(int width, int height, double devicePixelRatio) {

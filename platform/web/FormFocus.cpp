@@ -69,14 +69,10 @@ void TForm::FocusControl(const TControl& control) {
     Dom::Focus(control.Id());
 }
 
-void TForm::FocusStep(bool next) {
+void TForm::FocusStep(TFocusStep step) {
     const std::vector<TControl*> order = FocusOrder();
-    if (order.empty()) {
-        Dom::Focus(Id());
-        return;
-    }
-    const TFocusStep step = next ? TFocusStep::Next : TFocusStep::Previous;
-    Dom::Focus(FocusStepTarget(order, ById(Dom::FocusedId()), step)->Id());
+    const TControl* target = FocusStepTarget(order, ById(Dom::FocusedId()), step);
+    Dom::Focus(target != nullptr ? target->Id() : Id());
 }
 
 // As on the desktop, a press reaches only a control the keyboard can reach
@@ -87,36 +83,40 @@ void TForm::PressControl(TControl& control) {
     }
 }
 
-void TForm::EventDone() {
+TKeyHolder TForm::KeyHolder() const {
+    const TControl* focused = ById(Dom::FocusedId());
+    if (focused == nullptr || focused == this) {
+        return TKeyHolder::Form;
+    }
+    if (focused != PageStop) {
+        return TKeyHolder::Control;
+    }
+    return PageStop->KeyboardReachable() ? TKeyHolder::ReachablePage : TKeyHolder::Page;
+}
+
+void TForm::MoveCross(TArrow arrow, TCrossStride stride) {
+    PageStop->Move(arrow, stride);
+}
+
+void TForm::PressFocused() {
+    if (TControl* focused = ById(Dom::FocusedId()); focused != nullptr && focused != this) {
+        PressControl(*focused);
+    }
+}
+
+void TForm::FixHiddenFocus() {
     const TControl* focused = ById(Dom::FocusedId());
     if (focused != nullptr && focused != this && !focused->Showing()) {
         Dom::Focus(Id());
     }
-    DescribePage();
-    FlushToScreen();
 }
 
 void TForm::DescribePage() {
-    if (Drawing() != PageBusy) {
-        PageBusy = !PageBusy;
-        Dom::SetPageBusy(PageBusy);
-    }
-    if (PageDescription) {
-        std::string words = PageDescription();
-        if (words != PageWords) {
-            PageWords = std::move(words);
-            Dom::SetPageDescription(PageWords.c_str());
-        }
-    }
+    Words.Follow(
+        Busy(), PageDescription, [](bool busy) { Dom::SetPageBusy(busy); },
+        [](const std::string& words) { Dom::SetPageDescription(words.c_str()); });
 }
 
 void TForm::BindKey(const char* keys, std::function<void()> handler) {
-    KeyHandlers.push_back(std::move(handler));
-    Dom::BindKey(keys, static_cast<int>(KeyHandlers.size()) - 1);
-}
-
-void TForm::KeyPressed(int index) {
-    if (index >= 0 && static_cast<std::size_t>(index) < KeyHandlers.size()) {
-        KeyHandlers[static_cast<std::size_t>(index)]();
-    }
+    Keys.Bind(keys, std::move(handler));
 }

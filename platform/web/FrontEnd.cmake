@@ -31,7 +31,8 @@ function(lumigram_front_end_program target)
     set(pre_js ${scripts})
     list(TRANSFORM pre_js PREPEND "SHELL:--pre-js ")
     target_link_options(${target} PRIVATE ${pre_js}
-        "-sEXPORTED_FUNCTIONS=_main,_lumigram_viewport,_lumigram_mouse_down,_lumigram_click,_lumigram_tick,_lumigram_paint_cycle,_lumigram_busy,_lumigram_key,_lumigram_press,_lumigram_focus_step,_lumigram_page_arrow"
+        "-sEXPORTED_FUNCTIONS=_main,_lumigram_viewport,_lumigram_mouse_down,_lumigram_click,_lumigram_tick,_lumigram_paint_cycle,_lumigram_busy,_lumigram_key_event"
+        -sEXPORTED_RUNTIME_METHODS=ccall
         -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
         -sFILESYSTEM=0)
     file(GLOB glyphs ${PROJECT_SOURCE_DIR}/resources/glyphs/*.svg)

@@ -175,11 +175,16 @@ var LumigramDom = (function () {
         return kind !== "bevel" && kind !== "image";
     }
 
-    var keys = [];
-    // The walking keys: 1 forward, 0 back (Tab by Shift).
-    var WALK_KEYS = { Tab: 1, ArrowRight: 1, ArrowDown: 1, ArrowLeft: 0, ArrowUp: 0 };
-    // On the page the arrows move its crosshair instead, as TArrow numbers them.
-    var PAGE_ARROWS = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3 };
+    // A key as it came, to the program, which says whether the browser's own
+    // handling of it is to be prevented.
+    function forwardKey(e, down) {
+        var shift = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) |
+            (e.metaKey ? 8 : 0);
+        if (Module.ccall("lumigram_key_event", "number", ["string", "number", "number", "number"],
+                         [e.key, down, shift, e.repeat ? 1 : 0])) {
+            e.preventDefault();
+        }
+    }
 
     function px(n) {
         return n + "px";
@@ -243,11 +248,6 @@ var LumigramDom = (function () {
     }
 
     return {
-        bindKey: function (portable, index) {
-            var parts = portable.split("+");
-            keys.push({ ctrl: parts.indexOf("Ctrl") >= 0, shift: parts.indexOf("Shift") >= 0,
-                        key: parts[parts.length - 1].toLowerCase(), index: index });
-        },
         setAttribute: function (id, name, value) {
             elements[id].setAttribute(name, value);
         },
@@ -497,45 +497,10 @@ var LumigramDom = (function () {
                 });
             }
             document.addEventListener("keydown", function (e) {
-                var ctrl = e.ctrlKey || e.metaKey;
-                var arrow = PAGE_ARROWS[e.key];
-                if (arrow !== undefined && document.activeElement === canvas && !ctrl && !e.altKey) {
-                    e.preventDefault();
-                    _lumigram_page_arrow(arrow, e.shiftKey ? 1 : 0);
-                    return;
-                }
-                var walk = WALK_KEYS[e.key];
-                if (walk !== undefined && !ctrl && !e.altKey) {
-                    // Tab, Shift+Tab and the arrows walk the form's order.
-                    e.preventDefault();
-                    _lumigram_focus_step(e.key === "Tab" ? (e.shiftKey ? 0 : 1) : walk);
-                    return;
-                }
-                var focused = elements.indexOf(document.activeElement);
-                if ((e.key === " " || e.key === "Enter") && focused > 0 && !ctrl && !e.altKey) {
-                    // Pressed at once, as a click; held down, only once.
-                    e.preventDefault();
-                    if (!e.repeat) {
-                        _lumigram_press(focused);
-                    }
-                    return;
-                }
-                for (var i = 0; i < keys.length; ++i) {
-                    if (keys[i].ctrl === ctrl && keys[i].shift === e.shiftKey &&
-                        e.key.toLowerCase() === keys[i].key && !e.altKey) {
-                        e.preventDefault();
-                        if (!e.repeat) {
-                            _lumigram_key(keys[i].index);
-                        }
-                        return;
-                    }
-                }
+                forwardKey(e, 1);
             });
-            // The browser's own press of a focused button on Space's release.
             document.addEventListener("keyup", function (e) {
-                if (e.key === " " && elements.indexOf(document.activeElement) > 0) {
-                    e.preventDefault();
-                }
+                forwardKey(e, 0);
             });
             LumigramRing.follow(form, canvas, function (el) {
                 return elements.indexOf(el) > 0;

@@ -54,11 +54,11 @@ TEST(PaintCycleTest, InvalidatePostsOneCycleAndPaintsOnceWhenItArrives) {
     form.Invalidate();
     form.Invalidate();
     EXPECT_EQ(form.Posts, 1);
-    EXPECT_TRUE(form.Drawing());
+    EXPECT_TRUE(form.Busy());
     form.DeliverPosted();
     form.DeliverPosted();
     EXPECT_EQ(form.Log, (std::vector<std::string>{"paint"}));
-    EXPECT_FALSE(form.Drawing());
+    EXPECT_FALSE(form.Busy());
     // The whole page went to the screen, once.
     EXPECT_EQ(form.Copies, (std::vector<TRect>{{0, 0, 10, 10}}));
     form.Invalidate();
@@ -155,7 +155,8 @@ TEST(TimerRulesTest, EnablingAsItIsChangesNothingAndANewIntervalRestarts) {
     EXPECT_EQ(log, (std::vector<std::string>{"start 40", "stop", "start 25", "stop"}));
 }
 
-TEST(TimerRulesTest, ATickPaintsWhatIsPendingFirstAndShowsWhatItDrew) {
+// The tick is an event: its end, not the tick, shows what it drew, once.
+TEST(TimerRulesTest, ATickPaintsWhatIsPendingFirstAndItsEventEndShowsWhatItDrew) {
     TScriptedForm form(8, 8, 1);
     std::vector<std::string> log;
     TScriptedTimer timer(&form, log);
@@ -166,7 +167,11 @@ TEST(TimerRulesTest, ATickPaintsWhatIsPendingFirstAndShowsWhatItDrew) {
     form.Copies.clear();
     Fill(form.Canvas, {0, 0, 2, 2});
     timer.Tick();
-    EXPECT_FALSE(form.Copies.empty());
+    EXPECT_TRUE(form.Copies.empty());
+    form.EventEnded();
+    EXPECT_EQ(form.Copies.size(), 1U);
+    form.EventEnded();
+    EXPECT_EQ(form.Copies.size(), 1U);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "FormFixture.h"
 
 #include <QKeySequence>
-#include <QShortcut>
+#include <algorithm>
 #include <set>
 
 TEST_F(FormTest, EveryShortcutIsBoundOnceAndListedInTheReadmeAndTheManPage) {
@@ -20,12 +20,11 @@ TEST_F(FormTest, EveryShortcutIsBoundOnceAndListedInTheReadmeAndTheManPage) {
         const QKeySequence sequence(keys);
         EXPECT_EQ(sequence.count(), 1);
         EXPECT_TRUE(seen.insert(sequence.toString()).second) << "bound twice";
-        const auto bound = Form->findChildren<QShortcut*>(keys);
-        ASSERT_EQ(bound.size(), 1);
-        EXPECT_EQ(bound.front()->key(), sequence);
+        const TKeyBinding binding = ParseKeyBinding(row.Keys);
+        EXPECT_EQ(std::count(Form->KeyBindings().begin(), Form->KeyBindings().end(), binding), 1);
         EXPECT_TRUE(readme.contains(
             QStringLiteral("| `%1` | %2 |").arg(keys, QString::fromUtf8(row.Does))));
         EXPECT_TRUE(man.contains(QStringLiteral(".TP\n.B %1\n").arg(keys)));
     }
-    EXPECT_EQ(Form->findChildren<QShortcut*>().size(), static_cast<qsizetype>(seen.size()));
+    EXPECT_EQ(Form->KeyBindings().size(), seen.size());
 }

@@ -157,3 +157,34 @@ TEST_F(AnimationTest, ATickCopiesOnlyWhatItChangedToTheCanvas) {
         EXPECT_TRUE(Page.Pixels() == FormPage());
     }
 }
+
+// A tick is one event with one end: no pixel reaches the canvas twice in it.
+TEST_F(AnimationTest, ATickCopiesEachPixelToTheCanvasOnce) {
+    Click(Form->StartCirclesButton);
+    for (int tick = 0; tick < 3; ++tick) {
+        SCOPED_TRACE(tick);
+        Page.ForgetBlits();
+        ASSERT_TRUE(Tick(Form->Timer1));
+        const std::vector<TRect>& blits = Page.Blits();
+        ASSERT_FALSE(blits.empty());
+        for (std::size_t i = 0; i < blits.size(); ++i) {
+            for (std::size_t j = i + 1; j < blits.size(); ++j) {
+                const TRect& a = blits[i];
+                const TRect& b = blits[j];
+                EXPECT_FALSE(a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom &&
+                             b.Top < a.Bottom)
+                    << "copied twice: blits " << i << " and " << j;
+            }
+        }
+    }
+}
+
+// A new page reaches the canvas whole, once: not erased first and then
+// painted over in the same task.
+TEST_F(AnimationTest, ANewPageIsCopiedToTheCanvasOnce) {
+    Page.ForgetBlits();
+    Page.Resize(700, 500, 1.0);
+    const TRect whole{0, 0, Page.CanvasWidth(), Page.CanvasHeight()};
+    EXPECT_EQ(std::count(Page.Blits().begin(), Page.Blits().end(), whole), 1);
+    EXPECT_TRUE(Page.Pixels() == FormPage());
+}

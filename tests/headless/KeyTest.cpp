@@ -166,7 +166,7 @@ TEST_F(KeyTest, EveryShortcutOfTheTableReachesItsHandler) {
          }},
     };
     std::set<std::tuple<bool, bool, std::string>> bound;
-    for (const TPageKey& k : Page.KeyBindings()) {
+    for (const TKeyBinding& k : Form->KeyBindings()) {
         EXPECT_TRUE(bound.insert({k.Ctrl, k.Shift, k.Key}).second) << k.Key << " bound twice";
     }
     EXPECT_EQ(bound.size(), Shortcuts().size());

@@ -11,16 +11,15 @@
 
 // The browser front end's page without a browser. It keeps what dom.js would
 // have built from the program's calls through Dom.h: the controls' elements,
-// the canvas's pixels, the running intervals, the key bindings, the focus and
-// the page's words. The user's events go to the program through the same
-// entry points that the page script calls, and each ends as a browser task
-// does, with the posted paint cycles (microtasks) run. The test is the page's
-// clock: no interval fires but when it ticks one.
+// the canvas's pixels, the running intervals, the focus and the page's words. The user's events go
+// to the program through the same entry points that the page script calls, and each ends as a
+// browser task does, with the posted paint cycles (microtasks) run. The test is the page's clock:
+// no interval fires but when it ticks one.
 //
 // The page that was constructed last and is still alive is the one in use;
 // the program's calls while there is none change nothing.
 
-// Key modifiers, combined with |.
+// Key modifiers, combined with |, numbered as the page script passes them.
 enum TKeyModifier : std::uint8_t { kmNone = 0, kmShift = 1, kmCtrl = 2, kmAlt = 4 };
 constexpr TKeyModifier operator|(TKeyModifier a, TKeyModifier b) {
     return static_cast<TKeyModifier>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
@@ -46,15 +45,6 @@ struct TPageTimer {
     int Handle = 0;
     int TimerId = 0;
     int IntervalMs = 0;
-};
-
-// A key binding as the page script parses "Ctrl+S": modifiers and the key's
-// lower-case name.
-struct TPageKey {
-    bool Ctrl = false;
-    bool Shift = false;
-    std::string Key;
-    int Index = 0;
 };
 
 // The canvas's device pixels as colours, row by row.
@@ -126,10 +116,13 @@ class THeadlessPage {
     // A click at the middle pixel of the control's element, wherever a click
     // there lands.
     void Click(int id);
-    // A key press; `key` as KeyboardEvent.key names it ("Tab", " ", "Enter",
-    // "Escape", "ArrowDown", "1", "n"). On the focused canvas the arrows move
-    // its crosshair.
+    // A key press and release; `key` as KeyboardEvent.key names it ("Tab",
+    // " ", "Enter", "Escape", "ArrowDown", "1", "n"), each half one task, as
+    // the page script forwards them. The program routes them.
     void Key(std::string_view key, TKeyModifier modifiers = kmNone);
+    // The same key held down: its press repeats `repeats` times before the
+    // release.
+    void HoldKey(std::string_view key, int repeats, TKeyModifier modifiers = kmNone);
     // One interval of the program's timer `timerId`; false when it runs none.
     bool Tick(int timerId);
     // The focus leaves the controls, as a press on the page outside them
@@ -158,7 +151,6 @@ class THeadlessPage {
     void ForgetBlits() { BlitRects.clear(); }
     [[nodiscard]] const std::vector<TPageTimer>& Timers() const { return Intervals; }
     [[nodiscard]] bool TimerRunning(int timerId) const;
-    [[nodiscard]] const std::vector<TPageKey>& KeyBindings() const { return Keys; }
     [[nodiscard]] const TPageWindow& Window() const { return WindowValue; }
 
     TPageRecord Record;
@@ -179,7 +171,6 @@ class THeadlessPage {
     void PostMicrotask() { ++Microtasks; }
     [[nodiscard]] int StartInterval(int timerId, int ms);
     void ClearInterval(int handle);
-    void BindKey(std::string_view portable, int index);
     void Focus(int id);
     void Start();
     void ShowEnded(std::string_view message);
@@ -206,7 +197,6 @@ class THeadlessPage {
     std::vector<TRect> BlitRects;
     std::vector<TPageTimer> Intervals;
     int NextHandle = 1;
-    std::vector<TPageKey> Keys;
     int Microtasks = 0;
 };
 

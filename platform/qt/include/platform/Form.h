@@ -3,6 +3,8 @@
 #include "platform/QtWindowSystem.h"
 #include "platform/WindowPlacement.h"
 #include "platform/core/FormTypes.h"
+#include "platform/core/KeyRouter.h"
+#include "platform/core/PageWords.h"
 #include "platform/core/PaintCycle.h"
 #include "platform/core/PanelFocus.h"
 
@@ -93,7 +95,7 @@ class TForm : public QWidget, public TPaintCycle {
     void PressPage(TPoint at);
     // Tells assistive technology when the page's words or its busy state
     // have changed since it last looked; runs after every event.
-    void DescribePage();
+    void DescribePage() override;
 
     // Where the page lies (client pixels) and what it shows, in words, for
     // assistive technology.
@@ -110,6 +112,12 @@ class TForm : public QWidget, public TPaintCycle {
     // Runs `handler` when the keys (QKeySequence's portable text, "Ctrl+S")
     // are pressed anywhere in the window, once per press.
     void BindKey(const char* keys, std::function<void()> handler);
+    [[nodiscard]] const std::vector<TKeyBinding>& KeyBindings() const { return Keys.Bindings(); }
+    // A key that `receiver` (the control holding the focus, or the form)
+    // was to get, routed by the core; whether it is kept from the toolkit.
+    bool KeyEvent(QWidget& receiver, const TKeyEvent& key);
+    // A step of the focus along FocusOrder(); to the form when it is empty.
+    void FocusStep(TFocusStep step);
 
     // The window's pixels, at PageScale() device pixels per client pixel;
     // copy() it to keep a picture that later drawing does not change.
@@ -141,7 +149,6 @@ class TForm : public QWidget, public TPaintCycle {
     void mousePressEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool focusNextPrevChild(bool next) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     [[nodiscard]] QString ColorName() const { return {}; }
@@ -162,9 +169,15 @@ class TForm : public QWidget, public TPaintCycle {
     void FocusForm() { setFocus(Qt::OtherFocusReason); }
     static void FocusControl(QWidget& control) { control.setFocus(Qt::TabFocusReason); }
     [[nodiscard]] bool KeyboardReaches(const QWidget& control) const;
+    // What the key router asks of the form, for the key's receiver.
+    friend class TKeyRouter;
+    [[nodiscard]] TKeyHolder KeyHolder() const;
+    void MoveCross(TArrow arrow, TCrossStride stride);
+    void PressFocused();
     TPageControl* PageStop = nullptr;
-    QString PageWords;
-    bool PageBusy = false;
+    TKeyRouter Keys;
+    QWidget* KeyReceiver = nullptr;
+    TPageWords Words;
     QImage Page;
     TCursor CursorValue = crDefault;
     TRecordingMark Mark = rmHidden;

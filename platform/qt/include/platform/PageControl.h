@@ -21,12 +21,12 @@ class TPageControl : public QWidget {
     [[nodiscard]] const TCrosshair& Crosshair() const { return Cross; }
     // A click at the crosshair, for the keyboard and assistive technology.
     void Press();
+    void Move(TArrow arrow, TCrossStride stride);
 
   signals:
     void pressed();
 
   protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

@@ -2,6 +2,9 @@
 
 #include "platform/Controls.h"
 #include "platform/core/FormTypes.h"
+#include "platform/core/Input.h"
+#include "platform/core/KeyRouter.h"
+#include "platform/core/PageWords.h"
 #include "platform/core/PaintCycle.h"
 #include "platform/core/PanelFocus.h"
 
@@ -84,8 +87,8 @@ class TForm : public TControl, public TPaintCycle {
     // holds the focus.
     void SetFocusAreas(std::vector<TControl*> areas);
     [[nodiscard]] std::vector<TControl*> FocusOrder();
-    // From the page: Tab (next) or Shift+Tab; Space or Return on a control.
-    void FocusStep(bool next);
+    // A step of the focus along that order; Space or Return on a control.
+    void FocusStep(TFocusStep step);
     void PressControl(TControl& control);
     // Panels and the focus, as on the desktop (platform/core/PanelFocus.h):
     // an opening panel takes the focus if a control had it, a closing one
@@ -96,17 +99,16 @@ class TForm : public TControl, public TPaintCycle {
     void FocusFirstIn(const TControl* area);
     // The page's own control: its Tab stop and crosshair.
     [[nodiscard]] TPageControl& PageControl() const { return *PageStop; }
-    // After every event: a control with the focus that was hidden (it or a
-    // parent) hands it to the form, as on the desktop, and the page's words
-    // follow what it shows.
-    void EventDone();
     // The page's words, after every event and every paint.
-    void DescribePage();
+    void DescribePage() override;
 
     // Runs `handler` when the keys ("Ctrl+S", "Escape", "1") are pressed in
     // the page, once per press.
     void BindKey(const char* keys, std::function<void()> handler);
-    void KeyPressed(int index);
+    [[nodiscard]] const std::vector<TKeyBinding>& KeyBindings() const { return Keys.Bindings(); }
+    // A key from the page, routed by the core; whether the browser's default
+    // is to be prevented.
+    bool KeyEvent(const TKeyEvent& key) { return Keys.Deliver(*this, key); }
 
     // Where the page lies (client pixels) and what it shows, in words, for
     // assistive technology: the HTML canvas's description.
@@ -127,6 +129,9 @@ class TForm : public TControl, public TPaintCycle {
     void CopyToScreen(const TRect& device) override;
     [[nodiscard]] bool TimersRunning() const override;
     void PageColorChanged(TColor c) override;
+    // A control with the focus that was hidden (it or a parent) hands it to
+    // the form, as on the desktop.
+    void FixHiddenFocus() override;
 
   private:
     void RebuildPage(int width, int height, int scale);
@@ -142,10 +147,14 @@ class TForm : public TControl, public TPaintCycle {
     void FocusForm() const;
     static void FocusControl(const TControl& control);
     [[nodiscard]] static bool KeyboardReaches(const TControl& c) { return c.KeyboardReachable(); }
+    // What the key router asks of the form.
+    friend class TKeyRouter;
+    [[nodiscard]] TKeyHolder KeyHolder() const;
+    void MoveCross(TArrow arrow, TCrossStride stride);
+    void PressFocused();
     TPageControl* PageStop;
-    std::vector<std::function<void()>> KeyHandlers;
-    std::string PageWords;
-    bool PageBusy = false;
+    TKeyRouter Keys;
+    TPageWords Words;
     int ClientW = 0;
     int ClientH = 0;
     TCursor CursorValue = crDefault;
