@@ -1,11 +1,12 @@
 #pragma once
 
 // What the form (ComboUnit/) and the program (app/) ask of a front end, in
-// one place. Each front end compiles this against its own headers (its
-// Contract.cpp), so one that lacks a member, or has it with another
-// signature, fails its own build here, with the member named in the message.
-// The paint cycle, the timer rules and the recording rules are the core's own
-// classes; a front end derives from them and fills in their primitives.
+// one place. Each front end compiles this against its own headers
+// (contract/CheckContract.cpp, added to its layer), so one that lacks a
+// member, or has it with another signature, fails its own build here, with
+// the member named in the message. The paint cycle, the timer rules, the
+// recording rules and the keeping service are the core's own classes; a
+// front end derives from them and fills in their primitives.
 #include "canvas/Canvas.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"
