@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr std::int64_t MsPerMinute = 60 * 1000;
+constexpr std::int64_t MsPerMinute = std::int64_t{60} * 1000;
 constexpr int MegabyteShift = 20;
 static_assert(TRecordingRules::MaxMs % MsPerMinute == 0, "the time limit is said in minutes");
 static_assert(TRecordingRules::MaxBytes % (std::int64_t{1} << MegabyteShift) == 0,

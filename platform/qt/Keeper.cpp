@@ -8,7 +8,6 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMetaObject>
 
 namespace {
 
@@ -47,11 +46,16 @@ bool TKeeper::PrepareRecording() {
     return true;
 }
 
-// The dialogs are modal: they open once the event that ended the recording
-// (a flush, a resize) is done with.
+TKeeper::TKeeper(TForm& form, TRecorder& recorder) : Form(form), Recorder(recorder) {
+    Later.setSingleShot(true);
+    QObject::connect(&Later, &QTimer::timeout, &Form,
+                     [this] { SaveRecording(LastEnd, LastWords); });
+}
+
 void TKeeper::KeepRecording(TRecordingEnd why, const std::string& words) {
-    QMetaObject::invokeMethod(
-        &Form, [this, why, words] { SaveRecording(why, words); }, Qt::QueuedConnection);
+    LastEnd = why;
+    LastWords = words;
+    Later.start(0);
 }
 
 void TKeeper::SaveRecording(TRecordingEnd why, const std::string& words) {

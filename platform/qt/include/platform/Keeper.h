@@ -3,6 +3,9 @@
 #include "platform/PictureDialogs.h"
 #include "platform/core/Keeping.h"
 
+#include <QTimer>
+#include <string>
+
 class TForm;
 class TRecorder;
 
@@ -11,7 +14,7 @@ class TRecorder;
 // in and, once it has ended, the dialog asks where it goes.
 class TKeeper final : public TKeeping {
   public:
-    TKeeper(TForm& form, TRecorder& recorder) : Form(form), Recorder(recorder) {}
+    TKeeper(TForm& form, TRecorder& recorder);
 
     void SavePicture(TRect device) override;
     void CopyPicture(TRect device) override;
@@ -28,4 +31,10 @@ class TKeeper final : public TKeeping {
 
     TForm& Form;
     TRecorder& Recorder;
+    // The dialogs are modal: they open once the event that ended the
+    // recording (a flush, a resize) is done with.
+    QTimer Later;
+    // Of the recording that ended last, until its dialogs open.
+    TRecordingEnd LastEnd = TRecordingEnd::reStopped;
+    std::string LastWords;
 };
