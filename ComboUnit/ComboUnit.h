@@ -4,7 +4,7 @@
 #include "drawing/Painters.h"
 #include "figure/Figure.h"
 #include "platform/Form.h"
-#include "platform/PictureDialogs.h"
+#include "platform/Keeper.h"
 #include "platform/Recorder.h"
 #include "platform/Timer.h"
 #include "ui_ComboUnit.h"
@@ -77,12 +77,13 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     // Keeping a picture of the page (Ctrl+S, Ctrl+C).
     void SavePicture();
     void CopyPicture();
-    TPictureDialogs PictureDialogs = StandardPictureDialogs();
 
     // Recording what the page does (Ctrl+R starts and stops it), kept as an
     // animation when it ends.
     void RecordKeyPress();
     TRecorder Recorder;
+    // What the front end does to keep a picture or a recording.
+    TKeeper Keeper{*this, Recorder};
 
     // Names and descriptions for assistive technology.
     void DescribeControls();
@@ -134,11 +135,6 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     void Timer1Tick();
     void Timer2Timer();
 
-  private slots:
-    // The desktop's: keeps or drops the recording that ended last
-    // (KeepRecording), once the event that ended it is done with.
-    void SaveRecording();
-
   protected:
     [[nodiscard]] TRect PaintCovers() const override;
 
@@ -165,12 +161,8 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     int ActionDepth = 0;
 
     void RecordingEnded(TRecordingEnd why);
-    TRecordingEnd LastEnd = TRecordingEnd::reStopped;
-    // What the front end does with a recording that has ended.
-    void KeepRecording(TRecordingEnd why);
-    // Readies the front end's encoder for a recording; false when it cannot
-    // record now.
-    bool PrepareRecording();
+    // The page rectangle in the canvas's device pixels, cut to the canvas.
+    [[nodiscard]] TRect PageDeviceRect() const;
 
     void ChooseDesign(TDesign design, TPanel* toolPanel, int lastStep);
     // The page and chrome as the last FormResize laid them out.

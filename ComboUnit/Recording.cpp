@@ -1,20 +1,19 @@
 // Recording what the page does: Ctrl+R starts and stops it; however it ends,
-// the front end keeps or drops what was recorded.
+// the front end keeps or drops what was recorded, with the words for why.
 #include "ComboUnit.h"
+#include "platform/core/KeepingWords.h"
 
 void TJForm::RecordKeyPress() {
     if (Recorder.Recording()) {
         Recorder.Stop(TRecordingEnd::reStopped);
         return;
     }
-    if (!PrepareRecording()) {
+    if (!Keeper.PrepareRecording()) {
         return;
     }
-    const int s = PageScale();
-    const TRect device{PageRect.Left * s, PageRect.Top * s, PageRect.Right * s,
-                       PageRect.Bottom * s};
-    if (!Recorder.Start(Canvas.Surface(), device)) {
-        KeepRecording(TRecordingEnd::reFailed);
+    if (!Recorder.Start(Canvas.Surface(), PageDeviceRect())) {
+        Keeper.KeepRecording(TRecordingEnd::reFailed,
+                             RecordingEndWords(TRecordingEnd::reFailed, Keeper.Medium()));
         return;
     }
     SetRecordingMark(rmShown);
@@ -22,5 +21,5 @@ void TJForm::RecordKeyPress() {
 
 void TJForm::RecordingEnded(TRecordingEnd why) {
     SetRecordingMark(rmHidden);
-    KeepRecording(why);
+    Keeper.KeepRecording(why, RecordingEndWords(why, Keeper.Medium()));
 }

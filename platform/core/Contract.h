@@ -6,19 +6,21 @@
 // lumigram_check_contract in platform/core/CMakeLists.txt), so one that lacks
 // a member, or has it with another signature, fails its own build here, with
 // the member named in the message.
-// The paint cycle, the timer rules and the recording rules are the core's own
-// classes; a front end derives from them and fills in their primitives.
+// The paint cycle, the timer rules, the recording rules and the keeping
+// service are the core's own classes; a front end derives from them and fills
+// in their primitives.
 #include "canvas/Canvas.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
-#include "platform/PictureDialogs.h"
+#include "platform/Keeper.h"
 #include "platform/Recorder.h"
 #include "platform/ResourceStyle.h"
 #include "platform/ScaleSettings.h"
 #include "platform/Startup.h"
 #include "platform/Timer.h"
 #include "platform/core/FormTypes.h"
+#include "platform/core/Keeping.h"
 #include "platform/core/KeyRouter.h"
 #include "platform/core/PaintCycle.h"
 #include "platform/core/PanelFocus.h"
@@ -131,6 +133,12 @@ static_assert(std::derived_from<TRecorder, TRecordingRules>,
               "TRecorder derives from TRecordingRules");
 static_assert(std::default_initializable<TRecorder>, "TRecorder()");
 
+// Keeping pictures and recordings: the core's service, on the front end's
+// files, dialogs or downloads.
+static_assert(std::derived_from<TKeeper, TKeeping>, "TKeeper derives from TKeeping");
+static_assert(std::constructible_from<TKeeper, TForm&, TRecorder&>,
+              "TKeeper(TForm& form, TRecorder& recorder)");
+
 // The timer: the core's rules on the front end's clock.
 static_assert(std::derived_from<TTimer, TTimerRules>, "TTimer derives from TTimerRules");
 static_assert(std::constructible_from<TTimer, TForm*>, "TTimer(TForm* owner)");
@@ -194,10 +202,5 @@ static_assert(
     "CheckScaleSettings() -> std::string");
 static_assert(
     requires(TForm * f) { ApplyResourceStyle(f); }, "ApplyResourceStyle(TForm*)");
-static_assert(
-    requires {
-        { StandardPictureDialogs() } -> std::same_as<TPictureDialogs>;
-    },
-    "StandardPictureDialogs() -> TPictureDialogs");
 
 } // namespace contract

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "canvas/Types.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,4 +12,12 @@
         return 1;
     }
     return std::min(4, static_cast<int>(std::ceil(std::min(devicePixelRatio, 4.0) - 1e-9)));
+}
+
+// A rectangle of client pixels in the device pixels of a page of width x
+// height at `scale`, cut to the page: empty when none of it is on the page.
+[[nodiscard]] inline TRect ClientToDevice(const TRect& client, int scale, int width, int height) {
+    const TRect device{client.Left * scale, client.Top * scale, client.Right * scale,
+                       client.Bottom * scale};
+    return device.Intersected({0, 0, width, height});
 }

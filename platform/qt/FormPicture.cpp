@@ -1,5 +1,6 @@
 // A picture of part of the window, kept apart from the window's pixels.
 #include "platform/Form.h"
+#include "platform/core/DeviceScale.h"
 
 #include <QRect>
 #include <cmath>
@@ -13,20 +14,23 @@ constexpr double BaseDotsPerMetre = 96 / 0.0254;
 } // namespace
 
 QImage TForm::Picture(const TRect& client) const {
-    const int s = PageScale();
-    const QRect device = QRect(client.Left * s, client.Top * s, (client.Right - client.Left) * s,
-                               (client.Bottom - client.Top) * s)
-                             .intersected(Page.rect());
-    if (Page.isNull() || device.isEmpty()) {
+    return DevicePicture(ClientToDevice(client, PageScale(), Page.width(), Page.height()));
+}
+
+QImage TForm::DevicePicture(const TRect& device) const {
+    if (Page.isNull() || device.Empty()) {
         return {};
     }
-    QImage picture = Page.copy(device);
+    const int s = PageScale();
+    const int width = device.Right - device.Left;
+    const int height = device.Bottom - device.Top;
+    QImage picture = Page.copy(device.Left, device.Top, width, height);
     picture.setDevicePixelRatio(s);
     const int dotsPerMetre = static_cast<int>(std::lround(BaseDotsPerMetre * s));
     picture.setDotsPerMeterX(dotsPerMetre);
     picture.setDotsPerMeterY(dotsPerMetre);
     picture.setText(QStringLiteral("Page size"),
-                    QStringLiteral("%1x%2").arg(device.width() / s).arg(device.height() / s));
+                    QStringLiteral("%1x%2").arg(width / s).arg(height / s));
     picture.setText(QStringLiteral("Device pixel ratio"), QString::number(s));
     return picture;
 }

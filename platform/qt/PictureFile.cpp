@@ -1,5 +1,7 @@
 #include "platform/PictureFile.h"
 
+#include "platform/core/KeepingWords.h"
+
 #include <QDir>
 #include <QImage>
 #include <QImageWriter>
@@ -7,14 +9,14 @@
 
 namespace {
 
-QString Fault(const QString& path, const QString& reason) {
-    return QObject::tr("The picture could not be saved as \"%1\": %2.")
-        .arg(QDir::toNativeSeparators(path), reason);
+std::string Fault(const QString& path, const QString& reason) {
+    return SaveFaultWords(TKept::kpPicture, QDir::toNativeSeparators(path).toStdString(),
+                          reason.toStdString());
 }
 
 } // namespace
 
-QString WritePng(const QImage& picture, const QString& path) {
+std::string WritePng(const QImage& picture, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return Fault(path, file.errorString());

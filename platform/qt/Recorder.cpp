@@ -1,42 +1,18 @@
 #include "platform/Recorder.h"
 
+#include "platform/FileMove.h"
+#include "platform/core/KeepingWords.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryFile>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-QString Fault(const QString& path, const QString& reason) {
-    return QObject::tr("The recording could not be saved as \"%1\": %2.")
-        .arg(QDir::toNativeSeparators(path), reason);
-}
-
-// Across file systems a rename cannot move the file: it is copied through a
-// file of its own in the target folder that is renamed into place when whole.
-QString CopyInto(QFile& from, const QString& path) {
-    if (!from.seek(0)) {
-        return Fault(path, from.errorString());
-    }
-    QSaveFile to(path);
-    if (!to.open(QIODevice::WriteOnly)) {
-        return Fault(path, to.errorString());
-    }
-    constexpr qint64 Chunk = qint64{1} << 20;
-    while (!from.atEnd()) {
-        const QByteArray bytes = from.read(Chunk);
-        if (bytes.isEmpty() || to.write(bytes) != bytes.size()) {
-            const QString reason = bytes.isEmpty() ? from.errorString() : to.errorString();
-            to.cancelWriting();
-            return Fault(path, reason);
-        }
-    }
-    return to.commit() ? QString() : Fault(path, to.errorString());
+std::string Fault(const QString& path, const std::string& reason) {
+    return SaveFaultWords(TKept::kpRecording, QDir::toNativeSeparators(path).toStdString(), reason);
 }
 
 } // namespace
@@ -108,26 +84,17 @@ void TRecorder::Discard() {
     Temp.reset(); // removes the file
 }
 
-QString TRecorder::SaveAs(const QString& path) {
+std::string TRecorder::SaveAs(const QString& path) {
     if (!HasRecording()) {
-        return Fault(path, QObject::tr("there is no recording"));
+        return Fault(path, NoRecordingReason());
     }
-    const QByteArray from = QFile::encodeName(Temp->fileName());
-    const QByteArray to = QFile::encodeName(path);
-    // A temporary file is the owner's alone; the saved one is made as any
-    // new file of the user's.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(Temp->handle(), 0666 & ~mask);
-    QString fault;
-    if (std::rename(from.constData(), to.constData()) == 0) {
+    const TMoveResult moved =
+        MoveIntoPlace(Temp->handle(), QFile::encodeName(Temp->fileName()).toStdString(),
+                      QFile::encodeName(path).toStdString());
+    if (moved.Outcome == TMoveOutcome::moRenamed) {
         // Its name is the saved file's now: nothing to remove.
         Temp->setAutoRemove(false);
-    } else if (errno == EXDEV) {
-        fault = CopyInto(*Temp, path);
-    } else {
-        fault = Fault(path, QString::fromLocal8Bit(std::strerror(errno)));
     }
     Discard();
-    return fault;
+    return moved.Outcome == TMoveOutcome::moFailed ? Fault(path, moved.Reason) : std::string();
 }

@@ -18,3 +18,23 @@ TEST(DeviceScaleTest, TheNearestWholeRatioAtOrAboveTheScreensAtMostFour) {
         EXPECT_EQ(DeviceScaleFor(c.Ratio), c.Scale) << c.Ratio;
     }
 }
+
+// The page rectangle that pictures and recordings take, cut to the page.
+TEST(DeviceScaleTest, ClientToDeviceScalesAndCutsToThePage) {
+    struct TCase {
+        TRect Client;
+        int Scale;
+        TRect Device;
+    };
+    for (const TCase& c :
+         {TCase{{0, 0, 300, 200}, 1, {0, 0, 300, 200}}, TCase{{5, 7, 25, 17}, 2, {10, 14, 50, 34}},
+          // Reaching past the page on every side.
+          TCase{{-10, -10, 2000, 2000}, 3, {0, 0, 640, 480}},
+          // A window narrower than the control column has no page.
+          TCase{{0, 0, -4, 200}, 1, {}}, TCase{{-50, -50, -1, -1}, 2, {}},
+          TCase{{0, 0, 0, 100}, 1, {}}}) {
+        EXPECT_EQ(ClientToDevice(c.Client, c.Scale, 640, 480), c.Device)
+            << c.Client.Left << "," << c.Client.Top << " " << c.Client.Right << ","
+            << c.Client.Bottom << " at " << c.Scale;
+    }
+}

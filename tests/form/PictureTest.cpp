@@ -89,7 +89,7 @@ class PictureTest : public FormTest {
         QFile::setPermissions(Folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                  QFileDevice::ExeOwner | QFileDevice::ReadOther |
                                                  QFileDevice::ExeOther);
-        Form->PictureDialogs = Dialogs.Install();
+        Form->Keeper.Dialogs = Dialogs.Install();
         Form->HexCircClick();
         Settle();
         StopTimers();

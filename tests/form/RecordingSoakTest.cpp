@@ -27,7 +27,7 @@ TEST_F(FormTest, RecordingSoakKeepsMemoryFlat) {
     QTemporaryDir folder;
     QStringList failures;
     QString saved;
-    Form->PictureDialogs = {[&](QWidget*, const QString& proposed) {
+    Form->Keeper.Dialogs = {[&](QWidget*, const QString& proposed) {
                                 saved = folder.filePath(QFileInfo(proposed).fileName());
                                 return saved;
                             },

@@ -86,7 +86,7 @@ class RecordingTest : public FormTest {
     void SetUp() override {
         FormTest::SetUp();
         ASSERT_TRUE(Folder.isValid());
-        Form->PictureDialogs = Dialogs.Install(Folder.path());
+        Form->Keeper.Dialogs = Dialogs.Install(Folder.path());
         Form->Recorder.Clock = [this] { return Now; };
         Dialogs.Answer = Folder.filePath(QStringLiteral("run.gif"));
         Form->BoxCircClick();

@@ -126,6 +126,8 @@ class TForm : public QWidget, public TPaintCycle {
     // its size and device ratio in its metadata; null when nothing of it is
     // on the page.
     [[nodiscard]] QImage Picture(const TRect& client) const;
+    // The same of a rectangle of device pixels within the page.
+    [[nodiscard]] QImage DevicePicture(const TRect& device) const;
 
   signals:
     void resized();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 class QImage;
 
@@ -8,4 +9,4 @@ class QImage;
 // that is renamed into place only when every byte is written, so a failure
 // never leaves a half-written file or replaces an existing one. Returns ""
 // on success, else one sentence saying what failed.
-[[nodiscard]] QString WritePng(const QImage& picture, const QString& path);
+[[nodiscard]] std::string WritePng(const QImage& picture, const QString& path);

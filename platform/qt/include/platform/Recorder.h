@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <memory>
+#include <string>
 
 class QTemporaryFile;
 
@@ -26,7 +27,7 @@ class TRecorder : public TRecordingRules {
     // Moves the ended, whole recording to `path`, replacing a file there.
     // Returns "" on success, else one sentence saying what failed; either
     // way nothing of it is left but at `path`.
-    [[nodiscard]] QString SaveAs(const QString& path);
+    [[nodiscard]] std::string SaveAs(const QString& path);
     // Throws the ended recording away.
     void Discard();
     // Whether an ended recording waits to be saved or discarded.

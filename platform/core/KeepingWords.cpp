@@ -1,0 +1,55 @@
+#include "platform/core/KeepingWords.h"
+
+namespace {
+
+constexpr std::int64_t MsPerMinute = std::int64_t{60} * 1000;
+constexpr int MegabyteShift = 20;
+static_assert(TRecordingRules::MaxMs % MsPerMinute == 0, "the time limit is said in minutes");
+static_assert(TRecordingRules::MaxBytes % (std::int64_t{1} << MegabyteShift) == 0,
+              "the size limit is said in MB");
+
+std::string FailureWords(TRecordingMedium medium) {
+    switch (medium) {
+    case TRecordingMedium::mdFile:
+        return "The recording failed: its file could not be written. Nothing was kept.";
+    case TRecordingMedium::mdBrowser:
+        break;
+    }
+    return "The recording could not be made in this browser.";
+}
+
+} // namespace
+
+std::string NoPageWords() {
+    return "There is no page to save: the window is too small.";
+}
+
+std::string RecordingEndWords(TRecordingEnd why, TRecordingMedium medium) {
+    switch (why) {
+    case TRecordingEnd::reTimeLimit:
+        return "The recording stopped by itself after " +
+               std::to_string(TRecordingRules::MaxMs / MsPerMinute) + " minutes.";
+    case TRecordingEnd::reSizeLimit:
+        return "The recording stopped by itself at " +
+               std::to_string(TRecordingRules::MaxBytes >> MegabyteShift) + " MB.";
+    case TRecordingEnd::reColours:
+        return "The recording stopped: the page showed more than 256 colours, "
+               "more than an animated GIF keeps exactly.";
+    case TRecordingEnd::reFailed:
+        return FailureWords(medium);
+    case TRecordingEnd::reStopped:
+    case TRecordingEnd::reResized:
+        break;
+    }
+    return {};
+}
+
+std::string SaveFaultWords(TKept what, std::string_view path, std::string_view reason) {
+    const char* thing = what == TKept::kpPicture ? "picture" : "recording";
+    return "The " + std::string(thing) + " could not be saved as \"" + std::string(path) +
+           "\": " + std::string(reason) + ".";
+}
+
+std::string NoRecordingReason() {
+    return "there is no recording";
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/core/Keeping.h"
+
+#include <string>
+#include <string_view>
+
+// Every sentence the user reads about keeping a picture or a recording, on
+// any front end.
+
+[[nodiscard]] std::string NoPageWords();
+// What a recording that ended `why` says before it is kept, or why nothing
+// was kept; "" when it ended as the user asked.
+[[nodiscard]] std::string RecordingEndWords(TRecordingEnd why, TRecordingMedium medium);
+
+// What could not be saved at a path the user chose.
+enum class TKept : unsigned char { kpPicture, kpRecording };
+[[nodiscard]] std::string SaveFaultWords(TKept what, std::string_view path,
+                                         std::string_view reason);
+// The reason a recording cannot be saved when none has ended whole.
+[[nodiscard]] std::string NoRecordingReason();

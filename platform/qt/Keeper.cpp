@@ -1,0 +1,85 @@
+#include "platform/Keeper.h"
+
+#include "platform/Form.h"
+#include "platform/PictureFile.h"
+#include "platform/Recorder.h"
+
+#include <QClipboard>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+namespace {
+
+QString ProposedPath(const QString& lastFolder, const QString& suffix) {
+    return ProposedPicturePath(QDateTime::currentDateTime(), lastFolder, suffix);
+}
+
+} // namespace
+
+void TKeeper::SavePicture(TRect device) {
+    // Taken now: while the dialog is open the animation goes on drawing.
+    const QImage picture = Form.DevicePicture(device);
+    const QString path =
+        Dialogs.AskFileName(&Form, ProposedPath(Dialogs.LastFolder, QStringLiteral("png")));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (const std::string fault = WritePng(picture, path); !fault.empty()) {
+        ShowFailure(fault);
+        return;
+    }
+    Dialogs.LastFolder = QFileInfo(path).absolutePath();
+}
+
+void TKeeper::CopyPicture(TRect device) {
+    QGuiApplication::clipboard()->setImage(Form.DevicePicture(device));
+}
+
+bool TKeeper::PrepareRecording() {
+    // An ended recording still waits for its dialog.
+    if (Recorder.HasRecording()) {
+        return false;
+    }
+    const QString proposed = ProposedPath(Dialogs.LastFolder, QStringLiteral("gif"));
+    Recorder.SetFolder(QFileInfo(proposed).absolutePath());
+    return true;
+}
+
+TKeeper::TKeeper(TForm& form, TRecorder& recorder) : Form(form), Recorder(recorder) {
+    Later.setSingleShot(true);
+    QObject::connect(&Later, &QTimer::timeout, &Form,
+                     [this] { SaveRecording(LastEnd, LastWords); });
+}
+
+void TKeeper::KeepRecording(TRecordingEnd why, const std::string& words) {
+    LastEnd = why;
+    LastWords = words;
+    Later.start(0);
+}
+
+void TKeeper::SaveRecording(TRecordingEnd why, const std::string& words) {
+    if (why == TRecordingEnd::reFailed) {
+        Recorder.Discard();
+        ShowFailure(words);
+        return;
+    }
+    if (!words.empty()) {
+        ShowFailure(words);
+    }
+    const QString path =
+        Dialogs.AskFileName(&Form, ProposedPath(Dialogs.LastFolder, QStringLiteral("gif")));
+    if (path.isEmpty()) {
+        Recorder.Discard();
+        return;
+    }
+    if (const std::string fault = Recorder.SaveAs(path); !fault.empty()) {
+        ShowFailure(fault);
+        return;
+    }
+    Dialogs.LastFolder = QFileInfo(path).absolutePath();
+}
+
+void TKeeper::ShowFailure(const std::string& message) {
+    Dialogs.ShowFailure(&Form, QString::fromStdString(message));
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/core/Keeping.h"
+
+class TForm;
+class TRecorder;
+
+// Keeping in the browser asks nothing: a picture is downloaded, or put on
+// the clipboard, and a recording is downloaded when it ends whole, all as
+// the browser places them.
+class TKeeper final : public TKeeping {
+  public:
+    TKeeper(TForm& /*form*/, TRecorder& /*recorder*/) {}
+
+    void SavePicture(TRect device) override;
+    void CopyPicture(TRect device) override;
+    bool PrepareRecording() override { return true; }
+    void KeepRecording(TRecordingEnd why, const std::string& words) override;
+    void ShowFailure(const std::string& message) override;
+    [[nodiscard]] TRecordingMedium Medium() const override { return TRecordingMedium::mdBrowser; }
+};
