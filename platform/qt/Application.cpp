@@ -90,12 +90,13 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
         },
         [this](const std::exception& e) { ShowException(e); },
         // The form's end of the event; an event for none of its controls
-        // still shows what it drew.
+        // still shows what it drew, unless the main form is being taken apart
+        // (its type then no longer says TForm, and its screen is gone).
         [this, &form] {
             if (form != nullptr) {
                 form->EventEnded();
-            } else if (Main != nullptr) {
-                Main->FlushToScreen();
+            } else if (auto* main = qobject_cast<TForm*>(static_cast<QObject*>(Main))) {
+                main->FlushToScreen();
             }
         });
     return handled;
