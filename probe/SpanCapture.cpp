@@ -1,0 +1,44 @@
+#include "probe/SpanCapture.h"
+
+#include <algorithm>
+
+TSpanCapture::TSpanCapture(TCanvas& canvas, TSpanList& out)
+    : Cv(canvas), Before(canvas.CallSink()), Out(out) {
+    Cv.SetCallSink(this);
+}
+
+TSpanCapture::~TSpanCapture() {
+    Cv.SetCallSink(Before);
+}
+
+// A polyline has no interior, whatever the brush.
+TRowSink* TSpanCapture::Called(const TShapeCall& call, const TCanvas& canvas) {
+    Interior = call.Kind != ckPolyline && canvas.Brush.Style() == bsSolid;
+    return this;
+}
+
+void TSpanCapture::Row(std::int32_t y, std::span<const TInterval> outline,
+                       std::span<const TInterval> interior) {
+    for (const TInterval& r : outline) {
+        Out.push_back({y, r.X0, r.X1, spOutline});
+    }
+    if (Interior) {
+        for (const TInterval& r : interior) {
+            Out.push_back({y, r.X0, r.X1, spInterior});
+        }
+    }
+}
+
+void PaintSpans(TCanvas& canvas, std::span<const TSpan> spans) {
+    const TRect clip = canvas.Clip();
+    if (clip.Empty()) {
+        return;
+    }
+    TRowPainter painter = canvas.RowPainter();
+    for (const TSpan& s : spans) {
+        const TInterval r{std::max(s.X0, clip.Left), std::min(s.X1, clip.Right)};
+        if (s.Y >= clip.Top && s.Y < clip.Bottom && r.X0 < r.X1) {
+            painter.Span(s.Y, r, s.Part);
+        }
+    }
+}
