@@ -21,24 +21,24 @@ class TSpanPainter {
   public:
     static constexpr int kAhead = 4;
 
-    TSpanPainter(const TSurface& surface, TDamage& damage) : Surface(surface), Damage(damage) {}
+    TSpanPainter(const TSurface& surface, TDamage& damage) : Pixels(surface), Changes(damage) {}
 
     void Paint(std::int32_t y, TInterval r, TRasterOp op) {
         // Callers clip first: a span reaches here inside the surface.
-        assert(r.X0 >= 0 && r.X0 < r.X1 && r.X1 <= Surface.Width);
-        std::uint32_t* row = Surface.Row(y);
-        if (y + kAhead < Surface.Height) {
-            const std::ptrdiff_t ahead = kAhead * static_cast<std::ptrdiff_t>(Surface.Stride);
+        assert(r.X0 >= 0 && r.X0 < r.X1 && r.X1 <= Pixels.Width);
+        std::uint32_t* row = Pixels.Row(y);
+        if (y + kAhead < Pixels.Height) {
+            const std::ptrdiff_t ahead = kAhead * static_cast<std::ptrdiff_t>(Pixels.Stride);
             PrefetchForWrite(row + ahead + r.X0);
             PrefetchForWrite(row + ahead + r.X1 - 1);
         }
-        Damage.AddSpan(y, r.X0, r.X1);
+        Changes.AddSpan(y, r.X0, r.X1);
         ApplyRun(row + r.X0, static_cast<std::size_t>(r.X1 - r.X0), op);
     }
 
   private:
-    TSurface Surface;
-    TDamage& Damage;
+    TSurface Pixels;
+    TDamage& Changes;
 };
 
 // Paints what a rasterizer covers: the outline with the pen, the interior
