@@ -8,6 +8,7 @@
 #include "Spans.h"
 #include "Surface.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -50,11 +51,20 @@ class TRowPainter final : public TRowSink {
         : Painter(surface, damage), Pen(MakeRasterOp(pen.Mode, pen.Color)),
           Brush(MakeRasterOp(pen.Mode, brush.Color())), PaintInterior(brush.Style() == bsSolid) {}
 
-    void Span(std::int32_t y, TInterval r, TSpanPart part) {
-        if (part == spOutline) {
-            Painter.Paint(y, r, Pen);
-        } else if (PaintInterior) {
-            Painter.Paint(y, r, Brush);
+    // Spans of either part, rasterized earlier (under any clip), cut to `clip`.
+    // The state is copied into locals first: the loop then keeps it in
+    // registers across the damage's writes.
+    void Spans(std::span<const TSpan> spans, const TRect& clip) const {
+        TSpanPainter painter = Painter;
+        const TRasterOp pen = Pen;
+        const TRasterOp brush = Brush;
+        const bool interior = PaintInterior;
+        for (const TSpan& s : spans) {
+            const TInterval r{std::max(s.X0, clip.Left), std::min(s.X1, clip.Right)};
+            if (s.Y >= clip.Top && s.Y < clip.Bottom && r.X0 < r.X1 &&
+                (s.Part == spOutline || interior)) {
+                painter.Paint(s.Y, r, s.Part == spOutline ? pen : brush);
+            }
         }
     }
 

@@ -1,14 +1,5 @@
 #include "probe/CallLog.h"
 
-TCallLog::TCallLog(TCanvas& canvas, TCallList& out)
-    : Cv(canvas), Before(canvas.CallSink()), Out(out) {
-    Cv.SetCallSink(this);
-}
-
-TCallLog::~TCallLog() {
-    Cv.SetCallSink(Before);
-}
-
 TRowSink* TCallLog::Called(const TShapeCall& call, const TCanvas& canvas) {
     TCanvasCall logged{call.Kind,
                        {call.Args().begin(), call.Args().end()},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/Canvas.h"
+#include "probe/SinkScope.h"
 
 #include <cstdint>
 #include <vector>
@@ -24,15 +25,11 @@ using TCallList = std::vector<TCanvasCall>;
 // when it ends.
 class TCallLog final : public TCallSink {
   public:
-    TCallLog(TCanvas& canvas, TCallList& out);
-    ~TCallLog();
-    TCallLog(const TCallLog&) = delete;
-    TCallLog& operator=(const TCallLog&) = delete;
+    TCallLog(TCanvas& canvas, TCallList& out) : Out(out), Installed(canvas, *this) {}
 
     TRowSink* Called(const TShapeCall& call, const TCanvas& canvas) override;
 
   private:
-    TCanvas& Cv;
-    TCallSink* Before;
     TCallList& Out;
+    TSinkScope Installed;
 };

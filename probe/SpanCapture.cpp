@@ -1,16 +1,5 @@
 #include "probe/SpanCapture.h"
 
-#include <algorithm>
-
-TSpanCapture::TSpanCapture(TCanvas& canvas, TSpanList& out)
-    : Cv(canvas), Before(canvas.CallSink()), Out(out) {
-    Cv.SetCallSink(this);
-}
-
-TSpanCapture::~TSpanCapture() {
-    Cv.SetCallSink(Before);
-}
-
 // A polyline has no interior, whatever the brush.
 TRowSink* TSpanCapture::Called(const TShapeCall& call, const TCanvas& canvas) {
     Interior = call.Kind != ckPolyline && canvas.Brush.Style() == bsSolid;
@@ -34,11 +23,5 @@ void PaintSpans(TCanvas& canvas, std::span<const TSpan> spans) {
     if (clip.Empty()) {
         return;
     }
-    TRowPainter painter = canvas.RowPainter();
-    for (const TSpan& s : spans) {
-        const TInterval r{std::max(s.X0, clip.Left), std::min(s.X1, clip.Right)};
-        if (s.Y >= clip.Top && s.Y < clip.Bottom && r.X0 < r.X1) {
-            painter.Span(s.Y, r, s.Part);
-        }
-    }
+    canvas.RowPainter().Spans(spans, clip);
 }

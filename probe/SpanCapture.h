@@ -2,6 +2,7 @@
 
 #include "canvas/Canvas.h"
 #include "canvas/Spans.h"
+#include "probe/SinkScope.h"
 
 #include <cstdint>
 #include <span>
@@ -14,20 +15,16 @@
 // canvas's call sink comes back when it ends.
 class TSpanCapture final : public TCallSink, public TRowSink {
   public:
-    TSpanCapture(TCanvas& canvas, TSpanList& out);
-    ~TSpanCapture();
-    TSpanCapture(const TSpanCapture&) = delete;
-    TSpanCapture& operator=(const TSpanCapture&) = delete;
+    TSpanCapture(TCanvas& canvas, TSpanList& out) : Out(out), Installed(canvas, *this) {}
 
     TRowSink* Called(const TShapeCall& call, const TCanvas& canvas) override;
     void Row(std::int32_t y, std::span<const TInterval> outline,
              std::span<const TInterval> interior) override;
 
   private:
-    TCanvas& Cv;
-    TCallSink* Before;
     TSpanList& Out;
     bool Interior = false; // whether the call in hand paints its interior
+    TSinkScope Installed;
 };
 
 // The spans of whatever `draw` does to the canvas, which keeps its pixels.
