@@ -54,7 +54,7 @@ class TRowPainter final : public TRowSink {
     // Spans of either part, rasterized earlier (under any clip), cut to `clip`.
     // The state is copied into locals first: the loop then keeps it in
     // registers across the damage's writes.
-    void Spans(std::span<const TSpan> spans, const TRect& clip) const {
+    void Spans(std::span<const TSpan> spans, TRect clip) const {
         TSpanPainter painter = Painter;
         const TRasterOp pen = Pen;
         const TRasterOp brush = Brush;
