@@ -15,6 +15,7 @@
 #include "canvas/PageMemory.h"
 #include "canvas/Raster.h"
 #include "canvas/RunWriters.h"
+#include "probe/SpanCapture.h"
 
 #include <QImage>
 #include <QPainter>
@@ -56,7 +57,7 @@ int Reach(TSize s) {
 
 // What a shape's floor is: its own spans written by the canvas's span
 // routine, or one read-modify-write pass over every pixel of the page.
-enum TFloorKind : std::uint8_t { fkRecordedSpans, fkPagePass };
+enum TFloorKind : std::uint8_t { fkCapturedSpans, fkPagePass };
 
 // A shape as both backends draw it.
 struct TShape {
@@ -64,7 +65,7 @@ struct TShape {
     std::function<void(TCanvas&)> Setup; // pen and brush
     std::function<void(TCanvas&, TSize)> Draw;
     std::function<void(QPainter&, TSize)> Paint; // empty: no QPainter version
-    TFloorKind Floor = fkRecordedSpans;
+    TFloorKind Floor = fkCapturedSpans;
 };
 
 std::vector<TPoint> Hexagon(TSize s) {
@@ -181,15 +182,12 @@ void ReadWriteFloor(benchmark::State& state, TSize size, TRect box) {
     }
 }
 
-void RecordedFloor(benchmark::State& state, const TShape& shape, TSize size) {
+void CapturedFloor(benchmark::State& state, const TShape& shape, TSize size) {
     TPage page(size);
     shape.Setup(page.Canvas);
-    TSpanList spans;
-    page.Canvas.BeginRecording(spans);
-    shape.Draw(page.Canvas, size);
-    page.Canvas.EndRecording();
+    const TSpanList spans = CaptureSpans(page.Canvas, [&](TCanvas& c) { shape.Draw(c, size); });
     for (auto _ : state) {
-        page.Canvas.ApplySpans(spans);
+        PaintSpans(page.Canvas, spans);
         benchmark::ClobberMemory();
     }
 }
@@ -210,7 +208,7 @@ void RegisterShape(const TShape& shape, TSize size) {
                                      TRect{0, 0, size.W, size.H})
             ->Unit(benchmark::kMicrosecond);
     } else {
-        benchmark::RegisterBenchmark(Name(shape.Name, "floor", size).c_str(), RecordedFloor, shape,
+        benchmark::RegisterBenchmark(Name(shape.Name, "floor", size).c_str(), CapturedFloor, shape,
                                      size)
             ->Unit(benchmark::kMicrosecond);
     }

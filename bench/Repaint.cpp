@@ -63,20 +63,20 @@ TPagePixels RepaintedPixels(TDesign design, TSize size) {
 // Spans of each call in row order, and for each band of rows where each
 // call's spans in it begin and end.
 struct TBandedCalls {
-    std::vector<TRecordedCall> Calls;
+    std::vector<TCapturedCall> Calls;
     int BandRows = 1;
     std::vector<std::vector<std::span<const TSpan>>> Bands; // [band][call]
 };
 
-TBandedCalls BandCalls(std::vector<TRecordedCall> calls, int height, int bandRows) {
+TBandedCalls BandCalls(std::vector<TCapturedCall> calls, int height, int bandRows) {
     TBandedCalls out{std::move(calls), bandRows, {}};
-    for (TRecordedCall& r : out.Calls) {
+    for (TCapturedCall& r : out.Calls) {
         std::stable_sort(r.Spans.begin(), r.Spans.end(),
                          [](const TSpan& a, const TSpan& b) { return a.Y < b.Y; });
     }
     for (int top = 0; top < height; top += bandRows) {
         std::vector<std::span<const TSpan>> band;
-        for (const TRecordedCall& r : out.Calls) {
+        for (const TCapturedCall& r : out.Calls) {
             const auto below = [](const TSpan& s, int y) { return s.Y < y; };
             const auto first = std::lower_bound(r.Spans.begin(), r.Spans.end(), top, below);
             const auto last = std::lower_bound(first, r.Spans.end(), top + bandRows, below);
@@ -89,13 +89,13 @@ TBandedCalls BandCalls(std::vector<TRecordedCall> calls, int height, int bandRow
 }
 
 // A pixel write lands in its own band only, through the band's clip.
-void ApplyBanded(TCanvas& canvas, const TBandedCalls& banded) {
+void PaintBanded(TCanvas& canvas, const TBandedCalls& banded) {
     const TRect clip = canvas.Clip();
     for (std::size_t b = 0; b < banded.Bands.size(); ++b) {
         const int top = static_cast<int>(b) * banded.BandRows;
         canvas.SetClip({clip.Left, top, clip.Right, top + banded.BandRows});
         for (std::size_t i = 0; i < banded.Calls.size(); ++i) {
-            ApplyCall(canvas, banded.Calls[i], banded.Bands[b][i]);
+            PaintCapturedCall(canvas, banded.Calls[i], banded.Bands[b][i]);
         }
     }
     canvas.SetClip(clip);
@@ -208,26 +208,26 @@ TBandPool& OneThread() {
 
 void FloorRepaint(benchmark::State& state, TDesign design, bool inBands) {
     TRepaintScene scene(design, BenchWidth, BenchHeight);
-    const TCallLog calls = RepaintCalls(scene);
-    const std::vector<TRecordedCall> recorded = RecordSpans(scene.Canvas, calls);
-    const TBandedCalls banded = BandCalls(recorded, BenchHeight, RepaintBandRows);
+    const TCallList calls = RepaintCalls(scene);
+    const std::vector<TCapturedCall> captured = CaptureCallSpans(scene.Canvas, calls);
+    const TBandedCalls banded = BandCalls(captured, BenchHeight, RepaintBandRows);
     if (!SameAsRepaint(state, design, "the call list",
                        [&calls](TRepaintScene& s) { Replay(s.Canvas, calls); }) ||
-        !SameAsRepaint(state, design, "the recorded spans",
-                       [&recorded](TRepaintScene& s) { ApplyRecorded(s.Canvas, recorded); }) ||
+        !SameAsRepaint(state, design, "the captured spans",
+                       [&captured](TRepaintScene& s) { PaintCaptured(s.Canvas, captured); }) ||
         !SameAsRepaint(state, design, "the banded spans",
-                       [&banded](TRepaintScene& s) { ApplyBanded(s.Canvas, banded); })) {
+                       [&banded](TRepaintScene& s) { PaintBanded(s.Canvas, banded); })) {
         return;
     }
     std::size_t spans = 0;
-    for (const TRecordedCall& r : recorded) {
+    for (const TCapturedCall& r : captured) {
         spans += r.Spans.size();
     }
     for (auto _ : state) {
         if (inBands) {
-            ApplyBanded(scene.Canvas, banded);
+            PaintBanded(scene.Canvas, banded);
         } else {
-            ApplyRecorded(scene.Canvas, recorded);
+            PaintCaptured(scene.Canvas, captured);
         }
         benchmark::DoNotOptimize(scene.Pixels.data());
     }
@@ -236,7 +236,7 @@ void FloorRepaint(benchmark::State& state, TDesign design, bool inBands) {
 
 void QPainterRepaint(benchmark::State& state, TDesign design) {
     TRepaintScene scene(design, BenchWidth, BenchHeight);
-    const TCallLog calls = RepaintCalls(scene);
+    const TCallList calls = RepaintCalls(scene);
     QImage image(reinterpret_cast<uchar*>(scene.Pixels.data()), BenchWidth, BenchHeight,
                  qsizetype{BenchWidth} * 4, QImage::Format_RGB32);
     for (auto _ : state) {

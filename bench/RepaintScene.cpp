@@ -3,6 +3,7 @@
 #include "drawing/AnimationStep.h"
 #include "drawing/Palette.h"
 #include "drawing/Redraw.h"
+#include "probe/SpanCapture.h"
 
 #include <algorithm>
 #include <array>
@@ -59,15 +60,14 @@ TRepaintScene::TRepaintScene(TDesign design, int width, int height)
     Canvas.Brush.SetStyle(bsClear);
 }
 
-TCallLog RepaintCalls(const TRepaintScene& scene) {
+TCallList RepaintCalls(const TRepaintScene& scene) {
     TPagePixels pixels = scene.Pixels;
     TCanvas canvas({pixels.data(), scene.Width, scene.Height, scene.Width});
     canvas.Pen = scene.Canvas.Pen;
     canvas.Brush = scene.Canvas.Brush;
-    TCallLog calls;
-    canvas.BeginCallLog(calls);
+    TCallList calls;
+    const TCallLog log(canvas, calls);
     Redraw(canvas, scene.Figure, scene.Layout, scene.PageColor);
-    canvas.EndCallLog();
     return calls;
 }
 
@@ -106,49 +106,45 @@ void Replay(TCanvas& canvas, const TCanvasCall& c) {
     }
 }
 
-void Replay(TCanvas& canvas, const TCallLog& calls) {
+void Replay(TCanvas& canvas, const TCallList& calls) {
     for (const TCanvasCall& c : calls) {
         Replay(canvas, c);
     }
 }
 
-std::vector<TRecordedCall> RecordSpans(TCanvas& canvas, const TCallLog& calls) {
-    std::vector<TRecordedCall> out;
+std::vector<TCapturedCall> CaptureCallSpans(TCanvas& canvas, const TCallList& calls) {
+    std::vector<TCapturedCall> out;
     out.reserve(calls.size());
     for (const TCanvasCall& c : calls) {
-        TRecordedCall r{&c, {}};
+        TCapturedCall r{&c, {}};
         if (c.Kind != ckSetPixel) {
-            canvas.BeginRecording(r.Spans);
-            Replay(canvas, c);
-            canvas.EndRecording();
+            r.Spans = CaptureSpans(canvas, [&](TCanvas& cv) { Replay(cv, c); });
         }
         out.push_back(std::move(r));
     }
     return out;
 }
 
-void ApplyCall(TCanvas& canvas, const TRecordedCall& r, std::span<const TSpan> spans) {
+void PaintCapturedCall(TCanvas& canvas, const TCapturedCall& r, std::span<const TSpan> spans) {
     canvas.Pen = r.Call->Pen;
     canvas.Brush = BrushOf(*r.Call);
     if (r.Call->Kind == ckSetPixel) {
         Replay(canvas, *r.Call);
     } else {
-        canvas.ApplySpans(spans);
+        PaintSpans(canvas, spans);
     }
 }
 
-void ApplyRecorded(TCanvas& canvas, const std::vector<TRecordedCall>& calls) {
-    for (const TRecordedCall& r : calls) {
-        ApplyCall(canvas, r, r.Spans);
+void PaintCaptured(TCanvas& canvas, const std::vector<TCapturedCall>& calls) {
+    for (const TCapturedCall& r : calls) {
+        PaintCapturedCall(canvas, r, r.Spans);
     }
 }
 
 std::int64_t CoveredBy(TRepaintScene& scene, int t) {
-    TSpanList spans;
     TPainters painters(scene.Figure, scene.Canvas);
-    scene.Canvas.BeginRecording(spans);
-    DrawDesignStep(painters, scene.Figure, t);
-    scene.Canvas.EndRecording();
+    const TSpanList spans =
+        CaptureSpans(scene.Canvas, [&](TCanvas&) { DrawDesignStep(painters, scene.Figure, t); });
     std::int64_t covered = 0;
     for (const TSpan& s : spans) {
         covered += s.X1 - s.X0;

@@ -2,8 +2,10 @@
 
 #include "canvas/Canvas.h"
 #include "canvas/PageMemory.h"
+#include "canvas/Spans.h"
 #include "drawing/Page.h"
 #include "figure/Figure.h"
+#include "probe/CallLog.h"
 
 #include <cstdint>
 #include <span>
@@ -29,28 +31,28 @@ struct TRepaintScene {
 // The calls that the repaint of the scene makes, in its order, each with the
 // pen and brush in force: the canvas's log of the real Redraw, run on a copy
 // of the scene's pixels.
-TCallLog RepaintCalls(const TRepaintScene& scene);
+TCallList RepaintCalls(const TRepaintScene& scene);
 
 // Makes the calls on a canvas, one after another, each with its own pen and
 // brush.
-void Replay(TCanvas& canvas, const TCallLog& calls);
+void Replay(TCanvas& canvas, const TCallList& calls);
 void Replay(TCanvas& canvas, const TCanvasCall& call);
 
 // The call's brush as the canvas held it.
 TBrush BrushOf(const TCanvasCall& call);
 
-// A call with its spans recorded beforehand; a pixel write is kept as it is.
-struct TRecordedCall {
+// A call with its spans captured beforehand; a pixel write is kept as it is.
+struct TCapturedCall {
     const TCanvasCall* Call;
     TSpanList Spans;
 };
 
 // The calls' spans as the canvas rasterizes them (nothing is drawn).
-std::vector<TRecordedCall> RecordSpans(TCanvas& canvas, const TCallLog& calls);
+std::vector<TCapturedCall> CaptureCallSpans(TCanvas& canvas, const TCallList& calls);
 
-// Applies spans of the call with its pen and brush; a pixel write is replayed.
-void ApplyCall(TCanvas& canvas, const TRecordedCall& r, std::span<const TSpan> spans);
-void ApplyRecorded(TCanvas& canvas, const std::vector<TRecordedCall>& calls);
+// Paints spans of the call with its pen and brush; a pixel write is replayed.
+void PaintCapturedCall(TCanvas& canvas, const TCapturedCall& r, std::span<const TSpan> spans);
+void PaintCaptured(TCanvas& canvas, const std::vector<TCapturedCall>& calls);
 
 // Pixels the design animation's tick t covers on the scene.
 std::int64_t CoveredBy(TRepaintScene& scene, int t);

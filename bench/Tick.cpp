@@ -138,14 +138,14 @@ void PooledRun(benchmark::State& state, TDesign design) {
 }
 
 // Each tick's calls, logged while a scratch copy of the scene runs the ticks
-// in order, with their spans. The log is held apart so that the recorded calls'
+// in order, with their spans. The log is held apart so that the captured calls'
 // pointers into it stay valid.
 struct TTickSpans {
-    std::vector<TCallLog> Calls;
-    std::vector<std::vector<TRecordedCall>> Spans; // [tick - 1]
+    std::vector<TCallList> Calls;
+    std::vector<std::vector<TCapturedCall>> Spans; // [tick - 1]
 };
 
-TTickSpans RecordTicks(const TRepaintScene& scene) {
+TTickSpans CaptureTicks(const TRepaintScene& scene) {
     const int ticks = scene.Figure.LastStep + 1;
     TPagePixels pixels = scene.Pixels;
     TCanvas canvas({pixels.data(), scene.Width, scene.Height, scene.Width});
@@ -155,19 +155,16 @@ TTickSpans RecordTicks(const TRepaintScene& scene) {
     TTickSpans out;
     out.Calls.resize(static_cast<std::size_t>(ticks));
     for (int t = 1; t <= ticks; ++t) {
-        TCallLog& calls = out.Calls[static_cast<std::size_t>(t - 1)];
-        canvas.BeginCallLog(calls);
-        DrawDesignStep(painters, scene.Figure, t);
-        canvas.EndCallLog();
+        TCallList& calls = out.Calls[static_cast<std::size_t>(t - 1)];
+        {
+            const TCallLog log(canvas, calls);
+            DrawDesignStep(painters, scene.Figure, t);
+        }
         // The log keeps no clip (every painter of a tick clips to the page), and
         // the replay leaves the last call's pen, not the one the tick leaves.
-        const TPen pen = canvas.Pen;
-        const TBrush brush = canvas.Brush;
-        canvas.SetClip(scene.Figure.PageRect);
-        out.Spans.push_back(RecordSpans(canvas, calls));
-        canvas.ResetClip();
-        canvas.Pen = pen;
-        canvas.Brush = brush;
+        const TCanvasSave saved(canvas);
+        canvas.ClipTo(scene.Figure.PageRect);
+        out.Spans.push_back(CaptureCallSpans(canvas, calls));
     }
     return out;
 }
@@ -177,11 +174,11 @@ void FloorRun(benchmark::State& state, TDesign design) {
     if (!HasTicks(state, scene)) {
         return;
     }
-    const TTickSpans recorded = RecordTicks(scene);
-    const auto apply = [&recorded](TRepaintScene& s, int t) {
-        ApplyRecorded(s.Canvas, recorded.Spans[static_cast<std::size_t>(t - 1)]);
+    const TTickSpans captured = CaptureTicks(scene);
+    const auto apply = [&captured](TRepaintScene& s, int t) {
+        PaintCaptured(s.Canvas, captured.Spans[static_cast<std::size_t>(t - 1)]);
     };
-    if (!GivesTheRun(state, design, apply, "the recorded spans")) {
+    if (!GivesTheRun(state, design, apply, "the captured spans")) {
         return;
     }
     RunTicks(state, scene, [&](int t) { apply(scene, t); });

@@ -2,13 +2,13 @@
 
 #include "FillOutside.h"
 #include "FloodFill.h"
-#include "Portable.h"
 #include "Raster.h"
 #include "Rasterize.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 // Coordinates. Pixel (x, y) is the unit square with centre (x + 1/2, y + 1/2).
@@ -33,102 +33,6 @@ constexpr int kMaxPenWidth = 1 << 14;
 
 std::int64_t Device(int v, int scale) {
     return std::clamp<std::int64_t>(std::int64_t{v} * scale, -kCoordLimit, kCoordLimit);
-}
-
-// The span routine of every drawing call: marks [r.X0, r.X1) of row y changed
-// and paints it. Shapes move little from row to row, so it also fetches the
-// same place a few rows down: rows a page stride apart compete for the same
-// cache sets, and the fetch overlaps the misses.
-class TSpanPainter {
-  public:
-    static constexpr int kAhead = 4;
-
-    TSpanPainter(const TSurface& surface, TDamage& damage) : Surface(surface), Damage(damage) {}
-
-    void Paint(std::int32_t y, TInterval r, TRasterOp op) {
-        // Callers clip first: a span reaches here inside the surface.
-        assert(r.X0 >= 0 && r.X0 < r.X1 && r.X1 <= Surface.Width);
-        std::uint32_t* row = Surface.Row(y);
-        if (y + kAhead < Surface.Height) {
-            const std::ptrdiff_t ahead = kAhead * static_cast<std::ptrdiff_t>(Surface.Stride);
-            PrefetchForWrite(row + ahead + r.X0);
-            PrefetchForWrite(row + ahead + r.X1 - 1);
-        }
-        Damage.AddSpan(y, r.X0, r.X1);
-        ApplyRun(row + r.X0, static_cast<std::size_t>(r.X1 - r.X0), op);
-    }
-
-  private:
-    TSurface Surface;
-    TDamage& Damage;
-};
-
-// Paints what the rasterizer covers.
-class TPaintSink final : public TRowSink {
-  public:
-    TPaintSink(TSpanPainter painter, TRasterOp pen, TRasterOp brush, bool interior)
-        : Painter(painter), Pen(pen), Brush(brush), PaintInterior(interior) {}
-
-    void Row(std::int32_t y, std::span<const TInterval> outline,
-             std::span<const TInterval> interior) override {
-        for (const TInterval& r : outline) {
-            Painter.Paint(y, r, Pen);
-        }
-        if (PaintInterior) {
-            for (const TInterval& r : interior) {
-                Painter.Paint(y, r, Brush);
-            }
-        }
-    }
-    // The base's loop, with Row called directly instead of through the table.
-    void Rows(std::int32_t y0, std::int32_t y1, std::span<const TInterval> outline,
-              std::span<const TInterval> interior) override {
-        for (std::int32_t y = y0; y < y1; ++y) {
-            Row(y, outline, interior);
-        }
-    }
-
-  private:
-    TSpanPainter Painter;
-    TRasterOp Pen;
-    TRasterOp Brush;
-    bool PaintInterior;
-};
-
-class TRecordSink final : public TRowSink {
-  public:
-    TRecordSink(TSpanList& out, bool interior) : Out(out), RecordInterior(interior) {}
-
-    void Row(std::int32_t y, std::span<const TInterval> outline,
-             std::span<const TInterval> interior) override {
-        for (const TInterval& r : outline) {
-            Out.push_back({y, r.X0, r.X1, spOutline});
-        }
-        if (RecordInterior) {
-            for (const TInterval& r : interior) {
-                Out.push_back({y, r.X0, r.X1, spInterior});
-            }
-        }
-    }
-
-  private:
-    TSpanList& Out;
-    bool RecordInterior;
-};
-
-// Runs a rasterizer into the recording, or onto the surface.
-template <typename Raster>
-void Draw(const TSurface& surface, TDamage& damage, TSpanList* recording, const TPen& pen,
-          const TBrush& brush, Raster&& raster) {
-    const bool interior = brush.Style() == bsSolid;
-    if (recording != nullptr) {
-        TRecordSink sink(*recording, interior);
-        raster(sink);
-        return;
-    }
-    TPaintSink sink(TSpanPainter(surface, damage), MakeRasterOp(pen.Mode, pen.Color),
-                    MakeRasterOp(pen.Mode, brush.Color()), interior);
-    raster(sink);
 }
 
 } // namespace
@@ -157,6 +61,58 @@ void TCanvas::SetScale(int s) {
     ScaleValue = std::clamp(s, 1, 4);
 }
 
+void TCanvas::ClipTo(const TRect& logical) {
+    const auto device = [this](std::int32_t v) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+            std::int64_t{v} * ScaleValue, std::numeric_limits<std::int32_t>::min(),
+            std::numeric_limits<std::int32_t>::max()));
+    };
+    ClipRect = ClipRect.Intersected(
+        {device(logical.Left), device(logical.Top), device(logical.Right), device(logical.Bottom)});
+}
+
+TPainterState TCanvas::State() const {
+    return {ClipRect, Pen, Brush, ScaleValue};
+}
+
+void TCanvas::SetState(const TPainterState& state) {
+    SetClip(state.Clip);
+    Pen = state.Pen;
+    Brush = state.Brush;
+    SetScale(state.Scale);
+}
+
+void TCanvas::Save(TSaveParts parts) {
+    SavedStates.push_back({State(), parts});
+}
+
+void TCanvas::Restore() {
+    if (SavedStates.empty()) {
+        return;
+    }
+    const TSaved saved = SavedStates.back();
+    SavedStates.pop_back();
+    if (saved.Parts == svClip) {
+        SetClip(saved.State.Clip);
+    } else {
+        SetState(saved.State);
+    }
+}
+
+TRowPainter TCanvas::RowPainter() {
+    return {Target, Damage, Pen, Brush};
+}
+
+// Runs a rasterizer into the sink's rows, or onto the surface.
+template <typename Raster> void TCanvas::Run(TRowSink* rows, const TBrush& brush, Raster&& raster) {
+    if (rows != nullptr) [[unlikely]] {
+        raster(*rows);
+        return;
+    }
+    TRowPainter painter(Target, Damage, Pen, brush);
+    raster(painter);
+}
+
 bool TCanvas::CanDraw() const {
     return !ClipRect.Empty();
 }
@@ -176,7 +132,8 @@ TCanvas::TDeviceBox TCanvas::DeviceBox(int l, int t, int r, int b) const {
 // the ideal shape grown by a quarter pixel: that still takes in every pixel
 // of the box's edges, and gives small round corners the look of the
 // class library's (a 6 x 6 circle is two pixels wide at the top, not four).
-void TCanvas::DrawBox(const TDeviceBox& box, std::int64_t cornerW, std::int64_t cornerH) {
+void TCanvas::DrawBox(TRowSink* rows, const TDeviceBox& box, std::int64_t cornerW,
+                      std::int64_t cornerH) {
     if (!CanDraw() || box.L >= box.R || box.T >= box.B) {
         return;
     }
@@ -188,8 +145,7 @@ void TCanvas::DrawBox(const TDeviceBox& box, std::int64_t cornerW, std::int64_t 
     if (width == 1) {
         const TRoundBox fill{4 * box.L + 1, 4 * box.T + 1,      4 * box.R - 1,
                              4 * box.B - 1, corner(cornerW, 1), corner(cornerH, 1)};
-        Draw(Target, Damage, Recording, Pen, Brush,
-             [&](TRowSink& sink) { RasterInside(fill, ScaleValue, clip, sink); });
+        Run(rows, Brush, [&](TRowSink& sink) { RasterInside(fill, ScaleValue, clip, sink); });
     } else {
         const std::int64_t w = 2 * std::int64_t{width} * ScaleValue; // half the width
         const TRoundBox ideal{4 * box.L + 2, 4 * box.T + 2,      4 * box.R - 2,
@@ -202,37 +158,31 @@ void TCanvas::DrawBox(const TDeviceBox& box, std::int64_t cornerW, std::int64_t 
                              ideal.Y1 - w,
                              std::max<std::int64_t>(ideal.Ca - w, 0),
                              std::max<std::int64_t>(ideal.Cb - w, 0)};
-        Draw(Target, Damage, Recording, Pen, Brush,
-             [&](TRowSink& sink) { RasterStroke(outer, hole, clip, sink); });
+        Run(rows, Brush, [&](TRowSink& sink) { RasterStroke(outer, hole, clip, sink); });
     }
 }
 
 void TCanvas::Rectangle(int l, int t, int r, int b) {
-    LogCall(ckRectangle, {l, t, r, b});
-    DrawBox(DeviceBox(l, t, r, b), 0, 0);
+    TRowSink* const rows = Announce({ckRectangle, {l, t, r, b}, 4, {}});
+    DrawBox(rows, DeviceBox(l, t, r, b), 0, 0);
 }
 
 void TCanvas::RoundRect(int l, int t, int r, int b, int w, int h) {
-    LogCall(ckRoundRect, {l, t, r, b, w, h});
+    TRowSink* const rows = Announce({ckRoundRect, {l, t, r, b, w, h}, 6, {}});
     const TDeviceBox box = DeviceBox(l, t, r, b);
-    DrawBox(box, std::clamp<std::int64_t>(std::int64_t{w} * ScaleValue, 0, box.R - box.L),
+    DrawBox(rows, box, std::clamp<std::int64_t>(std::int64_t{w} * ScaleValue, 0, box.R - box.L),
             std::clamp<std::int64_t>(std::int64_t{h} * ScaleValue, 0, box.B - box.T));
 }
 
 void TCanvas::Ellipse(int l, int t, int r, int b) {
-    LogCall(ckEllipse, {l, t, r, b});
+    TRowSink* const rows = Announce({ckEllipse, {l, t, r, b}, 4, {}});
     const TDeviceBox box = DeviceBox(l, t, r, b);
-    DrawBox(box, box.R - box.L, box.B - box.T);
+    DrawBox(rows, box, box.R - box.L, box.B - box.T);
 }
 
 // A logical pixel centre x lies at device centre s x + (s - 1) / 2.
 void TCanvas::Polyline(std::span<const TPoint> points) {
-    if (Calls != nullptr) {
-        LogCall(ckPolyline, {});
-        for (const TPoint& p : points) {
-            Calls->back().Args.insert(Calls->back().Args.end(), {p.X, p.Y});
-        }
-    }
+    TRowSink* const rows = Announce({ckPolyline, {}, 0, points});
     if (!CanDraw() || points.size() < 2) {
         return;
     }
@@ -247,12 +197,11 @@ void TCanvas::Polyline(std::span<const TPoint> points) {
     const TRect clip = ClipRect;
     TBrush noBrush;
     noBrush.SetStyle(bsClear);
-    Draw(Target, Damage, Recording, Pen, noBrush,
-         [&](TRowSink& sink) { RasterPolyline(device, radius, clip, sink); });
+    Run(rows, noBrush, [&](TRowSink& sink) { RasterPolyline(device, radius, clip, sink); });
 }
 
 void TCanvas::SetPixel(int x, int y, TColor c) {
-    LogCall(ckSetPixel, {x, y, c});
+    (void)Announce({ckSetPixel, {x, y, c}, 3, {}});
     if (!CanDraw()) {
         return;
     }
@@ -285,7 +234,7 @@ TColor TCanvas::Pixel(int x, int y) const {
 }
 
 bool TCanvas::FloodFill(int x, int y, TColor border) {
-    LogCall(ckFloodFill, {x, y, border});
+    (void)Announce({ckFloodFill, {x, y, border}, 3, {}});
     if (!CanDraw()) {
         return false;
     }
@@ -293,10 +242,14 @@ bool TCanvas::FloodFill(int x, int y, TColor border) {
                       border, Brush.Color(), Damage);
 }
 
-TRect TCanvas::TakeDirty() {
+TRect TCanvas::TakeDamageBounds() {
     const TRect r = Damage.Bounds();
     Damage.Clear();
     return r;
+}
+
+void TCanvas::DiscardDamage() {
+    Damage.Clear();
 }
 
 std::vector<TRect> TCanvas::TakeDamage() {
@@ -338,44 +291,4 @@ void TCanvas::EraseOutside(TRect keep, std::uint32_t pixel) {
         Damage.Watch(part);
     }
     FillOutside(Target, keep, ScaleValue, pixel);
-}
-
-void TCanvas::BeginRecording(TSpanList& out) {
-    Recording = &out;
-}
-
-void TCanvas::EndRecording() {
-    Recording = nullptr;
-}
-
-// Spans outside the clip (recorded under another clip) are cut to it.
-void TCanvas::ApplySpans(std::span<const TSpan> spans) {
-    if (!CanDraw()) {
-        return;
-    }
-    const TRasterOp pen = MakeRasterOp(Pen.Mode, Pen.Color);
-    const TRasterOp brush = MakeRasterOp(Pen.Mode, Brush.Color());
-    const bool interior = Brush.Style() == bsSolid;
-    TSpanPainter painter(Target, Damage);
-    for (const TSpan& s : spans) {
-        const TInterval r{std::max(s.X0, ClipRect.Left), std::min(s.X1, ClipRect.Right)};
-        if (s.Y >= ClipRect.Top && s.Y < ClipRect.Bottom && r.X0 < r.X1 &&
-            (s.Part == spOutline || interior)) {
-            painter.Paint(s.Y, r, s.Part == spOutline ? pen : brush);
-        }
-    }
-}
-
-void TCanvas::BeginCallLog(TCallLog& out) {
-    Calls = &out;
-}
-
-void TCanvas::EndCallLog() {
-    Calls = nullptr;
-}
-
-void TCanvas::LogCall(TCallKind kind, std::initializer_list<std::int64_t> args) {
-    if (Calls != nullptr) {
-        Calls->push_back({kind, args, Pen, Brush.Style(), Brush.Color()});
-    }
 }

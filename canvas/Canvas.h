@@ -1,82 +1,20 @@
 #pragma once
 
+#include "CallSink.h"
 #include "Damage.h"
-#include "Spans.h"
+#include "PainterState.h"
+#include "Pen.h"
+#include "RowPainter.h"
 #include "Surface.h"
 #include "Types.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <span>
 #include <vector>
 
-// The raster operations of the pen (and of a solid brush).
-enum TPenMode : std::uint8_t {
-    pmNot,  // every covered pixel inverted; colours play no part
-    pmCopy, // covered pixels take the pen (outline) or brush (interior) colour
-    pmXor,  // covered pixels XOR-ed with the pen / brush colour
-};
-
-enum TBrushStyle : std::uint8_t { bsSolid, bsClear };
-
-inline constexpr TColor clWhite = 0x00FFFFFF;
-inline constexpr TColor clBlack = 0x00000000;
-
-struct TPen {
-    TPenMode Mode = pmCopy;
-    int Width = 1;
-    TColor Color = clBlack;
-    friend bool operator==(const TPen&, const TPen&) = default;
-};
-
-// The brush keeps the class library's two rules: giving it a colour makes a clear
-// brush solid, and making it clear resets its colour to white.
-class TBrush {
-  public:
-    [[nodiscard]] TBrushStyle Style() const { return StyleValue; }
-    [[nodiscard]] TColor Color() const { return ColorValue; }
-    void SetStyle(TBrushStyle s) {
-        StyleValue = s;
-        if (s == bsClear) {
-            ColorValue = clWhite;
-        }
-    }
-    void SetColor(TColor c) {
-        ColorValue = c;
-        StyleValue = bsSolid;
-    }
-    friend bool operator==(const TBrush&, const TBrush&) = default;
-
-  private:
-    TBrushStyle StyleValue = bsSolid;
-    TColor ColorValue = clWhite;
-};
-
-enum TCallKind : std::uint8_t {
-    ckRectangle,
-    ckRoundRect,
-    ckEllipse,
-    ckPolyline,
-    ckSetPixel,
-    ckFloodFill
-};
-
-// One call as it was made, with the pen and brush in force at that moment:
-// lets a test check what a drawing operation asked for, not only what it
-// painted. Args are the call's arguments in order (a polyline's points as
-// x, y pairs; a colour as its TColor value).
-struct TCanvasCall {
-    TCallKind Kind = ckRectangle;
-    std::vector<std::int64_t> Args;
-    TPen Pen;
-    TBrushStyle BrushStyle = bsSolid;
-    TColor BrushColor = clWhite;
-};
-
-using TCallLog = std::vector<TCanvasCall>;
-
 // The drawing surface of the form: shape calls with the class library's bounding
-// boxes, a pen and a brush that persist between calls, and a clip rectangle.
+// boxes over a painter state (a pen and a brush that persist between calls, a
+// clip rectangle, a scale) that can be saved and restored.
 // Every call changes each pixel it covers exactly once, so a call repeated in
 // pmNot or pmXor restores the surface. Nothing outside the surface or the clip
 // is ever read or written, whatever the arguments.
@@ -93,6 +31,9 @@ class TCanvas {
     void SetClip(TRect r);
     void ResetClip();
     [[nodiscard]] TRect Clip() const { return ClipRect; }
+    // Narrows the clip to a rectangle of logical pixels, within the clip
+    // already in force.
+    void ClipTo(const TRect& logical);
 
     // Device pixels per logical pixel (1 … 4): every coordinate, size and
     // pen width given to the calls below is multiplied by it.
@@ -101,6 +42,17 @@ class TCanvas {
 
     TPen Pen;
     TBrush Brush;
+
+    // The state in force, and a way to put one in force (its clip is cut to
+    // the surface, its scale kept to 1 … 4).
+    [[nodiscard]] TPainterState State() const;
+    void SetState(const TPainterState& state);
+    // A stack of states: Save pushes the one in force, Restore pops the
+    // last saved and puts back what it was saved with (all of it, or the clip
+    // alone); Restore with nothing saved does nothing. TCanvasSave pairs them
+    // for a scope.
+    void Save(TSaveParts parts = svAll);
+    void Restore();
 
     // Box (l, t, r, b), right and bottom exclusive. A 1-pixel pen draws inside
     // the box; a wider pen is centred on the ideal outline, with round joins.
@@ -124,9 +76,10 @@ class TCanvas {
     // What changed since the last take, in device pixels, then forgets it:
     // as the smallest rectangle round it, or as a few rectangles that hold
     // about the changed pixels only (see TDamage). Either lets the window copy
-    // only what changed to the screen.
-    TRect TakeDirty();
+    // only what changed to the screen. DiscardDamage only forgets it.
+    TRect TakeDamageBounds();
     std::vector<TRect> TakeDamage();
+    void DiscardDamage();
 
     // A canvas on the same surface at the same scale, with its own clip,
     // pen, brush and changes: one thread can draw on it while others draw on
@@ -141,9 +94,6 @@ class TCanvas {
     // Adds what the sibling changed to this canvas's changes; the sibling is
     // left with none.
     void TakeChangesOf(TCanvas& sibling);
-    // Whether calls go to a recording or a call log as well, which only this
-    // canvas keeps: drawing meant for it then stays on it.
-    [[nodiscard]] bool Observed() const { return Recording != nullptr || Calls != nullptr; }
     // Shown each tile of the surface before the first change since the last
     // Rewatch by a call from Rectangle to FloodFill, MarkChanged or
     // EraseOutside; none by default. It stays across SetSurface, which
@@ -162,32 +112,50 @@ class TCanvas {
     // whole page to the screen.
     void EraseOutside(TRect keep, std::uint32_t pixel);
 
-    // For measuring the rasterizer apart from the painting: between these two
-    // calls the shape calls append the spans they cover to `out` instead of
-    // painting them. ApplySpans paints such spans later with the pen and brush
-    // in force, through the same span routine the shape calls use.
-    void BeginRecording(TSpanList& out);
-    void EndRecording();
-    void ApplySpans(std::span<const TSpan> spans);
+    // The canvas's own span routine with the pen and brush in force, for rows
+    // rasterized elsewhere; they must lie inside the clip. It paints on this
+    // canvas's surface and marks the changes here, until SetSurface.
+    [[nodiscard]] TRowPainter RowPainter();
 
-    // Between these two calls every call above from Rectangle to FloodFill is
-    // appended to `out` as well as drawn.
-    void BeginCallLog(TCallLog& out);
-    void EndCallLog();
+    // Tells `sink` (none: no one) of every call from Rectangle to FloodFill
+    // made on this canvas from now on (see TCallSink).
+    void SetCallSink(TCallSink* sink) { Sink = sink; }
+    [[nodiscard]] TCallSink* CallSink() const { return Sink; }
 
   private:
     struct TDeviceBox {
         std::int64_t L, T, R, B;
     };
     [[nodiscard]] TDeviceBox DeviceBox(int l, int t, int r, int b) const;
-    void DrawBox(const TDeviceBox& box, std::int64_t cornerW, std::int64_t cornerH);
+    void DrawBox(TRowSink* rows, const TDeviceBox& box, std::int64_t cornerW, std::int64_t cornerH);
+    template <typename Raster> void Run(TRowSink* rows, const TBrush& brush, Raster&& raster);
     [[nodiscard]] bool CanDraw() const;
-    void LogCall(TCallKind kind, std::initializer_list<std::int64_t> args);
+    // The row sink the call's rows go to instead of the surface, if any.
+    TRowSink* Announce(const TShapeCall& call) const {
+        return Sink != nullptr ? Sink->Called(call, *this) : nullptr;
+    }
+
+    struct TSaved {
+        TPainterState State;
+        TSaveParts Parts;
+    };
 
     TSurface Target;
     TRect ClipRect;
     int ScaleValue = 1;
     TDamage Damage;
-    TSpanList* Recording = nullptr;
-    TCallLog* Calls = nullptr;
+    TCallSink* Sink = nullptr;
+    std::vector<TSaved> SavedStates;
+};
+
+// Saves the canvas's state for as long as it lives and restores it after.
+class TCanvasSave {
+  public:
+    explicit TCanvasSave(TCanvas& canvas, TSaveParts parts = svAll) : Cv(canvas) { Cv.Save(parts); }
+    ~TCanvasSave() { Cv.Restore(); }
+    TCanvasSave(const TCanvasSave&) = delete;
+    TCanvasSave& operator=(const TCanvasSave&) = delete;
+
+  private:
+    TCanvas& Cv;
 };

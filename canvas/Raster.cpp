@@ -1,6 +1,7 @@
 #include "Raster.h"
 
 #include "RunWriters.h"
+#include "Surface.h"
 
 #include <atomic>
 

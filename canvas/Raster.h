@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Canvas.h"
+#include "Pen.h"
+#include "Types.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -35,7 +35,7 @@ void DrawDesignStep(TPainters& painters, const TFigure& figure, int t) {
 
 void DrawDesignStepOnThreads(TCanvas& canvas, const TFigure& figure, int t, TBandPool& pool) {
     const TRect clip = canvas.Clip();
-    if (pool.Threads() == 1 || canvas.Observed() || clip.Bottom - clip.Top < TickThreadedRows) {
+    if (pool.Threads() == 1 || clip.Bottom - clip.Top < TickThreadedRows) {
         TPainters painters(figure, canvas);
         DrawDesignStep(painters, figure, t);
         return;

@@ -42,16 +42,11 @@ class TSerialWatcher final : public TChangeWatcher {
     std::mutex Lock;
 };
 
-struct TPenAndBrush {
-    TPen Pen;
-    TBrush Brush;
-};
-
-void DrawBand(TCanvas& canvas, const TRect& band, const TPenAndBrush& start,
+// Every band starts from the state the drawing started from, clipped to the band.
+void DrawBand(TCanvas& canvas, const TRect& band, const TPainterState& start,
               const std::function<void(TCanvas&)>& draw) {
+    canvas.SetState(start);
     canvas.SetClip(band);
-    canvas.Pen = start.Pen;
-    canvas.Brush = start.Brush;
     draw(canvas);
 }
 
@@ -78,19 +73,19 @@ void DrawOnThreads(TCanvas& canvas, const TBands& bands, TBandPool& pool, int th
     TChangeWatcher* const watcher = canvas.Watcher();
     TSerialWatcher serial(watcher);
     TChangeWatcher* const shared = watcher != nullptr ? &serial : nullptr;
-    const TPenAndBrush start{canvas.Pen, canvas.Brush};
+    const TPainterState start = canvas.State();
     canvas.SetWatcher(shared);
     std::vector<TCanvas>& siblings =
         SiblingsOf(canvas, static_cast<std::size_t>(pool.Threads() - 1));
     for (TCanvas& c : siblings) {
         c.WatchAlongside(canvas, shared);
     }
-    TPenAndBrush last = start;
+    TPainterState last = start;
     pool.Run(bands.Count, threads, [&](int thread, int index) {
         TCanvas& c = thread == 0 ? canvas : siblings[static_cast<std::size_t>(thread - 1)];
         DrawBand(c, bands.Band(index), start, draw);
         if (index == bands.Count - 1) {
-            last = {c.Pen, c.Brush};
+            last = c.State();
         }
     });
     canvas.SetWatcher(watcher);
@@ -98,8 +93,8 @@ void DrawOnThreads(TCanvas& canvas, const TBands& bands, TBandPool& pool, int th
         canvas.TakeChangesOf(c);
         c.WatchAlongside(canvas, nullptr);
     }
-    canvas.Pen = last.Pen;
-    canvas.Brush = last.Brush;
+    // The canvas goes on as the last band leaves it; the caller puts the clip back.
+    canvas.SetState(last);
 }
 
 } // namespace
@@ -118,10 +113,10 @@ void DrawInBands(TCanvas& canvas, int bandRows, TBandPool& pool, int threads,
         return;
     }
     const TBands bands = BandsOf(clip, bandRows);
-    if (pool.Threads() > 1 && threads > 1 && bands.Count > 1 && !canvas.Observed()) {
+    if (pool.Threads() > 1 && threads > 1 && bands.Count > 1) {
         DrawOnThreads(canvas, bands, pool, threads, draw);
     } else {
-        const TPenAndBrush start{canvas.Pen, canvas.Brush};
+        const TPainterState start = canvas.State();
         for (int i = 0; i < bands.Count; ++i) {
             DrawBand(canvas, bands.Band(i), start, draw);
         }

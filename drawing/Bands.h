@@ -11,12 +11,13 @@
 // whole tiles of the damage), so no tile straddles two bands.
 //
 // The bands are spread over the threads of `pool`, each drawing whole bands on
-// a canvas of its own over the same pixels; a canvas with a recording or a
-// call log, or a pool of one thread, has every band drawn on it in order. The
-// pixels, the pen and brush left (the last band's), the changes the canvas
-// holds and the tiles its watcher is shown (each once, before it changes) are
-// those of one thread, as long as `draw` makes only calls that change no pixel
-// outside the clip by what lies outside it (no flood fill).
+// a canvas of its own over the same pixels (a call sink of the canvas sees
+// only the bands drawn on it); a pool of one thread has every band drawn on
+// the canvas in order. The pixels, the pen and brush left (the last band's),
+// the changes the canvas holds and the tiles its watcher is shown (each once,
+// before it changes) are those of one thread, as long as `draw` makes only
+// calls that change no pixel outside the clip by what lies outside it (no
+// flood fill).
 void DrawInBands(TCanvas& canvas, int bandRows, TBandPool& pool,
                  const std::function<void(TCanvas&)>& draw);
 // The same on at most `threads` of the pool's threads.

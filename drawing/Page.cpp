@@ -1,9 +1,6 @@
 #include "drawing/Page.h"
 
-#include "canvas/ClipScope.h"
 #include "drawing/Palette.h"
-
-#include <optional>
 
 namespace {
 
@@ -118,9 +115,9 @@ bool FloodErase(TCanvas& canvas, const TPageLayout& layout, TColor pageColor, TP
     {
         // A stripe of the design stops at the page's edge; a fill that starts
         // on the column's own surface keeps the reach it always had.
-        std::optional<TClipScope> page;
+        const TCanvasSave page(canvas, svClip);
         if (Contains(layout.PageRect, at)) {
-            page.emplace(canvas, layout.PageRect);
+            canvas.ClipTo(layout.PageRect);
         }
         filled = canvas.FloodFill(at.X, at.Y, pageColor);
     }

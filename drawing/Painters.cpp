@@ -1,6 +1,5 @@
 #include "drawing/Painters.h"
 
-#include "canvas/ClipScope.h"
 #include "drawing/Palette.h"
 
 #include <algorithm>
@@ -36,7 +35,8 @@ void DrawRect(TCanvas& cv, const TRect& r) {
 } // namespace
 
 void TPainters::DrawCircle(int k) {
-    const TClipScope page(Cv, Fig.PageRect);
+    const TCanvasSave page(Cv, svClip);
+    Cv.ClipTo(Fig.PageRect);
     std::int64_t r = 0;
     if (Fig.Design == dkHex) {
         if (!Fig.HexRingInRange(k)) {
@@ -80,7 +80,8 @@ TRect TPainters::SquareOfStep(int k) const {
 }
 
 void TPainters::DrawSquare(int k) {
-    const TClipScope page(Cv, Fig.PageRect);
+    const TCanvasSave page(Cv, svClip);
+    Cv.ClipTo(Fig.PageRect);
     const TRect r = SquareOfStep(k);
     Cv.Brush.SetStyle(bsClear);
     Cv.Pen.Width = 17;
@@ -99,7 +100,8 @@ void TPainters::DrawSquare(int k) {
 }
 
 void TPainters::DrawTriangles(int k) {
-    const TClipScope page(Cv, Fig.PageRect);
+    const TCanvasSave page(Cv, svClip);
+    Cv.ClipTo(Fig.PageRect);
     Cv.Pen.Width = k == 0 || k == 1 ? 18 : 16;
     const TRect r = InsetSquare(Fig.SquareRect, std::int64_t{k} * Fig.SquareStep);
     const TPoint c = Fig.Center;
@@ -115,7 +117,8 @@ void TPainters::DrawHexagon(int j, int width) {
     if (!Fig.HexInRange(j)) {
         return;
     }
-    const TClipScope page(Cv, Fig.PageRect);
+    const TCanvasSave page(Cv, svClip);
+    Cv.ClipTo(Fig.PageRect);
     Cv.Pen.Width = width;
     Cv.Polyline(std::span<const TPoint>(Fig.HexPoints + std::ptrdiff_t{7} * j, 7));
 }

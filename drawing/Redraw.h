@@ -25,8 +25,7 @@ inline constexpr int RepaintBandRows = 64;
 // The bands are spread over the threads of `pool` (TBandPool::Shared() when
 // none is given), each thread drawing whole bands; the pixels, the pen and
 // brush left, the changes the canvas holds and the tiles its watcher sees are
-// those of one thread. A canvas with a recording or a call log draws every
-// band itself.
+// those of one thread.
 void RedrawInBands(TCanvas& canvas, const TFigure& figure, const TPageLayout& layout,
                    TColor pageColor, int bandRows);
 void RedrawInBands(TCanvas& canvas, const TFigure& figure, const TPageLayout& layout,

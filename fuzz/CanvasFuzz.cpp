@@ -3,6 +3,7 @@
 // clip (and so nothing outside the surface, nor between its rows) may change,
 // and a shape drawn twice in pmNot or pmXor must leave the surface as it was.
 #include "canvas/Canvas.h"
+#include "probe/SpanCapture.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -125,7 +126,7 @@ enum TOp : std::uint8_t {
     opPen,
     opBrush,
     opScale,
-    opRecordAndApply,
+    opCaptureAndPaint,
     opCount
 };
 
@@ -152,10 +153,10 @@ class TFuzzRun {
         if (Buffer.ChangedOutside(before, clip) >= 0) {
             Fail("a pixel outside the clip changed", op);
         }
-        (void)Canvas.TakeDirty();
+        Canvas.DiscardDamage();
     }
 
-    static bool IsShape(TOp op) { return op <= opPolyline || op == opRecordAndApply; }
+    static bool IsShape(TOp op) { return op <= opPolyline || op == opCaptureAndPaint; }
 
     // The same call twice, with the same arguments: the surface must be back.
     void DrawTwice(TOp op, const std::vector<std::uint32_t>& before) {
@@ -255,14 +256,13 @@ class TFuzzRun {
             Canvas.Polyline(a.Points);
             break;
         default: {
-            // Spans recorded from a shape and applied later paint what the
+            // Spans captured from a shape and painted later paint what the
             // shape itself would.
-            TSpanList spans;
-            Canvas.BeginRecording(spans);
-            Canvas.Ellipse(a.V[0], a.V[1], a.V[2], a.V[3]);
-            Canvas.Polyline(a.Points);
-            Canvas.EndRecording();
-            Canvas.ApplySpans(spans);
+            const TSpanList spans = CaptureSpans(Canvas, [&](TCanvas& c) {
+                c.Ellipse(a.V[0], a.V[1], a.V[2], a.V[3]);
+                c.Polyline(a.Points);
+            });
+            PaintSpans(Canvas, spans);
             break;
         }
         }

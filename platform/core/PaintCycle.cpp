@@ -51,7 +51,7 @@ void TPaintCycle::ProcessPendingPaint() {
 
 void TPaintCycle::ShowWholePage() {
     WholeDue = false;
-    Canvas.TakeDirty();
+    Canvas.DiscardDamage();
     const TSurface& s = Canvas.Surface();
     const TRect whole{0, 0, s.Width, s.Height};
     CopyClipped(whole);

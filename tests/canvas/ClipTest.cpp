@@ -64,7 +64,7 @@ TEST(Clip, NoSurfaceDrawsNothing) {
     c.SetPixel(0, 0, clBlack);
     EXPECT_FALSE(c.FloodFill(0, 0, clBlack));
     EXPECT_EQ(c.Pixel(0, 0), clBlack);
-    const TRect d = c.TakeDirty();
+    const TRect d = c.TakeDamageBounds();
     EXPECT_GE(d.Left, d.Right);
 }
 
@@ -128,7 +128,7 @@ TEST(Clip, HostileArgumentsStayInside) {
                 }
             }
         }
-        const TRect d = c.TakeDirty();
+        const TRect d = c.TakeDamageBounds();
         if (d.Left < d.Right) {
             EXPECT_TRUE(d.Left >= effective.Left && d.Right <= effective.Right &&
                         d.Top >= effective.Top && d.Bottom <= effective.Bottom);

@@ -135,7 +135,7 @@ TEST(Damage, BoundsAndTilesAreOneRecord) {
     c.Pen = {pmNot, 3, clBlack};
     c.Brush.SetStyle(bsClear);
     c.Ellipse(20, 30, 120, 90);
-    EXPECT_EQ(c.TakeDirty(), (TRect{19, 29, 121, 91}));
+    EXPECT_EQ(c.TakeDamageBounds(), (TRect{19, 29, 121, 91}));
     EXPECT_TRUE(c.TakeDamage().empty()) << "taking the bounds forgets the tiles too";
     // A new surface starts with nothing changed, whatever the old one held.
     c.Rectangle(0, 0, 50, 50);

@@ -93,7 +93,7 @@ TEST(FloodFill, StartingOnTheBorderColourFillsNothing) {
     c.Brush.SetColor(kFill);
     EXPECT_FALSE(c.FloodFill(3, 3, kBorder));
     EXPECT_EQ(page.Pixels(), std::vector<std::uint32_t>(64, ToPixel(kBorder)));
-    const TRect d = c.TakeDirty();
+    const TRect d = c.TakeDamageBounds();
     EXPECT_GE(d.Left, d.Right);
 }
 
@@ -114,7 +114,7 @@ TEST(FloodFill, StartingOutsideTheClipOrSurfaceFillsNothing) {
             EXPECT_EQ(page.At(x, y), inside ? ToPixel(kFill) : 0xffffffffu);
         }
     }
-    EXPECT_EQ(c.TakeDirty(), (TRect{2, 2, 6, 6}));
+    EXPECT_EQ(c.TakeDamageBounds(), (TRect{2, 2, 6, 6}));
 }
 
 // Filling with the border colour itself, or with a colour the region already
@@ -218,7 +218,7 @@ TEST(FloodFill, WholeLargePage) {
         filled += p == ToPixel(kFill);
     }
     EXPECT_EQ(filled, pixels.size() - 1);
-    EXPECT_EQ(c.TakeDirty(), (TRect{0, 0, kSize, kSize}));
+    EXPECT_EQ(c.TakeDamageBounds(), (TRect{0, 0, kSize, kSize}));
 }
 
 } // namespace

@@ -262,16 +262,16 @@ TEST(Dirty, CoversEverythingChangedThenEmpties) {
     TCanvas c(page.Surface());
     c.Pen = {pmNot, 7, clBlack};
     c.Brush.SetStyle(bsClear);
-    EXPECT_GE(c.TakeDirty().Left, c.TakeDirty().Right);
+    EXPECT_GE(c.TakeDamageBounds().Left, c.TakeDamageBounds().Right);
     c.Ellipse(10, 10, 30, 30);
     c.SetPixel(50, 55, clBlack);
-    const TRect d = c.TakeDirty();
+    const TRect d = c.TakeDamageBounds();
     EXPECT_EQ(d, (TRect{7, 7, 51, 56}));
-    const TRect after = c.TakeDirty();
+    const TRect after = c.TakeDamageBounds();
     EXPECT_GE(after.Left, after.Right);
     c.SetClip({0, 0, 20, 64});
     c.Ellipse(10, 10, 30, 30);
-    EXPECT_EQ(c.TakeDirty(), (TRect{7, 7, 20, 33}));
+    EXPECT_EQ(c.TakeDamageBounds(), (TRect{7, 7, 20, 33}));
 }
 
 } // namespace

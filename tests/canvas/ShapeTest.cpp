@@ -1,5 +1,6 @@
 #include "ShapeCases.h"
 #include "TestSurface.h"
+#include "probe/SpanCapture.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -126,8 +127,8 @@ TEST(ShapeProperty, NotInvertsCoveredPixelsOnceAndTwiceRestores) {
     });
 }
 
-// Spans recorded from a call and applied later paint what the call paints.
-TEST(ShapeProperty, RecordedSpansPaintWhatTheCallDoes) {
+// Spans captured from a call and painted later paint what the call paints.
+TEST(ShapeProperty, CapturedSpansPaintWhatTheCallDoes) {
     ForEachCase([](const TCase& c, TGuardedSurface& page) {
         page.Fill(0xffffffffu);
         const std::vector<std::uint32_t> blank = page.Pixels();
@@ -135,12 +136,9 @@ TEST(ShapeProperty, RecordedSpansPaintWhatTheCallDoes) {
         c.Shape->Draw(canvas);
         const std::vector<std::uint32_t> drawn = page.Pixels();
         page.Fill(0xffffffffu);
-        TSpanList spans;
-        canvas.BeginRecording(spans);
-        c.Shape->Draw(canvas);
-        canvas.EndRecording();
-        ASSERT_EQ(page.Pixels(), blank) << "a recording painted";
-        canvas.ApplySpans(spans);
+        const TSpanList spans = CaptureSpans(canvas, [&](TCanvas& cv) { c.Shape->Draw(cv); });
+        ASSERT_EQ(page.Pixels(), blank) << "a span capture painted";
+        PaintSpans(canvas, spans);
         EXPECT_EQ(page.Pixels(), drawn);
     });
 }

@@ -25,7 +25,7 @@ class TScriptedForm : public TPaintCycle {
             page = {Pixels.data(), width * scale, height * scale, width * scale};
         }
         AttachPage(page, scale);
-        Canvas.TakeDirty();
+        Canvas.DiscardDamage();
     }
     // What the event loop does with a posted paint cycle.
     void DeliverPosted() { PaintCycleArrived(); }
@@ -81,7 +81,7 @@ TEST(PaintCycleTest, TheEraseLeavesOutWhatThePaintCoversAtTheDeviceScale) {
     TScriptedForm form(4, 4, 2);
     form.Canvas.Brush.SetColor(0x00FF00);
     Fill(form.Canvas, {0, 0, 4, 4});
-    form.Canvas.TakeDirty();
+    form.Canvas.DiscardDamage();
     form.Covers = {1, 1, 3, 3};
     form.SetColor(0x0000FF);
     form.DeliverPosted();

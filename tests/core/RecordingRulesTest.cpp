@@ -166,7 +166,7 @@ class TRebuildingForm : public TPaintCycle {
     void Rebuild(int size) {
         Pixels.assign(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), 0);
         AttachPage({Pixels.data(), size, size, size}, 1);
-        Canvas.TakeDirty();
+        Canvas.DiscardDamage();
     }
 
   protected:

@@ -57,7 +57,7 @@ TEST(RedrawInBands, GivesTheSamePixelsStateAndChangedAreaAsTheRepaint) {
                 page->Canvas.SetClip(c.Clip);
             }
             page->Fill(0x123456);
-            (void)page->Canvas.TakeDirty();
+            page->Canvas.DiscardDamage();
         }
         Redraw(sequential.Canvas, sequential.Figure, sequential.Layout, sequential.PageColor);
         RedrawInBands(banded.Canvas, banded.Figure, banded.Layout, banded.PageColor, c.BandRows);
@@ -65,7 +65,7 @@ TEST(RedrawInBands, GivesTheSamePixelsStateAndChangedAreaAsTheRepaint) {
         EXPECT_EQ(Difference(banded, sequential.Pixels, banded.Pixels), "");
         EXPECT_TRUE(StateOf(banded.Canvas) == StateOf(sequential.Canvas));
         EXPECT_EQ(banded.Canvas.Clip(), sequential.Canvas.Clip());
-        EXPECT_EQ(banded.Canvas.TakeDirty(), sequential.Canvas.TakeDirty());
+        EXPECT_EQ(banded.Canvas.TakeDamageBounds(), sequential.Canvas.TakeDamageBounds());
     }
 }
 

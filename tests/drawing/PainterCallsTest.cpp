@@ -1,5 +1,6 @@
 #include "DrawingFixture.h"
 #include "drawing/Palette.h"
+#include "probe/CallLog.h"
 
 #include <cmath>
 #include <functional>
@@ -61,13 +62,14 @@ std::string Describe(const TCanvasCall& call) {
 }
 
 std::vector<std::string> CallsOf(TTestPage& page, const std::function<void(TPainters&)>& draw) {
-    TCallLog log;
-    page.Canvas.BeginCallLog(log);
-    TPainters painters = page.Painters();
-    draw(painters);
-    page.Canvas.EndCallLog();
+    TCallList calls;
+    {
+        const TCallLog log(page.Canvas, calls);
+        TPainters painters = page.Painters();
+        draw(painters);
+    }
     std::vector<std::string> out;
-    for (const TCanvasCall& c : log) {
+    for (const TCanvasCall& c : calls) {
         out.push_back(Describe(c));
     }
     return out;
