@@ -39,9 +39,15 @@ std::string RecordingEndWords(TRecordingEnd why, TRecordingMedium medium) {
         return FailureWords(medium);
     case TRecordingEnd::reStopped:
     case TRecordingEnd::reResized:
+    case TRecordingEnd::reQuitSave:
+    case TRecordingEnd::reQuitDrop:
         break;
     }
     return {};
+}
+
+std::string QuitWhileRecordingWords() {
+    return "A recording is running. Save it before Lumigram ends?";
 }
 
 std::string SaveFaultWords(TKept what, std::string_view path, std::string_view reason) {

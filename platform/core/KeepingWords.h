@@ -13,6 +13,9 @@
 // was kept; "" when it ended as the user asked.
 [[nodiscard]] std::string RecordingEndWords(TRecordingEnd why, TRecordingMedium medium);
 
+// The question a running recording asks when the user ends the program.
+[[nodiscard]] std::string QuitWhileRecordingWords();
+
 // What could not be saved at a path the user chose.
 enum class TKept : unsigned char { kpPicture, kpRecording };
 [[nodiscard]] std::string SaveFaultWords(TKept what, std::string_view path,

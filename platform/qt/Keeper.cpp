@@ -5,6 +5,7 @@
 #include "platform/Recorder.h"
 
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -50,9 +51,28 @@ TKeeper::TKeeper(TForm& form, TRecorder& recorder) : Form(form), Recorder(record
     Later.setSingleShot(true);
     QObject::connect(&Later, &QTimer::timeout, &Form,
                      [this] { SaveRecording(LastEnd, LastWords); });
+    Form.installEventFilter(&CloseGuard);
 }
 
+bool TKeeper::TCloseGuard::eventFilter(QObject* /*watched*/, QEvent* event) {
+    if (event->type() != QEvent::Close || RecordingLetsQuit(Keeper, Keeper.Recorder)) {
+        return false;
+    }
+    event->ignore();
+    return true;
+}
+
+// The program ends after the event that quits it, so what the user answered
+// then is done at once.
 void TKeeper::KeepRecording(TRecordingEnd why, const std::string& words) {
+    if (why == TRecordingEnd::reQuitSave) {
+        SaveRecording(why, words);
+        return;
+    }
+    if (why == TRecordingEnd::reQuitDrop) {
+        Recorder.Discard();
+        return;
+    }
     LastEnd = why;
     LastWords = words;
     Later.start(0);
@@ -78,6 +98,10 @@ void TKeeper::SaveRecording(TRecordingEnd why, const std::string& words) {
         return;
     }
     Dialogs.LastFolder = QFileInfo(path).absolutePath();
+}
+
+TQuitChoice TKeeper::AskOnQuit(const std::string& question) {
+    return Dialogs.AskOnQuit(&Form, QString::fromStdString(question));
 }
 
 void TKeeper::ShowFailure(const std::string& message) {

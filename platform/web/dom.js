@@ -505,6 +505,15 @@ var LumigramDom = (function () {
             LumigramRing.follow(form, canvas, function (el) {
                 return elements.indexOf(el) > 0;
             });
+            // Leaving the page would lose a running recording, which the
+            // browser cannot keep while the page goes: it asks first, and
+            // staying goes on recording.
+            window.addEventListener("beforeunload", function (e) {
+                if (recording !== null) {
+                    e.preventDefault();
+                    e.returnValue = "";
+                }
+            });
             window.addEventListener("resize", viewport);
             LumigramViewport.watchRatio(viewport);
             viewport();

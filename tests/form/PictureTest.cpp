@@ -35,6 +35,7 @@ struct TFakeDialogs {
                     return Answer;
                 },
                 [this](QWidget*, const QString& message) { Failures << message; },
+                {},
                 {}};
     }
 };

@@ -7,7 +7,9 @@ class TRecorder;
 
 // Keeping in the browser asks nothing: a picture is downloaded, or put on
 // the clipboard, and a recording is downloaded when it ends whole, all as
-// the browser places them.
+// the browser places them. A recording running when the program ends is
+// kept so too, with no question: the page's leave prompt (dom.js) guards
+// what the browser itself would end.
 class TKeeper final : public TKeeping {
   public:
     TKeeper(TForm& /*form*/, TRecorder& /*recorder*/) {}
@@ -16,6 +18,7 @@ class TKeeper final : public TKeeping {
     void CopyPicture(TRect device) override;
     bool PrepareRecording() override { return true; }
     void KeepRecording(TRecordingEnd why, const std::string& words) override;
+    TQuitChoice AskOnQuit(const std::string& /*question*/) override { return TQuitChoice::qcSave; }
     void ShowFailure(const std::string& message) override;
     [[nodiscard]] TRecordingMedium Medium() const override { return TRecordingMedium::mdBrowser; }
 };
