@@ -37,6 +37,10 @@ void TJForm::DescribeControls() {
     PageDescription = [this] { return PageWords(); };
 }
 
+std::string TJForm::ColourPairWords(int pen, int page) const {
+    return ColourName(pen) + " pen on a " + ColourName(page) + " page";
+}
+
 std::string TJForm::PageWords() const {
     const std::string designNames[] = {BoxCirc->AccessibleName(), HexCirc->AccessibleName(),
                                        CTri2Button->AccessibleName(), All1Button->AccessibleName()};
@@ -53,7 +57,7 @@ std::string TJForm::PageWords() const {
         }
     }
     if (page >= 0) {
-        words += ", " + ColourName(PenIndex) + " pen on a " + ColourName(page) + " page";
+        words += ", " + ColourPairWords(PenIndex, page);
     }
     if (Reversed) {
         words += ", colours reversed";

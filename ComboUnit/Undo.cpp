@@ -69,6 +69,9 @@ void TJForm::UndoKeyPress() {
     StopDrawing();
     if (const std::optional<TPageState> before = History.Undo(PageState())) {
         PutBack(*before);
+        ShowMessage("Undone: back to " + PageWords() + ".");
+    } else {
+        ShowMessage("Nothing to undo.");
     }
 }
 
@@ -76,5 +79,8 @@ void TJForm::RedoKeyPress() {
     StopDrawing();
     if (const std::optional<TPageState> after = History.Redo(PageState())) {
         PutBack(*after);
+        ShowMessage("Redone: " + PageWords() + ".");
+    } else {
+        ShowMessage("Nothing to redo.");
     }
 }

@@ -3,10 +3,12 @@
 #include "platform/Form.h"
 #include "platform/PictureFile.h"
 #include "platform/Recorder.h"
+#include "platform/core/KeepingWords.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -30,7 +32,7 @@ void TKeeper::SavePicture(TRect device) {
         ShowFailure(fault);
         return;
     }
-    Dialogs.LastFolder = QFileInfo(path).absolutePath();
+    Saved(path);
 }
 
 void TKeeper::CopyPicture(TRect device) {
@@ -97,7 +99,12 @@ void TKeeper::SaveRecording(TRecordingEnd why, const std::string& words) {
         ShowFailure(fault);
         return;
     }
+    Saved(path);
+}
+
+void TKeeper::Saved(const QString& path) {
     Dialogs.LastFolder = QFileInfo(path).absolutePath();
+    Form.ShowMessage(SavedAsWords(QDir::toNativeSeparators(path).toStdString()));
 }
 
 TQuitChoice TKeeper::AskOnQuit(const std::string& question) {

@@ -31,6 +31,9 @@ class TKeeper final : public TKeeping {
 
   private:
     void SaveRecording(TRecordingEnd why, const std::string& words);
+    // What follows a save that worked: its folder is the next save's, and
+    // the message line says where it went.
+    void Saved(const QString& path);
 
     // Holds back the window's close (its close button, the window manager's)
     // until a running recording is kept or dropped, or for good when the user

@@ -12,7 +12,7 @@ class TRecorder;
 // what the browser itself would end.
 class TKeeper final : public TKeeping {
   public:
-    TKeeper(TForm& /*form*/, TRecorder& /*recorder*/) {}
+    TKeeper(TForm& form, TRecorder& /*recorder*/) : Form(form) {}
 
     void SavePicture(TRect device) override;
     void CopyPicture(TRect device) override;
@@ -21,4 +21,7 @@ class TKeeper final : public TKeeping {
     TQuitChoice AskOnQuit(const std::string& /*question*/) override { return TQuitChoice::qcSave; }
     void ShowFailure(const std::string& message) override;
     [[nodiscard]] TRecordingMedium Medium() const override { return TRecordingMedium::mdBrowser; }
+
+  private:
+    TForm& Form;
 };
