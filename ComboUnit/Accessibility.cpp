@@ -45,7 +45,8 @@ std::string TJForm::PageWords() const {
     const std::string designNames[] = {BoxCirc->AccessibleName(), HexCirc->AccessibleName(),
                                        CTri2Button->AccessibleName(), All1Button->AccessibleName()};
     std::string words;
-    if (Shows == TPageShows::Blank) {
+    // "?" blanks the page under the chooser.
+    if (Shows == TPageShows::Blank || ChoosePanel->Visible()) {
         words = "Blank page";
     } else if (Design < std::size(designNames)) {
         words = designNames[Design];
