@@ -37,11 +37,16 @@ void TJForm::DescribeControls() {
     PageDescription = [this] { return PageWords(); };
 }
 
+std::string TJForm::ColourPairWords(int pen, int page) const {
+    return ColourName(pen) + " pen on a " + ColourName(page) + " page";
+}
+
 std::string TJForm::PageWords() const {
     const std::string designNames[] = {BoxCirc->AccessibleName(), HexCirc->AccessibleName(),
                                        CTri2Button->AccessibleName(), All1Button->AccessibleName()};
     std::string words;
-    if (Shows == TPageShows::Blank) {
+    // "?" blanks the page under the chooser.
+    if (Shows == TPageShows::Blank || ChoosePanel->Visible()) {
         words = "Blank page";
     } else if (Design < std::size(designNames)) {
         words = designNames[Design];
@@ -53,7 +58,7 @@ std::string TJForm::PageWords() const {
         }
     }
     if (page >= 0) {
-        words += ", " + ColourName(PenIndex) + " pen on a " + ColourName(page) + " page";
+        words += ", " + ColourPairWords(PenIndex, page);
     }
     if (Reversed) {
         words += ", colours reversed";

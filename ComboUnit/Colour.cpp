@@ -15,6 +15,7 @@ void TJForm::PickColor(int index) {
     ChooseTraceColors();
     Canvas.Pen.Color = Palette[p];
     SetColor(Palette[index]);
+    ShowMessage("Picked " + ColourPairWords(p, index) + ".");
 }
 
 void TJForm::blackLabelClick() {

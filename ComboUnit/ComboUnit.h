@@ -89,6 +89,8 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     void DescribeControls();
     [[nodiscard]] std::string ColourName(int index) const;
     [[nodiscard]] std::string PageWords() const;
+    // "black pen on a white page", of two swatches' indices.
+    [[nodiscard]] std::string ColourPairWords(int pen, int page) const;
 
   public slots:
     void FormResize();

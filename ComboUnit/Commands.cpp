@@ -1,6 +1,7 @@
 // The design chooser, the about panel, the button column and the step buttons.
 #include "ComboUnit.h"
 #include "platform/Application.h"
+#include "platform/core/Keeping.h"
 
 namespace {
 
@@ -98,6 +99,9 @@ void TJForm::NewPageButtonClick() {
 }
 
 void TJForm::QuitButtonClick() {
+    if (!RecordingLetsQuit(Keeper, Recorder)) {
+        return;
+    }
     // Every application object of this program is a TApplication.
     if (TApplication* app = TApplication::Instance()) {
         app->Terminate();

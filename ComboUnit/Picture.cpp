@@ -21,5 +21,6 @@ void TJForm::SavePicture() {
 void TJForm::CopyPicture() {
     if (const TRect device = PageDeviceRect(); !device.Empty()) {
         Keeper.CopyPicture(device);
+        ShowMessage(CopiedWords());
     }
 }

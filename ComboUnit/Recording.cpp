@@ -21,5 +21,6 @@ void TJForm::RecordKeyPress() {
 
 void TJForm::RecordingEnded(TRecordingEnd why) {
     SetRecordingMark(rmHidden);
+    ShowMessage(RecordingEndNote(why, Keeper.Medium()));
     Keeper.KeepRecording(why, RecordingEndWords(why, Keeper.Medium()));
 }

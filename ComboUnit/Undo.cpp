@@ -4,11 +4,11 @@
 
 namespace {
 
-// The panels whose showing is part of an action's state, a bit each; the
-// about panel is not: it covers the page without changing it.
+// The panels whose showing is part of an action's state, a bit each: an
+// undo gives back the panels that showed before, the about panel too.
 constexpr TPanel* TJForm::*StatePanels[] = {
     &TJForm::ChoosePanel, &TJForm::CBoxPanel,  &TJForm::CHexPanel,
-    &TJForm::CTri2Panel,  &TJForm::CAll1Panel,
+    &TJForm::CTri2Panel,  &TJForm::CAll1Panel, &TJForm::AboutPanel,
 };
 constexpr std::uint32_t HandCursorBit = 1u << 31;
 // NEW's blank page reads differently from a design's, though its pixels match.
@@ -16,8 +16,12 @@ constexpr std::uint32_t BlankPageBit = 1u << 30;
 
 } // namespace
 
+// What closes the chooser (a design, Escape, a swatch) is one step with the
+// "?" that opened it, so one undo gives back the page before "?", and "?"
+// then Escape, which leaves the page as it was, is no step at all.
 TJForm::TAction::TAction(TJForm& form) : Form(form) {
-    if (Form.ActionDepth++ == 0) {
+    const bool chooserStep = Form.ChoosePanel->Visible() && Form.History.ActionOpen();
+    if (Form.ActionDepth++ == 0 && !chooserStep) {
         Form.History.Begin(Form.PageState());
     }
 }
@@ -69,6 +73,9 @@ void TJForm::UndoKeyPress() {
     StopDrawing();
     if (const std::optional<TPageState> before = History.Undo(PageState())) {
         PutBack(*before);
+        ShowMessage("Undone: back to " + PageWords() + ".");
+    } else {
+        ShowMessage("Nothing to undo.");
     }
 }
 
@@ -76,5 +83,8 @@ void TJForm::RedoKeyPress() {
     StopDrawing();
     if (const std::optional<TPageState> after = History.Redo(PageState())) {
         PutBack(*after);
+        ShowMessage("Redone: " + PageWords() + ".");
+    } else {
+        ShowMessage("Nothing to redo.");
     }
 }

@@ -50,6 +50,9 @@ class TUndoHistory final : private TChangeWatcher {
     // New limits, kept to at once.
     void SetLimits(TUndoLimits limits);
 
+    // Whether an action is open: begun, and not yet closed by the next one,
+    // an undo, a redo or a Clear.
+    [[nodiscard]] bool ActionOpen() const { return Open.has_value(); }
     // Closed actions that can be taken back, and done again.
     [[nodiscard]] std::size_t UndoCount() const { return Done.size(); }
     [[nodiscard]] std::size_t RedoCount() const { return Undone.size(); }

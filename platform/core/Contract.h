@@ -127,6 +127,9 @@ static_assert(
 static_assert(
     requires(TForm & f, TRecordingMark m) { f.SetRecordingMark(m); },
     "TForm::SetRecordingMark(TRecordingMark)");
+static_assert(
+    requires(TForm & f, const std::string& text) { f.ShowMessage(text); },
+    "TForm::ShowMessage(const std::string&)");
 
 // The recorder: the core's recording rules with the front end's encoder.
 static_assert(std::derived_from<TRecorder, TRecordingRules>,

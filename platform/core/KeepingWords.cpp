@@ -39,9 +39,35 @@ std::string RecordingEndWords(TRecordingEnd why, TRecordingMedium medium) {
         return FailureWords(medium);
     case TRecordingEnd::reStopped:
     case TRecordingEnd::reResized:
+    case TRecordingEnd::reQuitSave:
+    case TRecordingEnd::reQuitDrop:
         break;
     }
     return {};
+}
+
+std::string RecordingEndNote(TRecordingEnd why, TRecordingMedium medium) {
+    if (why == TRecordingEnd::reResized) {
+        return "The recording stopped: the window changed its size.";
+    }
+    return RecordingEndWords(why, medium);
+}
+
+std::string CopiedWords() {
+    return "Copied the page to the clipboard.";
+}
+
+std::string SavedAsWords(std::string_view path) {
+    return "Saved as " + std::string(path) + ".";
+}
+
+std::string DownloadedWords(TKept what) {
+    return what == TKept::kpPicture ? "The page is downloaded as a PNG picture."
+                                    : "The recording is downloaded as a WebM video.";
+}
+
+std::string QuitWhileRecordingWords() {
+    return "A recording is running. Save it before Lumigram ends?";
 }
 
 std::string SaveFaultWords(TKept what, std::string_view path, std::string_view reason) {

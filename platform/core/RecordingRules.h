@@ -16,6 +16,8 @@ enum class TRecordingEnd {
     reSizeLimit, // the encoder's output reached MaxBytes
     reColours,   // a frame had more colours than the encoder keeps exactly
     reFailed,    // the encoder could not go on; nothing is kept
+    reQuitSave,  // the program ends, and the user keeps it first
+    reQuitDrop,  // the program ends, and the user drops it
 };
 
 // What the encoder made of one frame.

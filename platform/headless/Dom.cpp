@@ -239,6 +239,12 @@ void ShowRecordingMark(bool shown, int x, int y) {
     }
 }
 
+void ShowMessage(const char* text, int /*x*/, int /*bottom*/, int /*width*/, int /*ms*/) {
+    if (THeadlessPage* page = Page()) {
+        page->Record.Messages.push_back(Text(text));
+    }
+}
+
 void Start() {
     if (THeadlessPage* page = Page()) {
         page->Start();

@@ -128,6 +128,9 @@ QAccessibleInterface* ControlFactory(const QString& className, QObject* object) 
                    ? nullptr
                    : new TPressLabelAccessible(static_cast<TLabel*>(widget));
     }
+    if (className == QLatin1String("TMessageLine")) {
+        return new QAccessibleWidget(widget, QAccessible::AlertMessage);
+    }
     if (className == QLatin1String("TPanel")) {
         return new QAccessibleWidget(widget, QAccessible::Pane);
     }

@@ -3,9 +3,12 @@
 #include "platform/Form.h"
 #include "platform/PictureFile.h"
 #include "platform/Recorder.h"
+#include "platform/core/KeepingWords.h"
 
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -29,7 +32,7 @@ void TKeeper::SavePicture(TRect device) {
         ShowFailure(fault);
         return;
     }
-    Dialogs.LastFolder = QFileInfo(path).absolutePath();
+    Saved(path);
 }
 
 void TKeeper::CopyPicture(TRect device) {
@@ -50,9 +53,28 @@ TKeeper::TKeeper(TForm& form, TRecorder& recorder) : Form(form), Recorder(record
     Later.setSingleShot(true);
     QObject::connect(&Later, &QTimer::timeout, &Form,
                      [this] { SaveRecording(LastEnd, LastWords); });
+    Form.installEventFilter(&CloseGuard);
 }
 
+bool TKeeper::TCloseGuard::eventFilter(QObject* /*watched*/, QEvent* event) {
+    if (event->type() != QEvent::Close || RecordingLetsQuit(Keeper, Keeper.Recorder)) {
+        return false;
+    }
+    event->ignore();
+    return true;
+}
+
+// The program ends after the event that quits it, so what the user answered
+// then is done at once.
 void TKeeper::KeepRecording(TRecordingEnd why, const std::string& words) {
+    if (why == TRecordingEnd::reQuitSave) {
+        SaveRecording(why, words);
+        return;
+    }
+    if (why == TRecordingEnd::reQuitDrop) {
+        Recorder.Discard();
+        return;
+    }
     LastEnd = why;
     LastWords = words;
     Later.start(0);
@@ -77,7 +99,16 @@ void TKeeper::SaveRecording(TRecordingEnd why, const std::string& words) {
         ShowFailure(fault);
         return;
     }
+    Saved(path);
+}
+
+void TKeeper::Saved(const QString& path) {
     Dialogs.LastFolder = QFileInfo(path).absolutePath();
+    Form.ShowMessage(SavedAsWords(QDir::toNativeSeparators(path).toStdString()));
+}
+
+TQuitChoice TKeeper::AskOnQuit(const std::string& question) {
+    return Dialogs.AskOnQuit(&Form, QString::fromStdString(question));
 }
 
 void TKeeper::ShowFailure(const std::string& message) {

@@ -32,10 +32,25 @@ void ShowPictureFailure(QWidget* owner, const QString& message) {
     QMessageBox::warning(owner, title, message);
 }
 
+TQuitChoice AskKeepOnQuit(QWidget* owner, const QString& question) {
+    const QString title = owner != nullptr ? owner->windowTitle() : QString();
+    switch (QMessageBox::question(owner, title, question,
+                                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                  QMessageBox::Save)) {
+    case QMessageBox::Save:
+        return TQuitChoice::qcSave;
+    case QMessageBox::Discard:
+        return TQuitChoice::qcDiscard;
+    default:
+        break;
+    }
+    return TQuitChoice::qcGoOn;
+}
+
 } // namespace
 
 TPictureDialogs StandardPictureDialogs() {
-    return {AskPictureName, ShowPictureFailure, {}};
+    return {AskPictureName, ShowPictureFailure, AskKeepOnQuit, {}};
 }
 
 QString ProposedPicturePath(const QDateTime& when, const QString& lastFolder,

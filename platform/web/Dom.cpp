@@ -62,6 +62,9 @@ EM_JS(double, dom_recorded_bytes, (), { return LumigramDom.recordedBytes(); });
 EM_JS(void, dom_show_recording_mark, (int shown, int x, int y), {
     LumigramDom.showRecordingMark(shown !== 0, x, y);
 });
+EM_JS(void, dom_show_message, (const char* text, int x, int bottom, int width, int ms), {
+    LumigramDom.showMessage(UTF8ToString(text), x, bottom, width, ms);
+});
 EM_JS(void, dom_start, (), { LumigramDom.start(); });
 EM_JS(void, dom_show_ended, (const char* message), { LumigramDom.showEnded(UTF8ToString(message)); });
 EM_JS(void, dom_alert, (const char* message), { alert(UTF8ToString(message)); });
@@ -172,6 +175,9 @@ double RecordedBytes() {
 }
 void ShowRecordingMark(bool shown, int x, int y) {
     dom_show_recording_mark(shown ? 1 : 0, x, y);
+}
+void ShowMessage(const char* text, int x, int bottom, int width, int ms) {
+    dom_show_message(text, x, bottom, width, ms);
 }
 void Start() {
     dom_start();

@@ -59,6 +59,9 @@ void AbandonRecording();
 double RecordedBytes();
 // The recording mark at client pixel (x, y), shown or not.
 void ShowRecordingMark(bool shown, int x, int y);
+// The message line: `text` above the client point (x, bottom), `width` wide,
+// hidden after `ms`.
+void ShowMessage(const char* text, int x, int bottom, int width, int ms);
 
 void Start();
 void ShowEnded(const char* message);

@@ -10,6 +10,7 @@
 #include "platform/core/ColorNames.h"
 #include "platform/core/DeviceScale.h"
 #include "platform/core/FontSubstitutes.h"
+#include "platform/core/MessageLine.h"
 
 #include <algorithm>
 
@@ -131,6 +132,14 @@ void TForm::StopTimers() {
     for (TTimer* t : Timers) {
         t->SetEnabled(false);
     }
+}
+
+void TForm::ShowMessage(const std::string& text) {
+    const TRect page = PageArea ? PageArea() : TRect{};
+    if (page.Empty() || text.empty()) {
+        return;
+    }
+    Dom::ShowMessage(text.c_str(), page.Left, page.Bottom, page.Right - page.Left, MessageShownMs);
 }
 
 void TForm::SetRecordingMark(TRecordingMark mark) {

@@ -1,10 +1,13 @@
 #include "platform/Keeper.h"
 
 #include "Dom.h"
+#include "platform/Form.h"
+#include "platform/core/KeepingWords.h"
 
 void TKeeper::SavePicture(TRect device) {
     Dom::SavePicture(device.Left, device.Top, device.Right - device.Left,
                      device.Bottom - device.Top);
+    Form.ShowMessage(DownloadedWords(TKept::kpPicture));
 }
 
 void TKeeper::CopyPicture(TRect device) {
@@ -12,9 +15,12 @@ void TKeeper::CopyPicture(TRect device) {
                      device.Bottom - device.Top);
 }
 
-void TKeeper::KeepRecording(TRecordingEnd /*why*/, const std::string& words) {
+void TKeeper::KeepRecording(TRecordingEnd why, const std::string& words) {
     if (!words.empty()) {
         ShowFailure(words);
+    }
+    if (why != TRecordingEnd::reFailed) {
+        Form.ShowMessage(DownloadedWords(TKept::kpRecording));
     }
 }
 

@@ -356,6 +356,33 @@ var LumigramDom = (function () {
         recordedBytes: function () {
             return recording !== null ? recording.bytes : 0;
         },
+        // The message line: a live region, so screen readers speak each
+        // message.
+        showMessage: function (text, x, bottom, width, ms) {
+            formElement();
+            var line = document.getElementById("message-line");
+            if (line === null) {
+                line = document.createElement("div");
+                line.id = "message-line";
+                line.setAttribute("role", "status");
+                line.setAttribute("aria-live", "polite");
+                line.style.cssText = "position:absolute;box-sizing:border-box;padding:6px;" +
+                    "background:#202020;color:#fff;text-align:center;pointer-events:none;" +
+                    "z-index:6;transform:translateY(-100%);visibility:hidden";
+                form.appendChild(line);
+            }
+            // A new text node each time, so the same message twice is a
+            // change that screen readers speak again.
+            line.replaceChildren(document.createTextNode(text));
+            line.style.left = x + "px";
+            line.style.top = bottom + "px";
+            line.style.width = width + "px";
+            line.style.visibility = "visible";
+            clearTimeout(line.hideLater);
+            line.hideLater = setTimeout(function () {
+                line.style.visibility = "hidden";
+            }, ms);
+        },
         showRecordingMark: function (shown, x, y) {
             formElement();
             var mark = document.getElementById("recording-mark");
@@ -504,6 +531,15 @@ var LumigramDom = (function () {
             });
             LumigramRing.follow(form, canvas, function (el) {
                 return elements.indexOf(el) > 0;
+            });
+            // Leaving the page would lose a running recording, which the
+            // browser cannot keep while the page goes: it asks first, and
+            // staying goes on recording.
+            window.addEventListener("beforeunload", function (e) {
+                if (recording !== null) {
+                    e.preventDefault();
+                    e.returnValue = "";
+                }
             });
             window.addEventListener("resize", viewport);
             LumigramViewport.watchRatio(viewport);

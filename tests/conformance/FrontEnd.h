@@ -28,6 +28,9 @@ class TFrontEnd {
     [[nodiscard]] virtual std::string Focused() const = 0;
     [[nodiscard]] virtual bool Shown(const std::string& control) const = 0;
     [[nodiscard]] virtual std::string PageWords() const = 0;
+    // What the message line said last, as a screen reader has it; "" for
+    // nothing yet.
+    [[nodiscard]] virtual std::string LastMessage() const = 0;
     // The crosshair from the page's centre, in client pixels.
     [[nodiscard]] virtual std::pair<int, int> CrosshairFromCentre() const = 0;
     [[nodiscard]] virtual std::vector<std::uint32_t> PagePixels() const = 0;

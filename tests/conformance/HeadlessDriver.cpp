@@ -58,6 +58,9 @@ class THeadlessFrontEnd : public TFrontEnd {
         return Page.Shown(IdOf(control));
     }
     [[nodiscard]] std::string PageWords() const override { return Page.Record.Description; }
+    [[nodiscard]] std::string LastMessage() const override {
+        return Page.Record.Messages.empty() ? "" : Page.Record.Messages.back();
+    }
     [[nodiscard]] std::pair<int, int> CrosshairFromCentre() const override {
         const TRect& b = Page.Record.PageFocusBox;
         const TPoint at = Page.Record.Crosshair;

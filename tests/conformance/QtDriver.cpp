@@ -96,6 +96,14 @@ class TQtFrontEnd : public TFrontEnd {
         QAccessibleInterface* page = QAccessible::queryAccessibleInterface(Form.PageControl());
         return page == nullptr ? "" : page->text(QAccessible::Description).toStdString();
     }
+    [[nodiscard]] std::string LastMessage() const override {
+        auto* line = Form.findChild<QWidget*>(QStringLiteral("MessageLine"));
+        QAccessibleInterface* alert =
+            line == nullptr ? nullptr : QAccessible::queryAccessibleInterface(line);
+        return alert == nullptr || alert->role() != QAccessible::AlertMessage
+                   ? ""
+                   : alert->text(QAccessible::Name).toStdString();
+    }
     [[nodiscard]] std::pair<int, int> CrosshairFromCentre() const override {
         const TPageControl& page = *Form.PageControl();
         const TPoint at = page.Crosshair().At();

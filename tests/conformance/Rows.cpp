@@ -105,13 +105,10 @@ int Number(const std::string& s, const std::string& line) {
 
 TExpectation ParseExpectation(const std::string& text, const std::string& line) {
     static const std::map<std::string, TExpectKind, std::less<>> Kinds = {
-        {"focus", TExpectKind::Focus},
-        {"panels", TExpectKind::Panels},
-        {"words", TExpectKind::Words},
-        {"words-start", TExpectKind::WordsStart},
-        {"crosshair", TExpectKind::Crosshair},
-        {"page-as", TExpectKind::PageAs},
-        {"page-differs", TExpectKind::PageDiffers},
+        {"focus", TExpectKind::Focus},     {"panels", TExpectKind::Panels},
+        {"words", TExpectKind::Words},     {"words-start", TExpectKind::WordsStart},
+        {"message", TExpectKind::Message}, {"crosshair", TExpectKind::Crosshair},
+        {"page-as", TExpectKind::PageAs},  {"page-differs", TExpectKind::PageDiffers},
         {"flushes", TExpectKind::Flushes}};
     const auto [word, rest] = Head(text);
     const auto kind = Kinds.find(word);

@@ -31,6 +31,7 @@ enum class TExpectKind {
     Panels,
     Words,
     WordsStart,
+    Message,
     Crosshair,
     PageAs,
     PageDiffers,
@@ -39,7 +40,7 @@ enum class TExpectKind {
 
 struct TExpectation {
     TExpectKind Kind = TExpectKind::Focus;
-    std::string Text;               // Focus, Words, WordsStart
+    std::string Text;               // Focus, Words, WordsStart, Message
     std::vector<std::string> Names; // Panels
     int A = 0;           // Crosshair: right of the centre; PageAs, PageDiffers: a step; Flushes
     int B = 0;           // Crosshair: below the centre

@@ -67,6 +67,9 @@ void Check(const TFrontEnd& f, const TExpectation& e, const TRun& run) {
     case TExpectKind::WordsStart:
         EXPECT_EQ(f.PageWords().rfind(e.Text, 0), 0U) << f.PageWords();
         break;
+    case TExpectKind::Message:
+        EXPECT_EQ(f.LastMessage(), e.Text);
+        break;
     case TExpectKind::Crosshair:
         EXPECT_EQ(f.CrosshairFromCentre(), std::make_pair(e.A, e.B));
         break;

@@ -115,6 +115,11 @@ def check(page, panels, expectation, pages):
         want = rest
         if kind == "words-start" and got.startswith(rest):
             return None
+    elif kind == "message":
+        got = page.evaluate("(() => { const l = document.getElementById('message-line');"
+                            " return l !== null && l.getAttribute('aria-live') === 'polite'"
+                            " ? l.textContent : ''; })()")
+        want = rest
     elif kind == "crosshair":
         got, want = [round(v) for v in page.evaluate(CROSSHAIR)], [int(v) for v in rest.split()]
     elif kind in ("page-as", "page-differs"):

@@ -2,6 +2,7 @@
 // Ctrl+C copies are the page as it stands, at the page's device resolution;
 // a save that fails says so once and changes no file.
 #include "FormFixture.h"
+#include "platform/MessageLine.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -35,6 +36,7 @@ struct TFakeDialogs {
                     return Answer;
                 },
                 [this](QWidget*, const QString& message) { Failures << message; },
+                {},
                 {}};
     }
 };
@@ -118,7 +120,13 @@ TEST_F(PictureTest, SavedPngIsThePageAtItsDeviceResolution) {
     // The page only, without the control column, in device pixels.
     EXPECT_EQ(saved.size(), QSize((Form->ButtonPanel->x() - 2) * s, Form->ClientHeight() * s));
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), PageNow());
-    // What the window shows there is the same picture.
+    // The message line says where it went; under it, what the window shows
+    // there is the same picture.
+    auto* message = Form->findChild<TMessageLine*>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->text(),
+              QStringLiteral("Saved as %1.").arg(QDir::toNativeSeparators(Dialogs.Answer)));
+    message->hide();
     const QImage shown =
         Form->grab(QRect(0, 0, Form->PageRect.Right, Form->PageRect.Bottom)).toImage();
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),

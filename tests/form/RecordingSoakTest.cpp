@@ -32,6 +32,7 @@ TEST_F(FormTest, RecordingSoakKeepsMemoryFlat) {
                                 return saved;
                             },
                             [&](QWidget*, const QString& message) { failures << message; },
+                            {},
                             folder.path()};
     std::int64_t now = 0;
     Form->Recorder.Clock = [&now] { return now; };

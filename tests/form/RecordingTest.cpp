@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
@@ -20,13 +21,20 @@ struct TFakeDialogs {
     QString Answer;
     QStringList Proposed;
     QStringList Failures;
+    TQuitChoice QuitAnswer = TQuitChoice::qcGoOn;
+    QStringList Questions;
 
     TPictureDialogs Install(const QString& lastFolder) {
         return {[this](QWidget*, const QString& proposed) {
                     Proposed << proposed;
                     return Answer;
                 },
-                [this](QWidget*, const QString& message) { Failures << message; }, lastFolder};
+                [this](QWidget*, const QString& message) { Failures << message; },
+                [this](QWidget*, const QString& question) {
+                    Questions << question;
+                    return QuitAnswer;
+                },
+                lastFolder};
     }
 };
 
@@ -322,6 +330,81 @@ TEST_F(RecordingTest, TheDialogProposesATimestampedGifName) {
                     .match(proposed.fileName())
                     .hasMatch())
         << proposed.fileName().toStdString();
+}
+
+// Ending the program while recording: Ctrl+Q, EXIT and the window's close
+// ask first; the answer saves it (at once: nothing runs after the quit),
+// drops it, or goes on recording with the program still running.
+enum class TQuitWay : unsigned char { qwCtrlQ, qwExit, qwClose };
+
+struct TQuitCase {
+    TQuitWay Way;
+    TQuitChoice Answer;
+};
+
+class QuitWhileRecordingTest : public RecordingTest,
+                               public ::testing::WithParamInterface<TQuitCase> {
+  protected:
+    // Whether the program ended: the way is taken inside the message loop,
+    // and a later event ends the loop otherwise with another code.
+    bool Quits(TQuitWay way) {
+        QTimer::singleShot(0, Form.get(), [this, way] {
+            switch (way) {
+            case TQuitWay::qwCtrlQ:
+                QTest::keyClick(Form->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+                break;
+            case TQuitWay::qwExit:
+                Click(Form->QuitButton);
+                break;
+            case TQuitWay::qwClose:
+                Form->close();
+                break;
+            }
+        });
+        QTimer::singleShot(0, Form.get(), [] { QCoreApplication::exit(7); });
+        const int code = QCoreApplication::exec();
+        // A close accepted ends the loop only by the last window closing.
+        return code == 0 || (way == TQuitWay::qwClose && !Form->isVisible());
+    }
+};
+
+TEST_P(QuitWhileRecordingTest, AsksFirstAndDoesWhatTheAnswerSays) {
+    const TQuitCase c = GetParam();
+    Dialogs.QuitAnswer = c.Answer;
+    StartRecording();
+    RunDesign();
+    StopMs = Now;
+
+    EXPECT_EQ(Quits(c.Way), c.Answer != TQuitChoice::qcGoOn);
+    EXPECT_EQ(Dialogs.Questions.size(), 1);
+    EXPECT_EQ(Form->Recorder.Recording(), c.Answer == TQuitChoice::qcGoOn);
+    switch (c.Answer) {
+    case TQuitChoice::qcSave:
+        ExpectSavedIsWhatThePageShowed();
+        break;
+    case TQuitChoice::qcDiscard:
+        EXPECT_TRUE(Listing(Folder.path()).isEmpty());
+        [[fallthrough]];
+    case TQuitChoice::qcGoOn:
+        EXPECT_TRUE(Dialogs.Proposed.isEmpty());
+        break;
+    }
+    EXPECT_TRUE(Dialogs.Failures.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, QuitWhileRecordingTest,
+                         ::testing::Values(TQuitCase{TQuitWay::qwCtrlQ, TQuitChoice::qcSave},
+                                           TQuitCase{TQuitWay::qwCtrlQ, TQuitChoice::qcDiscard},
+                                           TQuitCase{TQuitWay::qwCtrlQ, TQuitChoice::qcGoOn},
+                                           TQuitCase{TQuitWay::qwExit, TQuitChoice::qcSave},
+                                           TQuitCase{TQuitWay::qwExit, TQuitChoice::qcGoOn},
+                                           TQuitCase{TQuitWay::qwClose, TQuitChoice::qcSave},
+                                           TQuitCase{TQuitWay::qwClose, TQuitChoice::qcDiscard},
+                                           TQuitCase{TQuitWay::qwClose, TQuitChoice::qcGoOn}));
+
+TEST_F(RecordingTest, QuittingWithNoRecordingAsksNothing) {
+    Form->close();
+    EXPECT_TRUE(Dialogs.Questions.isEmpty());
 }
 
 } // namespace

@@ -160,8 +160,6 @@ TEST_F(UndoTest, EveryActionIsTakenBackToThePageAndStateBeforeItAndDoneAgain) {
          press("ChooseButton")},
         {"a design from the chooser", [this] { Press("ChooseButton"); }, press("HexCirc")},
         {"a design key", none, [this] { Key(Qt::Key_3); }},
-        {"Escape closing the chooser", [this] { Press("ChooseButton"); },
-         [this] { Key(Qt::Key_Escape); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -337,6 +337,11 @@ def check_picture_download(page, url, failures):
         print(f"ok: Ctrl+S downloads {found[0]}, {size[0]}x{size[1]}")
 
 
+# Whether leaving the page now would ask first (its beforeunload is cancelled).
+LEAVE_ASKS = ("(() => { const e = new Event('beforeunload', {cancelable: true});"
+              " window.dispatchEvent(e); return e.defaultPrevented; })()")
+
+
 def check_recording_download(page, url, failures):
     """Ctrl+R records a design's run and downloads it as a WebM that lasts."""
     import tempfile
@@ -352,6 +357,8 @@ def check_recording_download(page, url, failures):
                          " return m !== null && m.style.display === 'block'; })()")
     if not mark:
         failures.add("Ctrl+R: no recording mark while recording")
+    if not page.evaluate(LEAVE_ASKS):
+        failures.add("Ctrl+R: leaving the page while recording does not ask first")
     press_key(page, "2")
     time.sleep(1.5)
     page.send("Input.dispatchKeyEvent", dict(ctrl_r, type="keyDown"))
@@ -362,6 +369,8 @@ def check_recording_download(page, url, failures):
         found = [f for f in os.listdir(folder)
                  if f.startswith("lumigram-") and f.endswith(".webm")]
         time.sleep(0.05)
+    if page.evaluate(LEAVE_ASKS):
+        failures.add("Ctrl+R: leaving the page asks after the recording has ended")
     if not found:
         failures.add("Ctrl+R: no lumigram-*.webm was downloaded")
         shutil.rmtree(folder, ignore_errors=True)

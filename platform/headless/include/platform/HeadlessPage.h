@@ -69,7 +69,8 @@ struct TPageRecord {
     bool Started = false;
     std::string EndedMessage; // empty while the program runs
     std::vector<std::string> Alerts;
-    std::vector<TRect> SavedPictures; // device pixels, right and bottom exclusive
+    std::vector<std::string> Messages; // the message line's, in order
+    std::vector<TRect> SavedPictures;  // device pixels, right and bottom exclusive
     std::vector<TRect> CopiedPictures;
     // The page's focus mark and its crosshair, in client pixels.
     TRect PageFocusBox;

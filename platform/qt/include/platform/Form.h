@@ -17,6 +17,7 @@ class QRegion;
 #include <string>
 #include <vector>
 
+class TMessageLine;
 class TPageControl;
 
 // The main window as the class library gives it: a page image that stands for
@@ -109,6 +110,10 @@ class TForm : public QWidget, public TPaintCycle {
     void SetRecordingMark(TRecordingMark mark);
     [[nodiscard]] TRecordingMark RecordingMark() const { return Mark; }
 
+    // Shows `text` on the message line over the page's bottom edge for a
+    // few seconds, and has assistive technology speak it.
+    void ShowMessage(const std::string& text);
+
     // Runs `handler` when the keys (QKeySequence's portable text, "Ctrl+S")
     // are pressed anywhere in the window, once per press.
     void BindKey(const char* keys, std::function<void()> handler);
@@ -177,6 +182,7 @@ class TForm : public QWidget, public TPaintCycle {
     void MoveCross(TArrow arrow, TCrossStride stride);
     void PressFocused();
     TPageControl* PageStop = nullptr;
+    TMessageLine* Message = nullptr; // made with the first message
     TKeyRouter Keys;
     QWidget* KeyReceiver = nullptr;
     TPageWords Words;

@@ -1,18 +1,23 @@
 #pragma once
 
+#include "platform/core/Keeping.h"
+
 #include <QString>
 #include <functional>
 
 class QDateTime;
 class QWidget;
 
-// The two dialogs of saving a picture, replaceable so that tests do not
+// The dialogs of saving a picture or a recording, replaceable so that tests do not
 // block on a modal dialog.
 struct TPictureDialogs {
     // Asks where to save, proposing a path; "" when the user cancels.
     std::function<QString(QWidget* owner, const QString& proposed)> AskFileName;
     // Says, in one message box, why the picture was not saved.
     std::function<void(QWidget* owner, const QString& message)> ShowFailure;
+    // Asks, with the recording still running, what becomes of it when the
+    // program ends: save, discard, or cancel the quit and go on.
+    std::function<TQuitChoice(QWidget* owner, const QString& question)> AskOnQuit;
     // The folder of the last picture saved in this run of the program, where
     // the next save starts; kept in memory only, so no setting is read.
     QString LastFolder;

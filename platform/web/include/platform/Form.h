@@ -119,6 +119,9 @@ class TForm : public TControl, public TPaintCycle {
     // runs, over the canvas, never in it; the page's words follow after the
     // event.
     void SetRecordingMark(TRecordingMark mark);
+    // Shows `text` on the message line over the page's bottom edge for a
+    // few seconds, in a live region that screen readers speak.
+    void ShowMessage(const std::string& text);
 
     void AddTimer(TTimer* timer) { Timers.push_back(timer); }
     void StopTimers();
