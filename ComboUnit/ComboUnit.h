@@ -172,7 +172,7 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     // record now.
     bool PrepareRecording();
 
-    void ChooseDesign(TDesign design, TPanel* toolPanel, int lastStep);
+    void ChooseDesign(TDesign design, TPanel* toolPanel);
     // The page and chrome as the last FormResize laid them out.
     [[nodiscard]] const TPageLayout& PageLayout() const { return *this; }
 
