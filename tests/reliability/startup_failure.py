@@ -67,6 +67,26 @@ CASES = [
      r"lumigram: unknown option '--bogus'; try 'lumigram --help'"),
     ("an argument", ["picture.png"], {}, NO_DISPLAY, 2, "stderr",
      r"lumigram: unexpected argument 'picture\.png'; try 'lumigram --help'"),
+    # A picture of a run: every refused value named in one line, before any
+    # drawing; a file that cannot be written is status 1.
+    *[(f"--render {' '.join(a)}", ["--render"] + a + ["-o", "{tmp}/page.png"], {}, NO_DISPLAY, 2,
+       "stderr", r"lumigram: " + re.escape(option) + r" '.*' is not valid: it is .*; try 'lumigram --help'")
+      for option, a in [("--render", ["0"]), ("--render", ["5"]), ("--render", ["two"]),
+                        ("--size", ["1", "--size", "0x10"]), ("--size", ["1", "--size", "8193x10"]),
+                        ("--size", ["1", "--size", "10x8193"]), ("--size", ["1", "--size", "640"]),
+                        ("--size", ["1", "--size", "640x"]), ("--size", ["1", "--size", "-640x480"]),
+                        ("--size", ["1", "--size", "640x480x2"]), ("--size", ["1", "--size=1e3x9"]),
+                        ("--colors", ["1", "--colors", "14"]), ("--colors", ["1", "--colors", "-1"])]],
+    ("--render without a value", ["--render"], {}, NO_DISPLAY, 2, "stderr",
+     r"lumigram: --render needs a value; try 'lumigram --help'"),
+    ("--render without a file", ["--render", "2"], {}, NO_DISPLAY, 2, "stderr",
+     r"lumigram: --render needs -o FILE; try 'lumigram --help'"),
+    ("--size without --render", ["--size", "64x64", "-o", "{tmp}/page.png"], {}, NO_DISPLAY, 2,
+     "stderr", r"lumigram: --size, --colors and -o go only with --render; try 'lumigram --help'"),
+    *[(f"--render into {where}", ["--render", "4", "--size", "64x48", "-o", path], {}, NO_DISPLAY, 1,
+       "stderr", r"lumigram: The picture could not be saved as \".*page\.png\": ")
+      for where, path in [("a missing folder", "{tmp}/no/such/page.png"),
+                          ("a file, not a folder", "{tmp}/cookies/page.png")]],
     # The toolkit's own options are not ours: refused before they can act
     # (reading /dev/zero forever, a flood from a plugin, a changed layout).
     *[(f"toolkit option {a[0]}", a, {}, NO_DISPLAY, 2, "stderr",
@@ -152,7 +172,7 @@ def run(exe, args, extra, unset, values):
     env.update({k: v.format(**values) for k, v in extra.items()})
     env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
     try:
-        return subprocess.run([exe] + args, env=env, stdin=subprocess.DEVNULL,
+        return subprocess.run([exe] + [a.format(**values) for a in args], env=env, stdin=subprocess.DEVNULL,
                               capture_output=True, text=True, timeout=30)
     except subprocess.TimeoutExpired:
         return None
