@@ -48,11 +48,11 @@ class RenderTest : public FormTest {
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         program.setProcessEnvironment(env);
-        program.start(QStringLiteral(LUMIGRAM_PROGRAM),
-                      {QStringLiteral("--render"), QString::number(design), QStringLiteral("--size"),
-                       QStringLiteral("%1x%2").arg(size.width()).arg(size.height()),
-                       QStringLiteral("--colors"), QString::number(colour), QStringLiteral("-o"),
-                       file});
+        program.start(
+            QStringLiteral(LUMIGRAM_PROGRAM),
+            {QStringLiteral("--render"), QString::number(design), QStringLiteral("--size"),
+             QStringLiteral("%1x%2").arg(size.width()).arg(size.height()),
+             QStringLiteral("--colors"), QString::number(colour), QStringLiteral("-o"), file});
         EXPECT_TRUE(program.waitForFinished(120000));
         EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
         return QImage(file).convertToFormat(QImage::Format_RGB32);
