@@ -164,12 +164,12 @@ int main(int argc, char** argv) {
     }
     line.Options.Show.Seed =
         static_cast<std::uint32_t>(std::time(nullptr)) ^ static_cast<std::uint32_t>(getpid());
-    Display* display =
-        XOpenDisplay(line.Options.Display.empty() ? nullptr : line.Options.Display.c_str());
+    const char* name = line.Options.Display.empty() ? nullptr : line.Options.Display.c_str();
+    Display* display = XOpenDisplay(name);
     if (display == nullptr) {
-        std::fprintf(
-            stderr, "lumigram-saver: cannot open display '%s'\n",
-            XDisplayName(line.Options.Display.empty() ? nullptr : line.Options.Display.c_str()));
+        const std::string shown = XDisplayName(name);
+        std::fprintf(stderr, "lumigram-saver: cannot open display %s\n",
+                     shown.empty() ? "(DISPLAY is not set)" : ("'" + shown + "'").c_str());
         return 1;
     }
     XSetIOErrorHandler(ServerGone);
