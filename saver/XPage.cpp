@@ -5,6 +5,7 @@
 #include <X11/Xutil.h>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
@@ -67,15 +68,16 @@ bool TXPage::AttachShared(const XWindowAttributes& a) {
     const auto bytes =
         static_cast<std::size_t>(image->bytes_per_line) * static_cast<std::size_t>(image->height);
     Segment.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-    Segment.shmaddr =
-        Segment.shmid < 0 ? nullptr : static_cast<char*>(shmat(Segment.shmid, nullptr, 0));
-    if (Segment.shmaddr == reinterpret_cast<char*>(-1) || Segment.shmaddr == nullptr) {
+    void* at = Segment.shmid < 0 ? nullptr : shmat(Segment.shmid, nullptr, 0);
+    // shmat fails with (void*)-1.
+    if (at == nullptr || reinterpret_cast<std::intptr_t>(at) == -1) {
         if (Segment.shmid >= 0) {
             shmctl(Segment.shmid, IPC_RMID, nullptr);
         }
         XDestroyImage(image);
         return false;
     }
+    Segment.shmaddr = static_cast<char*>(at);
     Segment.readOnly = False;
     image->data = Segment.shmaddr;
     XSync(Dpy, False);
