@@ -13,6 +13,7 @@
 #include <vector>
 
 // After gtest: Xlib's None is a macro.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -42,10 +43,12 @@ std::vector<std::uint32_t> Pixels(Display* d, Window w, int width, int height) {
     return out;
 }
 
-std::vector<std::uint32_t> RenderedRun(TDesign design, int colour, int width, int height) {
+std::vector<std::uint32_t> RenderedRun(TDesign design, int colour, int width, int height,
+                                       int ratio = 1) {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) *
                                       static_cast<std::size_t>(height));
     TCanvas canvas(TSurface{pixels.data(), width, height, width});
+    canvas.SetScale(ratio);
     RenderRun(canvas, design, colour);
     return pixels;
 }
@@ -59,7 +62,7 @@ class SaverTest : public ::testing::Test {
             GTEST_SKIP() << "no Xvfb";
         }
         Dpy = XOpenDisplay(Server.Display().c_str());
-        ASSERT_NE(Dpy, nullptr);
+        ASSERT_NE(Dpy, nullptr) << Server.Display();
     }
     void TearDown() override {
         if (Dpy != nullptr) {
@@ -143,6 +146,36 @@ TEST_F(SaverTest, WindowShowsTheDesignsWholeRunThenEndsOnASignal) {
         EXPECT_EQ(saver.Errors(), "");
         XDestroyWindow(Dpy, w);
     }
+}
+
+// The page's ratio comes from the X resources' Xft.dpi, which -ratio overrides.
+TEST_F(SaverTest, DrawsAtTheRatioOfXftDpiUnlessTheOptionSaysOtherwise) {
+    struct TCase {
+        const char* Resources;
+        std::vector<std::string> Args;
+        int Ratio;
+    };
+    const TCase cases[] = {{"Xft.dpi:\t192\n", {}, 2},
+                           {"Xft.antialias:\t1\nXft.dpi:\t288\n", {"-ratio", "1"}, 1},
+                           {"", {"-ratio", "3"}, 3}};
+    const Window root = DefaultRootWindow(Dpy);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Resources);
+        const std::string resources = c.Resources;
+        XChangeProperty(Dpy, root, XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(resources.data()),
+                        static_cast<int>(resources.size()));
+        const Window w = MakeWindow(480, 360);
+        std::vector<std::string> args{LUMIGRAM_SAVER, "-window-id", Hex(w),   "-designs", "2",
+                                      "-colors",      "8",          "-pause", "600"};
+        args.insert(args.end(), c.Args.begin(), c.Args.end());
+        TProgram saver(args, Environment());
+        EXPECT_TRUE(Shows(w, 480, 360, RenderedRun(dkHex, 8, 480, 360, c.Ratio)));
+        saver.Signal(SIGTERM);
+        EXPECT_EQ(saver.Wait(), 0) << saver.Errors();
+        XDestroyWindow(Dpy, w);
+    }
+    XDeleteProperty(Dpy, root, XA_RESOURCE_MANAGER);
 }
 
 TEST_F(SaverTest, EndsWhenItsWindowGoesAway) {

@@ -1,5 +1,6 @@
 #include "XvfbServer.h"
 
+#include <X11/Xlib.h>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -41,14 +42,30 @@ int WaitFor(pid_t pid) {
 
 } // namespace
 
+// A server that cannot be reached once started is ended and another tried.
+// It never resets when its last client leaves (-noreset): a test connects
+// again and again, and a connection during a reset is refused.
 TXvfbServer::TXvfbServer() {
+    for (int attempt = 0; attempt < 5 && Name.empty(); ++attempt) {
+        Start();
+        ::Display* d = Name.empty() ? nullptr : XOpenDisplay(Name.c_str());
+        if (d == nullptr) {
+            End(SIGTERM);
+            Name.clear();
+        } else {
+            XCloseDisplay(d);
+        }
+    }
+}
+
+void TXvfbServer::Start() {
     int fds[2];
     if (pipe(fds) != 0) {
         return;
     }
     std::vector<std::string> args{"Xvfb",      "-displayfd", std::to_string(fds[1]),
                                   "-screen",   "0",          "1024x768x24",
-                                  "-nolisten", "tcp"};
+                                  "-nolisten", "tcp",        "-noreset"};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
@@ -71,13 +88,19 @@ TXvfbServer::TXvfbServer() {
     close(fds[0]);
 }
 
+// Ended cleanly, it takes its lock file and socket away with it, so the
+// next test's server never meets them.
 TXvfbServer::~TXvfbServer() {
-    Kill();
+    End(SIGTERM);
 }
 
 void TXvfbServer::Kill() {
+    End(SIGKILL);
+}
+
+void TXvfbServer::End(int signal) {
     if (Pid > 0) {
-        kill(Pid, SIGKILL);
+        kill(Pid, signal);
         WaitFor(Pid);
         Pid = -1;
     }
@@ -97,13 +120,13 @@ TProgram::TProgram(const std::vector<std::string>& args,
     const std::vector<char*> envp = Pointers(env);
     if (posix_spawn(&Pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
         Pid = -1;
-        Status = 127;
+        ExitStatus = 127;
     }
     posix_spawn_file_actions_destroy(&actions);
 }
 
 TProgram::~TProgram() {
-    if (Pid > 0 && Status < 0) {
+    if (Pid > 0 && ExitStatus < 0) {
         kill(Pid, SIGKILL);
         WaitFor(Pid);
     }
@@ -117,10 +140,10 @@ void TProgram::Signal(int signal) const {
 }
 
 int TProgram::Wait() {
-    if (Status < 0 && Pid > 0) {
-        Status = WaitFor(Pid);
+    if (ExitStatus < 0 && Pid > 0) {
+        ExitStatus = WaitFor(Pid);
     }
-    return Status;
+    return ExitStatus;
 }
 
 std::string TProgram::Errors() const {

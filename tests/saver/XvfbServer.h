@@ -18,6 +18,8 @@ class TXvfbServer {
     void Kill();
 
   private:
+    void Start();
+    void End(int signal);
     pid_t Pid = -1;
     std::string Name;
 };
@@ -40,5 +42,5 @@ class TProgram {
   private:
     pid_t Pid = -1;
     int ErrorFd = -1;
-    int Status = -1;
+    int ExitStatus = -1;
 };
