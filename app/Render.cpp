@@ -3,11 +3,19 @@
 
 #include "canvas/Canvas.h"
 #include "platform/PageImage.h"
-#include "platform/PictureFile.h"
 #include "show/ShowPage.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
+#include <QImageWriter>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -19,6 +27,55 @@ void DescribePicture(QImage& picture) {
     picture.setText(QStringLiteral("Page size"),
                     QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height()));
     picture.setText(QStringLiteral("Device pixel ratio"), QStringLiteral("1"));
+}
+
+// Writes all of `bytes` to `path` through a temporary file beside it that is
+// renamed into place once every byte is on disk, so the file appears whole or
+// not at all. Returns "" or the cause.
+std::string WriteWhole(const QByteArray& bytes, const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    std::string temporary = folder + (slash == std::string::npos ? "/" : "") + ".lumigram-XXXXXX";
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0) {
+        return std::strerror(errno);
+    }
+    const mode_t mask = umask(0);
+    umask(mask);
+    int fault = fchmod(fd, 0666 & ~mask) == 0 ? 0 : errno;
+    for (qsizetype done = 0; fault == 0 && done < bytes.size();) {
+        const ssize_t n =
+            write(fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
+        fault = n > 0 ? 0 : (n < 0 && errno == EINTR ? 0 : (n < 0 ? errno : EIO));
+        done += n > 0 ? n : 0;
+    }
+    if (fault == 0 && fsync(fd) != 0) {
+        fault = errno;
+    }
+    if (close(fd) != 0 && fault == 0) {
+        fault = errno;
+    }
+    if (fault == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) {
+        fault = errno;
+    }
+    if (fault != 0) {
+        unlink(temporary.c_str());
+        return std::strerror(fault);
+    }
+    return {};
+}
+
+// The PNG is made in memory first: the encoder never meets a failing write
+// (a full disk), whose cause it would lose.
+std::string WritePngFile(const QImage& picture, const std::string& path) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter encoder(&buffer, "png");
+    if (!encoder.write(picture)) {
+        return encoder.errorString().toStdString();
+    }
+    return WriteWhole(png, path);
 }
 
 } // namespace
@@ -34,9 +91,9 @@ int RenderToFile(const TRenderRequest& request) {
                             picture.height(), static_cast<int>(picture.bytesPerLine() / 4)});
     RenderRun(canvas, static_cast<TDesign>(request.Design - 1), request.Colour);
     DescribePicture(picture);
-    const QString fault = WritePng(picture, QString::fromLocal8Bit(request.Output.c_str()));
-    if (!fault.isEmpty()) {
-        std::fprintf(stderr, "lumigram: %s\n", fault.toLocal8Bit().constData());
+    if (const std::string fault = WritePngFile(picture, request.Output); !fault.empty()) {
+        std::fprintf(stderr, "lumigram: cannot write %s: %s\n", request.Output.c_str(),
+                     fault.c_str());
         return 1;
     }
     return 0;
