@@ -25,7 +25,7 @@ void PressDesignKey(TJForm& form, int design) {
 
 class RenderTest : public FormTest {
   protected:
-    // The page once the run the commands started has ended.
+    // The page that Ctrl+S saves once the run the commands started has ended.
     QImage PageAfterRun(int colour, int design) {
         StopTimers();
         Form->PickColor(colour);
@@ -37,7 +37,14 @@ class RenderTest : public FormTest {
             Form->Timer2->Tick();
         }
         EXPECT_FALSE(Form->Timer2->Enabled());
-        return Form->Picture(Form->PageRect).convertToFormat(QImage::Format_RGB32);
+        const QString saved = Folder.filePath(QStringLiteral("saved.png"));
+        QStringList failures;
+        Form->PictureDialogs = {[&](QWidget*, const QString&) { return saved; },
+                                [&](QWidget*, const QString& why) { failures << why; },
+                                {}};
+        Form->SavePicture();
+        EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+        return QImage(saved).convertToFormat(QImage::Format_RGB32);
     }
 
     QImage Rendered(int colour, int design, QSize size) {
@@ -66,7 +73,6 @@ class RenderTest : public FormTest {
 // the build registers).
 TEST_F(RenderTest, RenderedRunIsTheWindowsPageAfterTheSameCommands) {
     ASSERT_EQ(Form->PageScale(), 1);
-    const QSize page(Form->PageRect.Right, Form->PageRect.Bottom);
     struct TCase {
         int Colour;
         int Design;
@@ -74,8 +80,7 @@ TEST_F(RenderTest, RenderedRunIsTheWindowsPageAfterTheSameCommands) {
     for (const TCase c : {TCase{0, 1}, TCase{5, 2}, TCase{5, 3}, TCase{12, 4}, TCase{3, 1}}) {
         const QImage shown = PageAfterRun(c.Colour, c.Design);
         const QImage rendered = Rendered(c.Colour, c.Design, shown.size());
-        EXPECT_EQ(rendered.size(), shown.size());
+        EXPECT_EQ(rendered.size(), QSize(Form->PageRect.Right, Form->PageRect.Bottom));
         EXPECT_TRUE(rendered == shown) << "design " << c.Design << ", colours " << c.Colour;
     }
-    EXPECT_EQ(page, Form->Picture(Form->PageRect).size());
 }
