@@ -43,18 +43,15 @@ bool CatchStopSignals() {
     std::_Exit(1);
 }
 
-// What the show draws on, for the window's size as it is now.
+// What the show draws on, for the window's size as it is now. The show lays
+// its page out at its first tick, at the canvas's ratio by then.
 struct TStage {
     TXPage Page;
     TCanvas Canvas;
     TShow Show;
     TStage(Display* d, const TXWindow& w, int ratio, const TShowOptions& o)
-        : Page(d, w.Id, w.Attributes), Canvas(Page.Surface()), Show(Canvas, Scaled(ratio, o)) {}
-
-  private:
-    TShowOptions Scaled(int ratio, const TShowOptions& o) {
+        : Page(d, w.Id, w.Attributes), Canvas(Page.Surface()), Show(Canvas, o) {
         Canvas.SetScale(ratio);
-        return o;
     }
 };
 

@@ -24,7 +24,8 @@ struct TShowOptions {
 // a colour pair, a design built by its run tick by tick, a pause in whose
 // middle now and then the colours reverse or a stripe is erased, then the
 // next design. The caller ticks it every ShowTickMilliseconds and copies what
-// the canvas changed to the screen.
+// the canvas changed to the screen. The first tick lays the page out on the
+// canvas's surface at its scale, as each new design does again.
 class TShow {
   public:
     TShow(TCanvas& canvas, TShowOptions options);

@@ -174,16 +174,15 @@ def render_to_full_disk(exe):
         return []
     script = ('mount -t tmpfs -o size=64k tmpfs "$1" 2>/dev/null || exit 77\n'
               '"$2" --render 1 --size 2000x2000 -o "$1/full.png"; status=$?\n'
-              'ls -A "$1" >&3; exit $status')
-    with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryFile("w+") as listing:
+              'ls -A "$1"; exit $status')
+    with tempfile.TemporaryDirectory() as folder:
         env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
         env.pop("DISPLAY", None)
         result = subprocess.run(["unshare", "-m", "sh", "-c", script, "sh", folder, exe], env=env,
                                 stdin=subprocess.DEVNULL, capture_output=True, text=True,
-                                timeout=60, pass_fds=(listing.fileno(),),
-                                preexec_fn=lambda: os.dup2(listing.fileno(), 3))
-        listing.seek(0)
-        left = listing.read().split()
+                                timeout=60)
+    # --render prints nothing on stdout: what is there is what the folder held.
+    left = result.stdout.split()
     if result.returncode == 77 or (result.returncode != 1 and "unshare" in result.stderr):
         print("skip --render to a full disk: no private mount here")
         return []
