@@ -1,6 +1,6 @@
 // The circle animation (Timer1) and the design animation (Timer2).
 #include "ComboUnit.h"
-#include "drawing/AnimationStep.h"
+#include "drawing/Commands.h"
 
 void TJForm::StartCirclesButtonClick() {
     const TAction action(*this);
@@ -39,12 +39,10 @@ void TJForm::Timer1Tick() {
 }
 
 void TJForm::Timer2Timer() {
-    const int t = Timer2->Tag + 1;
-    Timer2->Tag = t;
     Shows = TPageShows::Design;
-    DrawDesignStepOnThreads(Canvas, *this, t, TBandPool::Shared());
-    if (t > LastStep) {
+    const TRunTick tick = TickDesignRun(Canvas, *this, Timer2->Tag, TBandPool::Shared());
+    Timer2->Tag = tick.Tag;
+    if (tick.After == TRunAfter::Ends) {
         Timer2->SetEnabled(false);
-        Timer2->Tag = 0;
     }
 }

@@ -1,21 +1,17 @@
 // The colour pairs, the colour reverse and the flood erase.
 #include "ComboUnit.h"
+#include "drawing/Commands.h"
 #include "drawing/Page.h"
-#include "drawing/Palette.h"
 
 void TJForm::PickColor(int index) {
     const TAction action(*this);
-    const int p = PartnerOf(index);
     if (ChoosePanel->Visible()) {
         ClosePanel(ChoosePanel);
         Invalidate();
     }
     ShowToolPanel();
-    PenIndex = p;
-    ChooseTraceColors();
-    Canvas.Pen.Color = Palette[p];
-    SetColor(Palette[index]);
-    ShowMessage("Picked " + ColourPairWords(p, index) + ".");
+    SetColor(TakeColourPair(*this, Canvas, index));
+    ShowMessage("Picked " + ColourPairWords(PenIndex, index) + ".");
 }
 
 void TJForm::blackLabelClick() {

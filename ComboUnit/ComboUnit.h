@@ -166,7 +166,7 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     // The page rectangle in the canvas's device pixels, cut to the canvas.
     [[nodiscard]] TRect PageDeviceRect() const;
 
-    void ChooseDesign(TDesign design, TPanel* toolPanel, int lastStep);
+    void ChooseDesign(TDesign design, TPanel* toolPanel);
     // The page and chrome as the last FormResize laid them out.
     [[nodiscard]] const TPageLayout& PageLayout() const { return *this; }
 

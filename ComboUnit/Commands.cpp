@@ -1,4 +1,6 @@
 // The design chooser, the about panel, the button column and the step buttons.
+#include "drawing/Commands.h"
+
 #include "ComboUnit.h"
 #include "platform/Application.h"
 #include "platform/core/Keeping.h"
@@ -39,28 +41,30 @@ void TJForm::ChooseButtonClick() {
     HideToolPanels();
 }
 
-void TJForm::ChooseDesign(TDesign design, TPanel* toolPanel, int lastStep) {
-    const TAction action(*this);
-    HideOverPage(*this, AboutPanel);
-    Design = design;
-    toolPanel->SetVisible(true);
-    LastStep = lastStep;
-    CloseChooser();
+// The chooser's rules for the figure (::SetDesign, the reset as it closes,
+// ::DesignChosen) are those every show of a design follows.
+void TJForm::ChooseDesign(TDesign design, TPanel* toolPanel) {
+    {
+        const TAction action(*this);
+        HideOverPage(*this, AboutPanel);
+        ::SetDesign(*this, design);
+        toolPanel->SetVisible(true);
+        CloseChooser();
+    }
+    ::DesignChosen(*this);
 }
 
 void TJForm::BoxCircClick() {
-    ChooseDesign(dkBox, CBoxPanel, CircleCount - 2);
-    Reversed = false;
+    ChooseDesign(dkBox, CBoxPanel);
 }
-
 void TJForm::HexCircClick() {
-    ChooseDesign(dkHex, CHexPanel, HexRingCount - 2);
+    ChooseDesign(dkHex, CHexPanel);
 }
 void TJForm::CTri2ButtonClick() {
-    ChooseDesign(dkTri2, CTri2Panel, CircleCount - 2);
+    ChooseDesign(dkTri2, CTri2Panel);
 }
 void TJForm::ChoosePanelClick() {
-    ChooseDesign(dkBunch, CAll1Panel, CircleCount - 2);
+    ChooseDesign(dkBunch, CAll1Panel);
 }
 
 void TJForm::CloseChooser() {

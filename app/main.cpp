@@ -9,8 +9,17 @@
 #include <cstdio>
 #include <exception>
 
+#ifdef LUMIGRAM_RENDER
+#include "Render.h"
+#endif
+
 int main(int argc, char** argv) {
     const TCommandLine line = ParseCommandLine(argc, argv);
+#ifdef LUMIGRAM_RENDER
+    if (line.Command == cmRender) {
+        return RenderToFile(line.Render);
+    }
+#endif
     if (line.Command != cmRun) {
         return AnswerCommandLine(line);
     }

@@ -24,5 +24,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# The screensaver hack needs the screensaver to be run as one.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xscreensaver")
 
 include(CPack)

@@ -18,10 +18,11 @@ set -eu
 
 # The compiler, CMake with Ninja, Qt 6 Widgets and Svg with the OpenGL
 # headers Qt's CMake files look for, xcb for the window's real size on X11,
-# giflib for the recordings, and the fonts the form asks for by name.
+# giflib for the recordings, Xlib with MIT-SHM for the screensaver hack, and
+# the fonts the form asks for by name.
 RUN_PACKAGES="
 cmake ninja-build g++ pkg-config
-qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libgif-dev
+qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libgif-dev libx11-dev libxext-dev
 fonts-comic-neue fonts-liberation2
 "
 
@@ -42,6 +43,7 @@ dbus at-spi2-core python3-pyatspi
 desktop-file-utils appstream weston qt6-wayland
 clang libclang-rt-14-dev
 emscripten nodejs chromium
+xscreensaver
 "
 
 # The end-to-end benchmark runs the program under Xvfb with openbox and reads

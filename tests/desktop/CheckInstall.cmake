@@ -47,6 +47,9 @@ require_file(share/icons/hicolor/scalable/apps/${APP_ID}.svg)
 require_file(share/doc/${PROGRAM}/copyright)
 require_file(share/doc/${PROGRAM}/changelog.Debian.gz)
 require_file(share/man/man1/${PROGRAM}.1.gz)
+# The screensaver hack and its settings, where xscreensaver looks.
+require_file(libexec/xscreensaver/${PROGRAM}-saver)
+require_file(share/xscreensaver/config/${PROGRAM}-saver.xml)
 
 set(desktop ${ROOT}/share/applications/${APP_ID}.desktop)
 if(EXISTS ${desktop})

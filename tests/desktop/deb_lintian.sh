@@ -28,6 +28,14 @@ for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libc6 libstdc++6
     fi
 done
 
+# The screensaver hack and its settings, where Debian's xscreensaver looks.
+for path in ./usr/libexec/xscreensaver/lumigram-saver ./usr/share/xscreensaver/config/lumigram-saver.xml; do
+    if ! dpkg-deb -c "$deb" | grep -q " $path\$"; then
+        echo "FAIL: the package lacks $path"
+        status=1
+    fi
+done
+
 # lintian exits non-zero on errors; warnings are printed and accepted.
 lintian --fail-on error --info "$deb" >"$out/lintian.txt" 2>&1 || status=1
 grep -v 'running with root privileges' "$out/lintian.txt" || true

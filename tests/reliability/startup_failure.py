@@ -67,6 +67,26 @@ CASES = [
      r"lumigram: unknown option '--bogus'; try 'lumigram --help'"),
     ("an argument", ["picture.png"], {}, NO_DISPLAY, 2, "stderr",
      r"lumigram: unexpected argument 'picture\.png'; try 'lumigram --help'"),
+    # A picture of a run: every refused value named in one line, before any
+    # drawing; a file that cannot be written is status 1.
+    *[(f"--render {' '.join(a)}", ["--render"] + a + ["-o", "{tmp}/page.png"], {}, NO_DISPLAY, 2,
+       "stderr", r"lumigram: " + re.escape(option) + r" '.*' is not valid: it is .*; try 'lumigram --help'")
+      for option, a in [("--render", ["0"]), ("--render", ["5"]), ("--render", ["two"]),
+                        ("--size", ["1", "--size", "0x10"]), ("--size", ["1", "--size", "8193x10"]),
+                        ("--size", ["1", "--size", "10x8193"]), ("--size", ["1", "--size", "640"]),
+                        ("--size", ["1", "--size", "640x"]), ("--size", ["1", "--size", "-640x480"]),
+                        ("--size", ["1", "--size", "640x480x2"]), ("--size", ["1", "--size=1e3x9"]),
+                        ("--colors", ["1", "--colors", "14"]), ("--colors", ["1", "--colors", "-1"])]],
+    ("--render without a value", ["--render"], {}, NO_DISPLAY, 2, "stderr",
+     r"lumigram: --render needs a value; try 'lumigram --help'"),
+    ("--render without a file", ["--render", "2"], {}, NO_DISPLAY, 2, "stderr",
+     r"lumigram: --render needs -o FILE; try 'lumigram --help'"),
+    ("--size without --render", ["--size", "64x64", "-o", "{tmp}/page.png"], {}, NO_DISPLAY, 2,
+     "stderr", r"lumigram: --size, --colors and -o go only with --render; try 'lumigram --help'"),
+    *[(f"--render into {where}", ["--render", "4", "--size", "64x48", "-o", path], {}, NO_DISPLAY, 1,
+       "stderr", r"lumigram: cannot write .*page\.png: (No such file or directory|Not a directory)$")
+      for where, path in [("a missing folder", "{tmp}/no/such/page.png"),
+                          ("a file, not a folder", "{tmp}/cookies/page.png")]],
     # The toolkit's own options are not ours: refused before they can act
     # (reading /dev/zero forever, a flood from a plugin, a changed layout).
     *[(f"toolkit option {a[0]}", a, {}, NO_DISPLAY, 2, "stderr",
@@ -145,6 +165,39 @@ def write_fault(exe, args, target):
     return [f"{name}: {f}" for f in faults]
 
 
+def render_to_full_disk(exe):
+    """--render onto a full file system: one line with the cause, status 1,
+    and nothing left there. Needs a private mount (root, unshare); else it is
+    said and skipped."""
+    if shutil.which("unshare") is None:
+        print("skip --render to a full disk: no unshare")
+        return []
+    script = ('mount -t tmpfs -o size=64k tmpfs "$1" 2>/dev/null || exit 77\n'
+              '"$2" --render 1 --size 2000x2000 -o "$1/full.png"; status=$?\n'
+              'ls -A "$1"; exit $status')
+    with tempfile.TemporaryDirectory() as folder:
+        env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+        env.pop("DISPLAY", None)
+        result = subprocess.run(["unshare", "-m", "sh", "-c", script, "sh", folder, exe], env=env,
+                                stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                                timeout=60)
+    # --render prints nothing on stdout: what is there is what the folder held.
+    left = result.stdout.split()
+    if result.returncode == 77 or (result.returncode != 1 and "unshare" in result.stderr):
+        print("skip --render to a full disk: no private mount here")
+        return []
+    lines = [line for line in result.stderr.splitlines() if line.strip()]
+    faults = []
+    if result.returncode != 1:
+        faults.append(f"exit status {result.returncode}, not 1")
+    if len(lines) != 1 or not re.fullmatch(r"lumigram: cannot write .*full\.png: No space left on device", lines[0]):
+        faults.append(f"stderr is {result.stderr!r}, not one line naming the full disk")
+    if left:
+        faults.append(f"left behind: {left}")
+    print(f"{'FAIL' if faults else 'ok  '} --render to a full disk: exit {result.returncode}, {lines!r}")
+    return [f"--render to a full disk: {f}" for f in faults]
+
+
 def run(exe, args, extra, unset, values):
     env = dict(os.environ)
     for name in unset + ["QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"]:
@@ -152,7 +205,7 @@ def run(exe, args, extra, unset, values):
     env.update({k: v.format(**values) for k, v in extra.items()})
     env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
     try:
-        return subprocess.run([exe] + args, env=env, stdin=subprocess.DEVNULL,
+        return subprocess.run([exe] + [a.format(**values) for a in args], env=env, stdin=subprocess.DEVNULL,
                               capture_output=True, text=True, timeout=30)
     except subprocess.TimeoutExpired:
         return None
@@ -216,6 +269,7 @@ def main():
             faults += check(case, run(a.program, case[1], case[2], case[3], values))
         for args, target in WRITE_FAULTS:
             faults += write_fault(a.program, args, target)
+        faults += render_to_full_disk(a.program)
     if a.source:
         faults += documented_everywhere(a.program, a.source)
     for f in faults:
