@@ -39,7 +39,7 @@ class RenderTest : public FormTest {
         EXPECT_FALSE(Form->Timer2->Enabled());
         const QString saved = Folder.filePath(QStringLiteral("saved.png"));
         QStringList failures;
-        Form->PictureDialogs = {[&](QWidget*, const QString&) { return saved; },
+        Form->Keeper.Dialogs = {[&](QWidget*, const QString&) { return saved; },
                                 [&](QWidget*, const QString& why) { failures << why; },
                                 {}};
         Form->SavePicture();
