@@ -157,7 +157,11 @@ void TForm::mousePressEvent(QMouseEvent* event) {
                    pos.y());
 }
 
+// The native window exists and is not mapped yet: the window manager reads
+// the hints as it takes the window on.
 void TForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    WindowSystem.WriteFrameHints(HasMaximizeButton() ? TMaximizeButton::Shown
+                                                     : TMaximizeButton::Hidden);
     Invalidate();
 }

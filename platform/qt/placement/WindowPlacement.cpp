@@ -161,6 +161,9 @@ void TWindowPlacement::Resized() {
     if (Placing && System.ClientSize() == RequestedClient) {
         EndPlacement();
     }
+    if (FillTarget && !OwnResize && LeftFilledSize()) {
+        return;
+    }
     OutsideResize = !OwnResize;
     System.LayOut();
     OutsideResize = false;
@@ -173,6 +176,9 @@ void TWindowPlacement::StateChanged() {
     RequestedPos.reset();
     PositionFixes = 0;
     SettledFixes = 0;
+    Fills = 0;
+    FillTarget.reset();
+    Filled = false;
     BeginSettle();
     // Minimizing sends no resize, yet the layout runs on every change of state.
     if (SizeSeen) {
@@ -210,6 +216,15 @@ bool TWindowPlacement::SettleOverdue() const {
 }
 
 void TWindowPlacement::EndSettle() {
+    if (SettleStart() || FillWorkArea()) {
+        // Their answers belong to this hold, unless it is over already.
+        if (SettleOverdue()) {
+            EndHold();
+        } else {
+            BeginSettle();
+        }
+        return;
+    }
     if (SettleOverdue()) {
         // Held as long as it may be: paint the size there is, then ask for
         // the one it should settle at, which starts a hold of its own.
