@@ -28,7 +28,8 @@ constexpr Qt::WindowFlags BaseFlags = Qt::Window | Qt::CustomizeWindowHint | Qt:
 TForm::TForm(QWidget* parent)
     : QWidget(parent),
       WindowSystem(*this, {[this] { LaidOut(); }, [this] { ProcessPendingPaint(); },
-                           [this](TPlacementTimer t) { Placement.TimerExpired(t); }}),
+                           [this](TPlacementTimer t) { Placement.TimerExpired(t); },
+                           [this] { Placement.FrameChanged(); }}),
       Placement(WindowSystem) {
     // Before the first event that asks for a control's interface.
     InstallAccessibility();

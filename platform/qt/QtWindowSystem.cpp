@@ -24,7 +24,7 @@ TQtWindowSystem::TQtWindowSystem(QWidget& window, THandlers handlers)
         QObject::connect(&t, &QTimer::timeout, &t, [this, timer] { Handlers.TimerExpired(timer); });
     }
     Clock.start();
-    WatchStateDeleted();
+    WatchProperties();
 }
 
 TQtWindowSystem::~TQtWindowSystem() = default;
@@ -183,37 +183,52 @@ void TQtWindowSystem::WriteFrameHints(TMaximizeButton button) {
 
 namespace {
 
-// Qt ignores a _NET_WM_STATE that the window manager deletes instead of
-// emptying (fvwm3 does at a restore) and goes on believing the old state.
-class TStateDeletedWatch final : public QAbstractNativeEventFilter {
+// What Qt passes over: a _NET_WM_STATE that the window manager deletes
+// instead of emptying (fvwm3 does at a restore), after which Qt goes on
+// believing the old state, and a frame that changes after the size did.
+class TPropertyWatch final : public QAbstractNativeEventFilter {
   public:
-    TStateDeletedWatch(QWidget& window) : Window(window) {}
+    TPropertyWatch(QWidget& window, std::function<void()> frameChanged)
+        : Window(window), FrameChanged(std::move(frameChanged)) {}
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) override {
-        if (type == "xcb_generic_event_t" && X11StateDeleted(message, Window.internalWinId())) {
-            // After the event: the toolkit is in the middle of its own handling.
-            // A window the window manager is minimizing or taking on keeps
-            // its state: only a maximized one reads as normal.
-            QTimer::singleShot(0, &Window, [w = &Window] {
-                const Qt::WindowStates s = w->windowState();
-                constexpr Qt::WindowStates Large = Qt::WindowMaximized | Qt::WindowFullScreen;
-                if ((s & Large) != 0 && !s.testFlag(Qt::WindowMinimized)) {
-                    w->setWindowState(s & ~Large);
-                }
-            });
+        if (type != "xcb_generic_event_t") {
+            return false;
+        }
+        // After the event: the toolkit is in the middle of its own handling.
+        switch (X11PropertyChange(message, Window.internalWinId())) {
+        case TX11Change::StateDeleted:
+            QTimer::singleShot(0, &Window, [w = &Window] { DropLargeState(*w); });
+            break;
+        case TX11Change::FrameChanged:
+            QTimer::singleShot(0, &Window, FrameChanged);
+            break;
+        case TX11Change::Other:
+            break;
         }
         return false;
     }
 
   private:
+    // A window the window manager is minimizing or taking on keeps its
+    // state: only a maximized one reads as normal.
+    static void DropLargeState(QWidget& w) {
+        const Qt::WindowStates s = w.windowState();
+        constexpr Qt::WindowStates Large = Qt::WindowMaximized | Qt::WindowFullScreen;
+        if ((s & Large) != 0 && !s.testFlag(Qt::WindowMinimized)) {
+            w.setWindowState(s & ~Large);
+        }
+    }
+
     QWidget& Window;
+    std::function<void()> FrameChanged;
 };
 
 } // namespace
 
-void TQtWindowSystem::WatchStateDeleted() {
+void TQtWindowSystem::WatchProperties() {
     if (X11Available()) {
-        StateWatch = std::make_unique<TStateDeletedWatch>(Window);
-        qGuiApp->installNativeEventFilter(StateWatch.get());
+        PropertyWatch = std::make_unique<TPropertyWatch>(Window, Handlers.FrameChanged);
+        qGuiApp->installNativeEventFilter(PropertyWatch.get());
     }
 }

@@ -115,17 +115,21 @@ void X11WriteFrameHints(WId window, TX11MaximizeDecoration maximize) {
     xcb_flush(c);
 }
 
-bool X11StateDeleted(const void* event, WId window) {
+TX11Change X11PropertyChange(const void* event, WId window) {
     const auto* e = static_cast<const xcb_generic_event_t*>(event);
     if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY || window == 0) {
-        return false;
+        return TX11Change::Other;
     }
     const auto* p = static_cast<const xcb_property_notify_event_t*>(event);
-    if (p->window != static_cast<xcb_window_t>(window) || p->state != XCB_PROPERTY_DELETE) {
-        return false;
+    if (p->window != static_cast<xcb_window_t>(window)) {
+        return TX11Change::Other;
     }
     static const xcb_atom_t state = Atom(Connection(), "_NET_WM_STATE");
-    return p->atom == state;
+    static const xcb_atom_t frame = Atom(Connection(), "_NET_FRAME_EXTENTS");
+    if (p->atom == state && p->state == XCB_PROPERTY_DELETE) {
+        return TX11Change::StateDeleted;
+    }
+    return p->atom == frame ? TX11Change::FrameChanged : TX11Change::Other;
 }
 
 #else
@@ -140,8 +144,8 @@ std::optional<TFrameMargins> X11FrameExtents(WId /*window*/) {
     return std::nullopt;
 }
 void X11WriteFrameHints(WId /*window*/, TX11MaximizeDecoration /*maximize*/) {}
-bool X11StateDeleted(const void* /*event*/, WId /*window*/) {
-    return false;
+TX11Change X11PropertyChange(const void* /*event*/, WId /*window*/) {
+    return TX11Change::Other;
 }
 
 #endif

@@ -87,14 +87,24 @@ TEST(WindowManagers, TheWindowStartsMaximizedWhateverTheWindowManagerFirstDoes) 
     }
 }
 
-// Later on a normal state is normal at once: the start is over.
-TEST(WindowManagers, ARestoreAfterTheStartIsNormalAtOnce) {
-    TScene scene;
-    scene.StartMaximized();
-    scene.Ws.ChangeState(wsNormal);
-    EXPECT_EQ(scene.Placement.State(), wsNormal);
-    EXPECT_TRUE(AskedForHome(scene.Ws));
-    EXPECT_TRUE(scene.Ws.StateRequests.empty());
+// Once the window manager has maximized the window a normal state is the
+// user's restore, normal at once, however soon it comes.
+TEST(WindowManagers, ARestoreOnceTheWindowManagerHasMaximizedItIsNormalAtOnce) {
+    for (const std::int64_t after :
+         {std::int64_t{0}, std::int64_t{10} * TWindowPlacement::SettleMaxMs}) {
+        SCOPED_TRACE("restored " + std::to_string(after) + " ms after the maximize");
+        TScene scene;
+        Map(scene);
+        scene.Ws.Configure(MaximizedClient);
+        scene.Ws.Advance(after);
+        scene.Ws.ChangeState(wsNormal);
+        EXPECT_EQ(scene.Placement.State(), wsNormal);
+        EXPECT_TRUE(AskedForHome(scene.Ws));
+        scene.Ws.Grant();
+        scene.RunOut();
+        EXPECT_TRUE(scene.Ws.StateRequests.empty());
+        EXPECT_EQ(scene.Ws.Believed, HomeClient);
+    }
 }
 
 // With no window manager the program fills the work area itself; a size from

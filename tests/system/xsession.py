@@ -1,5 +1,5 @@
-"""A private X display with a window manager (openbox, fluxbox or icewm),
-and the few X queries the real-window tests need. Standard library only;
+"""A private X display with a window manager (openbox, fluxbox, icewm,
+xfwm4, fvwm3, marco or i3) or with none, and the few X queries the real-window tests need. Standard library only;
 drives Xvfb, the window manager, xdotool, xprop, xwininfo, xev, wmctrl,
 xmessage and ImageMagick's import."""
 

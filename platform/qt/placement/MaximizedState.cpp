@@ -7,6 +7,15 @@ TWindowState TWindowPlacement::State() const {
     return s == wsNormal && Start != TStart::Done ? wsMaximized : s;
 }
 
+// Maximized by the window manager, filling the work area: what follows is
+// the user's doing, a restore included.
+void TWindowPlacement::NoteStartMaximized() {
+    if (Start != TStart::Done && System.State() == wsMaximized &&
+        TSize{Width(), Height()} == System.WorkAreaSize()) {
+        Start = TStart::Done;
+    }
+}
+
 // The size has settled for the first time: a window manager that has kept
 // the window normal is asked once to maximize it; one that still keeps it
 // normal has the last word, and the window is laid out as the normal window

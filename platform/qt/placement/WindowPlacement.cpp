@@ -161,15 +161,17 @@ void TWindowPlacement::Resized() {
     if (Placing && System.ClientSize() == RequestedClient) {
         EndPlacement();
     }
+    NoteStartMaximized();
     if (FillTarget && !OwnResize && LeftFilledSize()) {
         return;
     }
     OutsideResize = !OwnResize;
-    System.LayOut();
+    LayOut();
     OutsideResize = false;
 }
 
 void TWindowPlacement::StateChanged() {
+    NoteStartMaximized();
     // A new state may take a new size: allow requests for it afresh.
     LastRequests.fill(std::nullopt);
     RequestedOuter.reset();
@@ -182,8 +184,23 @@ void TWindowPlacement::StateChanged() {
     BeginSettle();
     // Minimizing sends no resize, yet the layout runs on every change of state.
     if (SizeSeen) {
-        System.LayOut();
+        LayOut();
     }
+}
+
+// Window managers rewrite their frame's property with the same value too,
+// and a layout restarts the drawing: only a new frame counts.
+void TWindowPlacement::FrameChanged() {
+    if (!SizeSeen || System.Frame() == LaidOutFrame) {
+        return;
+    }
+    BeginSettle();
+    LayOut();
+}
+
+void TWindowPlacement::LayOut() {
+    LaidOutFrame = System.Frame();
+    System.LayOut();
 }
 
 void TWindowPlacement::TimerExpired(TPlacementTimer timer) {

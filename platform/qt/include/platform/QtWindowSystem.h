@@ -23,6 +23,7 @@ class TQtWindowSystem final : public TWindowSystem {
         std::function<void()> LayOut;
         std::function<void()> HoldEnded;
         std::function<void(TPlacementTimer)> TimerExpired;
+        std::function<void()> FrameChanged;
     };
 
     TQtWindowSystem(QWidget& window, THandlers handlers);
@@ -61,11 +62,11 @@ class TQtWindowSystem final : public TWindowSystem {
   private:
     [[nodiscard]] QTimer& Timer(TPlacementTimer timer);
     [[nodiscard]] QRect WorkArea() const;
-    void WatchStateDeleted();
+    void WatchProperties();
 
     QWidget& Window;
     THandlers Handlers;
     std::array<QTimer, PlacementTimerCount> Timers;
     QElapsedTimer Clock;
-    std::unique_ptr<QAbstractNativeEventFilter> StateWatch;
+    std::unique_ptr<QAbstractNativeEventFilter> PropertyWatch;
 };

@@ -19,5 +19,7 @@ enum class TX11MaximizeDecoration : unsigned char { Left, Drawn };
 // The Motif hints with every function the window allows and the frame's
 // decorations, the maximize button drawn or not.
 void X11WriteFrameHints(WId window, TX11MaximizeDecoration maximize);
-// Whether an xcb event deletes the window's _NET_WM_STATE.
-[[nodiscard]] bool X11StateDeleted(const void* event, WId window);
+// What an xcb event changes of the window's properties that Qt passes over:
+// a _NET_WM_STATE deleted instead of emptied, or a new frame.
+enum class TX11Change : unsigned char { Other, StateDeleted, FrameChanged };
+[[nodiscard]] TX11Change X11PropertyChange(const void* event, WId window);

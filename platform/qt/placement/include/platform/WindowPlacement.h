@@ -132,6 +132,9 @@ class TWindowPlacement {
     // What the window system reports.
     void Resized();
     void StateChanged();
+    // The window manager's frame has changed, perhaps after the size did: the
+    // layout, which reaches into the frame, follows the frame it has now.
+    void FrameChanged();
     void TimerExpired(TPlacementTimer timer);
 
     // The first paint waits for the first size, and a size still changing
@@ -162,6 +165,8 @@ class TWindowPlacement {
     void EndHold();
     [[nodiscard]] bool FixSettledSize();
     void CheckFrame();
+    void LayOut();
+    void NoteStartMaximized();
     [[nodiscard]] bool SettleStart();
     [[nodiscard]] bool FillWorkArea();
     [[nodiscard]] bool LeftFilledSize();
@@ -197,8 +202,11 @@ class TWindowPlacement {
     std::optional<TPoint> RequestedPos;
     int PositionFixes = 0;
     int FrameChecksLeft = 0;
-    // Until the size first settles the window counts as maximized; a window
-    // manager that has it normal then is asked to maximize it, once.
+    // The frame the layout last ran with.
+    TFrameMargins LaidOutFrame;
+    // Until the window manager has maximized the window, or else until the
+    // size first settles, the window counts as maximized; a window manager
+    // that has it normal then is asked to maximize it, once.
     enum class TStart : unsigned char { Mapping, AskedToMaximize, Done };
     TStart Start = TStart::Mapping;
     // With no window manager the program fills the work area itself; a size
