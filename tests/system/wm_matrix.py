@@ -55,6 +55,14 @@ def home(s):
     return ((sw - 800) // 2, (sh - 600) // 2, 800, 600)
 
 
+def full_run(s, wid, case):
+    """check_full_run, with the pointer first moved off the spot of the last
+    click: `xdotool mousemove --sync` to where the pointer already is waits
+    for a move that never comes."""
+    s.run(["xdotool", "mousemove", "--sync", "1", str(s.size[1] // 2)])
+    check_full_run(s, wid, case, None)
+
+
 def check_home(s, wid, case):
     expect(poll(lambda: s.outer_geometry(wid) == home(s), 20),
            f"{case}: the window is 800 x 600 at {home(s)[:2]} (it is {s.outer_geometry(wid)})")
@@ -72,7 +80,7 @@ def check_start(s, wid, ctx):
     else:
         expect(poll(lambda: maximized(s, wid), 20),
                f"{case}: it is maximized ({s.net_wm_state(wid).strip()})")
-    check_full_run(s, wid, case, None)
+    full_run(s, wid, case)
     expect(no_maximize_button(s, wid),
            f"{case}: no maximize button before the first normal state "
            f"(decorations {s.motif_decorations(wid)})")
@@ -84,7 +92,7 @@ def check_restore(s, wid, ctx):
     case = "restore"
     s.set_maximized(wid, False)
     check_home(s, wid, case)
-    check_full_run(s, wid, case, None)
+    full_run(s, wid, case)
 
 
 def check_maximize(s, wid, ctx):
@@ -129,9 +137,14 @@ def check_outside_resize(s, wid, ctx):
     if s.wm != NO_WM:
         s.set_maximized(wid, False)
         check_home(s, wid, "restore before the outside resize")
+    # The answer can come before a look from here would see the new size:
+    # the program's trace says when it has seen it.
+    since = time.monotonic()
     s.run(["xdotool", "windowsize", wid, "600", "400"])
+    expect(poll(lambda: ctx["app"].count(r"resized to 600x400", since), 20),
+           f"{case}: the program sees the size from outside")
     check_home(s, wid, case)
-    check_full_run(s, wid, case, None)
+    full_run(s, wid, case)
 
 
 CHECKS = {
@@ -151,7 +164,7 @@ def main():
             app = s.launch([program])
             wid = s.find_window(TITLE_REGEX)
             expect(wid is not None, "the window appears")
-            ctx = {}
+            ctx = {"app": app}
             for name in SCENARIOS[a.wm]:
                 started = time.monotonic()
                 CHECKS[name](s, wid, ctx)
