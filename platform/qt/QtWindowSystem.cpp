@@ -198,10 +198,11 @@ class TPropertyWatch final : public QAbstractNativeEventFilter {
         // After the event: the toolkit is in the middle of its own handling.
         switch (X11PropertyChange(message, Window.internalWinId())) {
         case TX11Change::StateDeleted:
-            QTimer::singleShot(0, &Window, [w = &Window] { DropLargeState(*w); });
+            QMetaObject::invokeMethod(
+                &Window, [w = &Window] { DropLargeState(*w); }, Qt::QueuedConnection);
             break;
         case TX11Change::FrameChanged:
-            QTimer::singleShot(0, &Window, FrameChanged);
+            QMetaObject::invokeMethod(&Window, FrameChanged, Qt::QueuedConnection);
             break;
         case TX11Change::Other:
             break;

@@ -37,15 +37,15 @@ TEST(WindowManagers, TheWindowStartsMaximizedWhateverTheWindowManagerFirstDoes) 
     enum class TFirst : unsigned char { MaximizesAtOnce, NormalForAMoment, KeepsItNormal, Refuses };
     struct TCase {
         const char* Name;
-        TFirst First;
         std::size_t MaximizeRequests;
+        TFirst First;
         TWindowState Finally;
     };
     const TCase cases[] = {
-        {"maximizes as it maps", TFirst::MaximizesAtOnce, 0, wsMaximized},
-        {"maps as normal for 5 ms", TFirst::NormalForAMoment, 0, wsMaximized},
-        {"ignores the state it maps with, grants a request", TFirst::KeepsItNormal, 1, wsMaximized},
-        {"keeps it normal whatever it is asked", TFirst::Refuses, 1, wsNormal},
+        {"maximizes as it maps", 0, TFirst::MaximizesAtOnce, wsMaximized},
+        {"maps as normal for 5 ms", 0, TFirst::NormalForAMoment, wsMaximized},
+        {"ignores the state it maps with, grants a request", 1, TFirst::KeepsItNormal, wsMaximized},
+        {"keeps it normal whatever it is asked", 1, TFirst::Refuses, wsNormal},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
