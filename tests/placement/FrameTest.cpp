@@ -80,3 +80,23 @@ TEST(Frame, AMaximizedWindowsFrameIsNotMadeUpFor) {
     EXPECT_TRUE(scene.Ws.Resizes.empty());
     EXPECT_TRUE(scene.Ws.Moves.empty());
 }
+
+// The layout reaches into the frame, so a frame that changes after the size
+// did (maximizing, the window manager drops the borders only then) lays the
+// window out again; the frame's property written again unchanged does not,
+// as a layout restarts the drawing.
+TEST(Frame, ALayoutFollowsANewFrameAndOnlyANewOne) {
+    TScene scene;
+    scene.StartAtHome();
+    scene.Ws.Configure(MaximizedClient);
+    scene.Ws.ChangeState(wsMaximized);
+    scene.RunOut();
+    const int layouts = scene.Ws.Layouts;
+    scene.Placement.FrameChanged();
+    EXPECT_EQ(scene.Ws.Layouts, layouts) << "the same frame again";
+    scene.Ws.Margins = {0, 20, 0, 0};
+    scene.Placement.FrameChanged();
+    EXPECT_EQ(scene.Ws.Layouts, layouts + 1);
+    scene.RunOut();
+    EXPECT_TRUE(EveryChangePaintedInTime(scene.Ws));
+}
