@@ -185,7 +185,8 @@ namespace {
 
 // What Qt passes over: a _NET_WM_STATE that the window manager deletes
 // instead of emptying (fvwm3 does at a restore), after which Qt goes on
-// believing the old state, and a frame that changes after the size did.
+// believing the old state and later misses the next maximize as no change,
+// and a frame that changes after the size did.
 class TPropertyWatch final : public QAbstractNativeEventFilter {
   public:
     TPropertyWatch(QWidget& window, std::function<void()> frameChanged)
@@ -199,7 +200,8 @@ class TPropertyWatch final : public QAbstractNativeEventFilter {
         switch (X11PropertyChange(message, Window.internalWinId())) {
         case TX11Change::StateDeleted:
             QMetaObject::invokeMethod(
-                &Window, [w = &Window] { DropLargeState(*w); }, Qt::QueuedConnection);
+                &Window, [w = &Window] { X11WriteEmptyState(w->internalWinId()); },
+                Qt::QueuedConnection);
             break;
         case TX11Change::FrameChanged:
             QMetaObject::invokeMethod(&Window, FrameChanged, Qt::QueuedConnection);
@@ -211,16 +213,6 @@ class TPropertyWatch final : public QAbstractNativeEventFilter {
     }
 
   private:
-    // A window the window manager is minimizing or taking on keeps its
-    // state: only a maximized one reads as normal.
-    static void DropLargeState(QWidget& w) {
-        const Qt::WindowStates s = w.windowState();
-        constexpr Qt::WindowStates Large = Qt::WindowMaximized | Qt::WindowFullScreen;
-        if ((s & Large) != 0 && !s.testFlag(Qt::WindowMinimized)) {
-            w.setWindowState(s & ~Large);
-        }
-    }
-
     QWidget& Window;
     std::function<void()> FrameChanged;
 };

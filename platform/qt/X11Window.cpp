@@ -115,6 +115,23 @@ void X11WriteFrameHints(WId window, TX11MaximizeDecoration maximize) {
     xcb_flush(c);
 }
 
+void X11WriteEmptyState(WId window) {
+    xcb_connection_t* c = Connection();
+    if (c == nullptr || window == 0) {
+        return;
+    }
+    const xcb_atom_t state = Atom(c, "_NET_WM_STATE");
+    // The window manager may have written a state since.
+    if (state == XCB_ATOM_NONE ||
+        !Cardinals(c, static_cast<xcb_window_t>(window), "_NET_WM_STATE", XCB_ATOM_ATOM, 1)
+             .empty()) {
+        return;
+    }
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window), state,
+                        XCB_ATOM_ATOM, 32, 0, nullptr);
+    xcb_flush(c);
+}
+
 TX11Change X11PropertyChange(const void* event, WId window) {
     const auto* e = static_cast<const xcb_generic_event_t*>(event);
     if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY || window == 0) {
@@ -144,6 +161,7 @@ std::optional<TFrameMargins> X11FrameExtents(WId /*window*/) {
     return std::nullopt;
 }
 void X11WriteFrameHints(WId /*window*/, TX11MaximizeDecoration /*maximize*/) {}
+void X11WriteEmptyState(WId /*window*/) {}
 TX11Change X11PropertyChange(const void* /*event*/, WId /*window*/) {
     return TX11Change::Other;
 }

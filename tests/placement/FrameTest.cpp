@@ -100,3 +100,24 @@ TEST(Frame, ALayoutFollowsANewFrameAndOnlyANewOne) {
     scene.RunOut();
     EXPECT_TRUE(EveryChangePaintedInTime(scene.Ws));
 }
+
+// The few fixes of the place are per reason: once a slow restore has used
+// them up, a size from outside still gets the window put back at home.
+TEST(Frame, ASizeFromOutsideIsPlacedAgainAfterTheFixesOfTheRestore) {
+    TScene scene(TEcho::WithAnswer);
+    scene.StartMaximized();
+    scene.Ws.MoveSkew = {10, 0};
+    scene.Ws.ChangeState(wsNormal);
+    scene.Ws.Grant();
+    scene.RunOut();
+    ASSERT_NE(scene.Placement.Left(), HomeOuter.X);
+    scene.Ws.MoveSkew = {};
+    scene.Ws.Pos = {300, 200};
+    scene.Ws.Configure({600, 400});
+    scene.Ws.Advance(TWindowPlacement::SettleQuietMs + 10);
+    scene.Ws.Grant();
+    scene.RunOut();
+    EXPECT_EQ(scene.Ws.Believed, HomeClient);
+    EXPECT_EQ(scene.Placement.Left(), HomeOuter.X);
+    EXPECT_EQ(scene.Placement.Top(), HomeOuter.Y);
+}

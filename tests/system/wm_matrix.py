@@ -159,6 +159,7 @@ def main():
     ap.add_argument("--wm", required=True, choices=sorted(SCENARIOS))
     a = ap.parse_args()
     program = os.path.abspath(a.program)
+    app = None
     try:
         with XSession(wm=a.wm) as s:
             app = s.launch([program])
@@ -172,6 +173,9 @@ def main():
             quit_program(s, app, wid)
     except Failure as f:
         print("FAILED:", f, flush=True)
+        if app is not None:
+            print("the program's trace:")
+            app.dump()
         return 1
     return 0
 

@@ -165,6 +165,11 @@ void TWindowPlacement::Resized() {
     if (FillTarget && !OwnResize && LeftFilledSize()) {
         return;
     }
+    // A new size from outside is a new reason to be placed: fixes spent on
+    // an earlier one (a slow restore, say) do not leave it where it was put.
+    if (!OwnResize) {
+        PositionFixes = 0;
+    }
     OutsideResize = !OwnResize;
     LayOut();
     OutsideResize = false;

@@ -19,6 +19,11 @@ enum class TX11MaximizeDecoration : unsigned char { Left, Drawn };
 // The Motif hints with every function the window allows and the frame's
 // decorations, the maximize button drawn or not.
 void X11WriteFrameHints(WId window, TX11MaximizeDecoration maximize);
+// Writes the window's _NET_WM_STATE as an empty list, which is what a deleted
+// one means: Qt then reads the state afresh, as it does from the window
+// manager, and reports the change itself.
+void X11WriteEmptyState(WId window);
+
 // What an xcb event changes of the window's properties that Qt passes over:
 // a _NET_WM_STATE deleted instead of emptied, or a new frame.
 enum class TX11Change : unsigned char { Other, StateDeleted, FrameChanged };
