@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
+#include <utility>
 
 #ifdef LUMIGRAM_HAVE_XCB
 #include <xcb/xcb.h>
@@ -189,39 +190,43 @@ namespace {
 // and a frame that changes after the size did.
 class TPropertyWatch final : public QAbstractNativeEventFilter {
   public:
-    TPropertyWatch(QWidget& window, std::function<void()> frameChanged)
-        : Window(window), FrameChanged(std::move(frameChanged)) {}
+    TPropertyWatch(const QWidget& window, std::function<void(TX11Change)> seen)
+        : Window(window), Seen(std::move(seen)) {}
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) override {
-        if (type != "xcb_generic_event_t") {
-            return false;
-        }
-        // After the event: the toolkit is in the middle of its own handling.
-        switch (X11PropertyChange(message, Window.internalWinId())) {
-        case TX11Change::StateDeleted:
-            QMetaObject::invokeMethod(
-                &Window, [w = &Window] { X11WriteEmptyState(w->internalWinId()); },
-                Qt::QueuedConnection);
-            break;
-        case TX11Change::FrameChanged:
-            QMetaObject::invokeMethod(&Window, FrameChanged, Qt::QueuedConnection);
-            break;
-        case TX11Change::Other:
-            break;
+        if (type == "xcb_generic_event_t") {
+            const TX11Change change = X11PropertyChange(message, Window.internalWinId());
+            if (change != TX11Change::Other) {
+                Seen(change);
+            }
         }
         return false;
     }
 
   private:
-    QWidget& Window;
-    std::function<void()> FrameChanged;
+    const QWidget& Window;
+    std::function<void(TX11Change)> Seen;
 };
 
 } // namespace
 
+// Handled after the event: the toolkit is in the middle of its own handling.
 void TQtWindowSystem::WatchProperties() {
-    if (X11Available()) {
-        PropertyWatch = std::make_unique<TPropertyWatch>(Window, Handlers.FrameChanged);
-        qGuiApp->installNativeEventFilter(PropertyWatch.get());
+    if (!X11Available()) {
+        return;
     }
+    PropertyTimer.setSingleShot(true);
+    QObject::connect(&PropertyTimer, &QTimer::timeout, &PropertyTimer, [this] {
+        if (std::exchange(StateDeleted, false)) {
+            X11WriteEmptyState(Window.internalWinId());
+        }
+        if (std::exchange(FrameChanged, false)) {
+            Handlers.FrameChanged();
+        }
+    });
+    PropertyWatch = std::make_unique<TPropertyWatch>(Window, [this](TX11Change change) {
+        (change == TX11Change::StateDeleted ? StateDeleted : FrameChanged) = true;
+        PropertyTimer.start(0);
+    });
+    qGuiApp->installNativeEventFilter(PropertyWatch.get());
 }

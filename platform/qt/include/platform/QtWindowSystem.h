@@ -68,5 +68,11 @@ class TQtWindowSystem final : public TWindowSystem {
     THandlers Handlers;
     std::array<QTimer, PlacementTimerCount> Timers;
     QElapsedTimer Clock;
+    // What the X server said that Qt passes over, handled once its event is
+    // through.
+    QTimer PropertyTimer;
+    bool StateDeleted = false;
+    bool FrameChanged = false;
+    // Last, so it goes first, before what it uses.
     std::unique_ptr<QAbstractNativeEventFilter> PropertyWatch;
 };
