@@ -28,7 +28,8 @@ constexpr Qt::WindowFlags BaseFlags = Qt::Window | Qt::CustomizeWindowHint | Qt:
 TForm::TForm(QWidget* parent)
     : QWidget(parent),
       WindowSystem(*this, {[this] { LaidOut(); }, [this] { ProcessPendingPaint(); },
-                           [this](TPlacementTimer t) { Placement.TimerExpired(t); }}),
+                           [this](TPlacementTimer t) { Placement.TimerExpired(t); },
+                           [this] { Placement.FrameChanged(); }}),
       Placement(WindowSystem) {
     // Before the first event that asks for a control's interface.
     InstallAccessibility();
@@ -157,7 +158,11 @@ void TForm::mousePressEvent(QMouseEvent* event) {
                    pos.y());
 }
 
+// The native window exists and is not mapped yet: the window manager reads
+// the hints as it takes the window on.
 void TForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    WindowSystem.WriteFrameHints(HasMaximizeButton() ? TMaximizeButton::Shown
+                                                     : TMaximizeButton::Hidden);
     Invalidate();
 }

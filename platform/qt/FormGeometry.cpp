@@ -7,7 +7,7 @@
 #include <QWindow>
 
 TWindowState TForm::WindowState() const {
-    return WindowSystem.State();
+    return Placement.State();
 }
 
 int TForm::Left() const {
@@ -74,4 +74,5 @@ void TForm::AddMaximizeButton() {
     if (QWindow* window = windowHandle()) {
         window->setFlags(flags);
     }
+    WindowSystem.WriteFrameHints(TMaximizeButton::Shown);
 }

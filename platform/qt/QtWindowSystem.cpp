@@ -2,10 +2,15 @@
 // asked directly, the X server.
 #include "platform/QtWindowSystem.h"
 
+#include "platform/X11Window.h"
+
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
+#include <utility>
 
 #ifdef LUMIGRAM_HAVE_XCB
 #include <xcb/xcb.h>
@@ -20,7 +25,10 @@ TQtWindowSystem::TQtWindowSystem(QWidget& window, THandlers handlers)
         QObject::connect(&t, &QTimer::timeout, &t, [this, timer] { Handlers.TimerExpired(timer); });
     }
     Clock.start();
+    WatchProperties();
 }
+
+TQtWindowSystem::~TQtWindowSystem() = default;
 
 QTimer& TQtWindowSystem::Timer(TPlacementTimer timer) {
     return Timers.at(static_cast<std::size_t>(timer));
@@ -50,10 +58,15 @@ TSize TQtWindowSystem::ClientSize() const {
     return {Window.width(), Window.height()};
 }
 
-// Read from the platform window each time: the widget's cached frame strut
-// lags behind a change of state (leaving full screen gives the frame back
-// only later), and a size request computed from it would miss its target.
+// Read each time: the widget's cached frame strut, and the platform window's
+// margins too, lag behind a change of state (leaving full screen gives the
+// frame back only later), and a size request computed from them would miss
+// its target. Under X11 the window manager says what its frame is now; where
+// it says nothing, the toolkit would count a compositor's shadow as frame.
 TFrameMargins TQtWindowSystem::Frame() const {
+    if (const std::optional<TFrameMargins> x = X11FrameExtents(Window.internalWinId())) {
+        return *x;
+    }
     const QWindow* w = Window.windowHandle();
     if (w == nullptr) {
         return {};
@@ -118,4 +131,102 @@ void TQtWindowSystem::StartTimer(TPlacementTimer timer, int ms) {
 
 void TQtWindowSystem::StopTimer(TPlacementTimer timer) {
     Timer(timer).stop();
+}
+
+TWindowManager TQtWindowSystem::Manager() const {
+    return X11WindowManagerRuns() ? TWindowManager::Running : TWindowManager::None;
+}
+
+QRect TQtWindowSystem::WorkArea() const {
+    const QScreen* s =
+        Window.screen() != nullptr ? Window.screen() : QGuiApplication::primaryScreen();
+    return s != nullptr ? s->availableGeometry() : QRect();
+}
+
+TPoint TQtWindowSystem::WorkAreaPos() const {
+    const QRect r = WorkArea();
+    return {r.x(), r.y()};
+}
+
+TSize TQtWindowSystem::WorkAreaSize() const {
+    const QRect r = WorkArea();
+    return {r.width(), r.height()};
+}
+
+void TQtWindowSystem::RequestState(TWindowState state) {
+    const Qt::WindowStates keep = Window.windowState() & Qt::WindowActive;
+    switch (state) {
+    case wsNormal:
+        Window.setWindowState(keep);
+        break;
+    case wsMinimized:
+        Window.setWindowState(keep | Qt::WindowMinimized);
+        break;
+    case wsMaximized:
+        Window.setWindowState(keep | Qt::WindowMaximized);
+        break;
+    }
+}
+
+// Through the platform window: the widget's own geometry calls would take it
+// out of the maximized state.
+void TQtWindowSystem::Fill(TPoint client, TSize size) {
+    if (QWindow* w = Window.windowHandle()) {
+        w->setGeometry(client.X, client.Y, size.Width, size.Height);
+    }
+}
+
+void TQtWindowSystem::WriteFrameHints(TMaximizeButton button) {
+    X11WriteFrameHints(Window.internalWinId(), button == TMaximizeButton::Shown
+                                                   ? TX11MaximizeDecoration::Drawn
+                                                   : TX11MaximizeDecoration::Left);
+}
+
+namespace {
+
+// What Qt passes over: a _NET_WM_STATE that the window manager deletes
+// instead of emptying (fvwm3 does at a restore), after which Qt goes on
+// believing the old state and later misses the next maximize as no change,
+// and a frame that changes after the size did.
+class TPropertyWatch final : public QAbstractNativeEventFilter {
+  public:
+    TPropertyWatch(const QWidget& window, std::function<void(TX11Change)> seen)
+        : Window(window), Seen(std::move(seen)) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) override {
+        if (type == "xcb_generic_event_t") {
+            const TX11Change change = X11PropertyChange(message, Window.internalWinId());
+            if (change != TX11Change::Other) {
+                Seen(change);
+            }
+        }
+        return false;
+    }
+
+  private:
+    const QWidget& Window;
+    std::function<void(TX11Change)> Seen;
+};
+
+} // namespace
+
+// Handled after the event: the toolkit is in the middle of its own handling.
+void TQtWindowSystem::WatchProperties() {
+    if (!X11Available()) {
+        return;
+    }
+    PropertyTimer.setSingleShot(true);
+    QObject::connect(&PropertyTimer, &QTimer::timeout, &PropertyTimer, [this] {
+        if (std::exchange(StateDeleted, false)) {
+            X11WriteEmptyState(Window.internalWinId());
+        }
+        if (std::exchange(FrameChanged, false)) {
+            Handlers.FrameChanged();
+        }
+    });
+    PropertyWatch = std::make_unique<TPropertyWatch>(Window, [this](TX11Change change) {
+        (change == TX11Change::StateDeleted ? StateDeleted : FrameChanged) = true;
+        PropertyTimer.start(0);
+    });
+    qGuiApp->installNativeEventFilter(PropertyWatch.get());
 }

@@ -80,3 +80,44 @@ TEST(Frame, AMaximizedWindowsFrameIsNotMadeUpFor) {
     EXPECT_TRUE(scene.Ws.Resizes.empty());
     EXPECT_TRUE(scene.Ws.Moves.empty());
 }
+
+// The layout reaches into the frame, so a frame that changes after the size
+// did (maximizing, the window manager drops the borders only then) lays the
+// window out again; the frame's property written again unchanged does not,
+// as a layout restarts the drawing.
+TEST(Frame, ALayoutFollowsANewFrameAndOnlyANewOne) {
+    TScene scene;
+    scene.StartAtHome();
+    scene.Ws.Configure(MaximizedClient);
+    scene.Ws.ChangeState(wsMaximized);
+    scene.RunOut();
+    const int layouts = scene.Ws.Layouts;
+    scene.Placement.FrameChanged();
+    EXPECT_EQ(scene.Ws.Layouts, layouts) << "the same frame again";
+    scene.Ws.Margins = {0, 20, 0, 0};
+    scene.Placement.FrameChanged();
+    EXPECT_EQ(scene.Ws.Layouts, layouts + 1);
+    scene.RunOut();
+    EXPECT_TRUE(EveryChangePaintedInTime(scene.Ws));
+}
+
+// The few fixes of the place are per reason: once a slow restore has used
+// them up, a size from outside still gets the window put back at home.
+TEST(Frame, ASizeFromOutsideIsPlacedAgainAfterTheFixesOfTheRestore) {
+    TScene scene(TEcho::WithAnswer);
+    scene.StartMaximized();
+    scene.Ws.MoveSkew = {10, 0};
+    scene.Ws.ChangeState(wsNormal);
+    scene.Ws.Grant();
+    scene.RunOut();
+    ASSERT_NE(scene.Placement.Left(), HomeOuter.X);
+    scene.Ws.MoveSkew = {};
+    scene.Ws.Pos = {300, 200};
+    scene.Ws.Configure({600, 400});
+    scene.Ws.Advance(TWindowPlacement::SettleQuietMs + 10);
+    scene.Ws.Grant();
+    scene.RunOut();
+    EXPECT_EQ(scene.Ws.Believed, HomeClient);
+    EXPECT_EQ(scene.Placement.Left(), HomeOuter.X);
+    EXPECT_EQ(scene.Placement.Top(), HomeOuter.Y);
+}

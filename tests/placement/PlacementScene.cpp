@@ -4,7 +4,7 @@ TScene::TScene(TEcho echo) : Ws(echo) {
     Ws.Attach(Placement);
     Ws.Margins = Frame;
     Ws.Layout = [this] {
-        if (Ws.StateNow == wsNormal) {
+        if (Placement.State() == wsNormal) {
             Placement.SetTop(HomeOuter.Y);
             Placement.SetLeft(HomeOuter.X);
             Placement.SetWidth(800);
@@ -22,11 +22,11 @@ void TScene::StartMaximized() {
     ForgetRecords();
 }
 
+// Started maximized, as the program always is, and restored.
 void TScene::StartAtHome() {
-    Ws.StateNow = wsNormal;
-    Ws.Pos = HomeClientPos;
-    Ws.Believed = Ws.Real = HomeClient;
-    Placement.Resized();
+    StartMaximized();
+    Ws.ChangeState(wsNormal);
+    Ws.Grant();
     RunOut();
     ForgetRecords();
 }
@@ -35,6 +35,8 @@ void TScene::ForgetRecords() {
     Ws.Resizes.clear();
     Ws.Moves.clear();
     Ws.Paints.clear();
+    Ws.StateRequests.clear();
+    Ws.FillCount = 0;
     Ws.Layouts = 0;
 }
 

@@ -90,6 +90,17 @@ void TScriptedWindowSystem::Move(TPoint client) {
     Pos = {client.X + MoveSkew.X, client.Y + MoveSkew.Y};
 }
 
+void TScriptedWindowSystem::RequestState(TWindowState state) {
+    StateRequests.push_back(state);
+    ChangeState(state);
+}
+
+void TScriptedWindowSystem::Fill(TPoint client, TSize size) {
+    ++FillCount;
+    Pos = client;
+    Configure(size);
+}
+
 void TScriptedWindowSystem::StartTimer(TPlacementTimer timer, int ms) {
     Deadlines[static_cast<std::size_t>(timer)] = Now + ms + TimersLate;
 }

@@ -47,6 +47,9 @@ class TScriptedWindowSystem final : public TWindowSystem {
     std::int64_t TimersLate = 0;
     // Where the window manager puts a window, off from where it was asked.
     TPoint MoveSkew;
+    TWindowManager ManagerNow = TWindowManager::Running;
+    TPoint AreaPos;
+    TSize AreaSize{1024, 768};
     // The program's layout; runs at every LayOut(), which also asks for a paint.
     std::function<void()> Layout;
 
@@ -54,6 +57,8 @@ class TScriptedWindowSystem final : public TWindowSystem {
     std::vector<TSize> Resizes;
     std::vector<TPoint> Moves;
     std::vector<TPaint> Paints;
+    std::vector<TWindowState> StateRequests;
+    int FillCount = 0;
     // The first change of the toolkit's size or of the state since the last
     // paint, which a paint must follow.
     std::optional<std::int64_t> FirstUnpainted;
@@ -73,6 +78,9 @@ class TScriptedWindowSystem final : public TWindowSystem {
     [[nodiscard]] bool TimerRunning(TPlacementTimer timer) const;
 
     [[nodiscard]] TWindowState State() const override { return StateNow; }
+    [[nodiscard]] TWindowManager Manager() const override { return ManagerNow; }
+    [[nodiscard]] TPoint WorkAreaPos() const override { return AreaPos; }
+    [[nodiscard]] TSize WorkAreaSize() const override { return AreaSize; }
     [[nodiscard]] bool Visible() const override { return Shown; }
     [[nodiscard]] TPoint ClientPos() const override { return Pos; }
     [[nodiscard]] TSize ClientSize() const override { return Believed; }
@@ -83,6 +91,11 @@ class TScriptedWindowSystem final : public TWindowSystem {
 
     void Resize(TSize client) override;
     void Move(TPoint client) override;
+    // The toolkit believes the state asked for at once, as Qt does; a window
+    // manager answers only when the test says so.
+    void RequestState(TWindowState state) override;
+    // Only a window nobody manages is filled, and the X server does it at once.
+    void Fill(TPoint client, TSize size) override;
     void StartTimer(TPlacementTimer timer, int ms) override;
     void StopTimer(TPlacementTimer timer) override;
     void LayOut() override;

@@ -1,5 +1,5 @@
-"""A private X display with a window manager (openbox, fluxbox or icewm),
-and the few X queries the real-window tests need. Standard library only;
+"""A private X display with a window manager (openbox, fluxbox, icewm,
+xfwm4, fvwm3, marco or i3) or with none, and the few X queries the real-window tests need. Standard library only;
 drives Xvfb, the window manager, xdotool, xprop, xwininfo, xev, wmctrl,
 xmessage and ImageMagick's import."""
 
@@ -21,6 +21,23 @@ OPENBOX_RC = """<?xml version="1.0"?>
   <desktops><number>1</number></desktops>
 </openbox_config>
 """
+
+# Without the default configuration's start-up modules and first-run dialog.
+FVWM3_CONFIG = """Style * ClickToFocus
+DesktopSize 1x1
+"""
+
+# No bar, so the tiled window takes the whole screen; no first-run wizard.
+I3_CONFIG = """# i3 config file (v4)
+font pango:DejaVu Sans 8
+focus_follows_mouse no
+"""
+
+# Window managers whose window a test can freeze with SIGSTOP: the process
+# started is the window manager itself, not a session bus around it.
+FREEZABLE = ("openbox", "fluxbox", "icewm")
+# "none" is a bare X server: nobody manages, maximizes or frames a window.
+NO_WM = "none"
 
 # A window of our own that tells when the window manager has begun managing
 # windows; mapped afresh this often until it is. Openbox showed the first one
@@ -55,6 +72,21 @@ def wm_command(wm, home):
         return ["fluxbox", "-rc", rc]
     if wm == "icewm":
         return ["icewm", "--replace"]
+    if wm == "xfwm4":
+        # It talks to its settings daemon over the session bus.
+        return ["dbus-run-session", "--", "xfwm4", "--compositor=off"]
+    if wm == "marco":
+        return ["dbus-run-session", "--", "marco", "--no-composite", "--sm-disable"]
+    if wm == "fvwm3":
+        rc = os.path.join(home, "fvwm3-config")
+        with open(rc, "w") as f:
+            f.write(FVWM3_CONFIG)
+        return ["fvwm3", "-f", rc]
+    if wm == "i3":
+        rc = os.path.join(home, "i3-config")
+        with open(rc, "w") as f:
+            f.write(I3_CONFIG)
+        return ["i3", "-c", rc]
     raise ValueError(f"unknown window manager {wm}")
 
 
@@ -73,7 +105,8 @@ class XSession:
         self.program = None
 
     def __enter__(self):
-        for tool in ("Xvfb", self.wm, "xdotool", "xprop", "xwininfo", "xev", "import", "wmctrl",
+        tools = () if self.wm == NO_WM else (self.wm,)
+        for tool in ("Xvfb", *tools, "xdotool", "xprop", "xwininfo", "xev", "import", "wmctrl",
                      "xmessage"):
             if shutil.which(tool) is None:
                 raise RuntimeError(f"{tool} is not installed")
@@ -110,6 +143,11 @@ class XSession:
                      "DBUS_SESSION_BUS_ADDRESS"):
             self.env.pop(name, None)
         self.set_monitors()
+        if self.wm != NO_WM:
+            self.start_wm()
+        return self
+
+    def start_wm(self):
         self.wm_started = time.monotonic()
         self.wm_log = os.path.join(self.tmp.name, "wm.log")
         with open(self.wm_log, "w") as log:
@@ -124,7 +162,6 @@ class XSession:
         if ready is None:
             raise RuntimeError(f"{self.wm} did not manage a window: {self.wm_state()}")
         print(f"note: {self.wm} showed probe window {ready[1]} {ready[0]:.2f} s after its start")
-        return self
 
     def wm_state(self):
         with open(self.wm_log, errors="replace") as f:
@@ -160,6 +197,7 @@ class XSession:
 
     def stop_wm(self):
         """Freezes the window manager: requests wait in the X server."""
+        assert self.wm in FREEZABLE, f"{self.wm} cannot be frozen"
         os.kill(self.wm_proc.pid, signal.SIGSTOP)
 
     def resume_wm(self):

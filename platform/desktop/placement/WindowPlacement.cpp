@@ -161,23 +161,51 @@ void TWindowPlacement::Resized() {
     if (Placing && System.ClientSize() == RequestedClient) {
         EndPlacement();
     }
+    NoteStartMaximized();
+    if (FillTarget && !OwnResize && LeftFilledSize()) {
+        return;
+    }
+    // A new size from outside is a new reason to be placed: fixes spent on
+    // an earlier one (a slow restore, say) do not leave it where it was put.
+    if (!OwnResize) {
+        PositionFixes = 0;
+    }
     OutsideResize = !OwnResize;
-    System.LayOut();
+    LayOut();
     OutsideResize = false;
 }
 
 void TWindowPlacement::StateChanged() {
+    NoteStartMaximized();
     // A new state may take a new size: allow requests for it afresh.
     LastRequests.fill(std::nullopt);
     RequestedOuter.reset();
     RequestedPos.reset();
     PositionFixes = 0;
     SettledFixes = 0;
+    Fills = 0;
+    FillTarget.reset();
+    Filled = false;
     BeginSettle();
     // Minimizing sends no resize, yet the layout runs on every change of state.
     if (SizeSeen) {
-        System.LayOut();
+        LayOut();
     }
+}
+
+// Window managers rewrite their frame's property with the same value too,
+// and a layout restarts the drawing: only a new frame counts.
+void TWindowPlacement::FrameChanged() {
+    if (!SizeSeen || System.Frame() == LaidOutFrame) {
+        return;
+    }
+    BeginSettle();
+    LayOut();
+}
+
+void TWindowPlacement::LayOut() {
+    LaidOutFrame = System.Frame();
+    System.LayOut();
 }
 
 void TWindowPlacement::TimerExpired(TPlacementTimer timer) {
@@ -210,6 +238,15 @@ bool TWindowPlacement::SettleOverdue() const {
 }
 
 void TWindowPlacement::EndSettle() {
+    if (SettleStart() || FillWorkArea()) {
+        // Their answers belong to this hold, unless it is over already.
+        if (SettleOverdue()) {
+            EndHold();
+        } else {
+            BeginSettle();
+        }
+        return;
+    }
     if (SettleOverdue()) {
         // Held as long as it may be: paint the size there is, then ask for
         // the one it should settle at, which starts a hold of its own.

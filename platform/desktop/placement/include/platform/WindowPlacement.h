@@ -23,6 +23,10 @@ struct TFrameMargins {
     friend bool operator==(const TFrameMargins&, const TFrameMargins&) = default;
 };
 
+// Whether a window manager runs: without one nobody maximizes, frames or
+// places the window but the program itself.
+enum class TWindowManager : unsigned char { None, Running };
+
 enum class TPlacementTimer : unsigned char { Settle, Placement, FrameCheck };
 inline constexpr int PlacementTimerCount = 3;
 
@@ -40,6 +44,11 @@ class TWindowSystem {
     virtual ~TWindowSystem() = default;
 
     [[nodiscard]] virtual TWindowState State() const = 0;
+    [[nodiscard]] virtual TWindowManager Manager() const = 0;
+    // The part of the screen a maximized window fills (without the panels
+    // and bars), in screen pixels: its corner and size.
+    [[nodiscard]] virtual TPoint WorkAreaPos() const = 0;
+    [[nodiscard]] virtual TSize WorkAreaSize() const = 0;
     [[nodiscard]] virtual bool Visible() const = 0;
     // Where the client area is and how large, as the toolkit believes it.
     [[nodiscard]] virtual TPoint ClientPos() const = 0;
@@ -55,6 +64,11 @@ class TWindowSystem {
     virtual void Resize(TSize client) = 0;
     // Moves the client area, keeping its size.
     virtual void Move(TPoint client) = 0;
+    // Asks the window manager for a state (the toolkit's belief follows).
+    virtual void RequestState(TWindowState state) = 0;
+    // Gives the client area a place and a size without changing the state,
+    // as only a window that no window manager manages can be given.
+    virtual void Fill(TPoint client, TSize size) = 0;
     // One timer of each kind: starting a running one restarts it.
     virtual void StartTimer(TPlacementTimer timer, int ms) = 0;
     virtual void StopTimer(TPlacementTimer timer) = 0;
@@ -92,6 +106,9 @@ class TWindowPlacement {
     // How many of the latest client sizes asked for in one state are not
     // asked for again.
     static constexpr int RememberedRequests = 4;
+    // How often a maximized window that nobody maximizes is made to fill the
+    // work area by the program itself, per window state.
+    static constexpr int MaxFills = 2;
 
     explicit TWindowPlacement(TWindowSystem& system) : System(system) {}
 
@@ -106,9 +123,18 @@ class TWindowPlacement {
     void SetWidth(int w);
     void SetHeight(int h);
 
+    // The state the layout works with. The window starts maximized, and that
+    // holds while a window manager is still taking the window on: some map it
+    // as normal for a moment before they maximize it, and one that would keep
+    // it normal is asked once to maximize it.
+    [[nodiscard]] TWindowState State() const;
+
     // What the window system reports.
     void Resized();
     void StateChanged();
+    // The window manager's frame has changed, perhaps after the size did: the
+    // layout, which reaches into the frame, follows the frame it has now.
+    void FrameChanged();
     void TimerExpired(TPlacementTimer timer);
 
     // The first paint waits for the first size, and a size still changing
@@ -139,6 +165,11 @@ class TWindowPlacement {
     void EndHold();
     [[nodiscard]] bool FixSettledSize();
     void CheckFrame();
+    void LayOut();
+    void NoteStartMaximized();
+    [[nodiscard]] bool SettleStart();
+    [[nodiscard]] bool FillWorkArea();
+    [[nodiscard]] bool LeftFilledSize();
 
     TWindowSystem& System;
     bool SizeSeen = false;
@@ -171,4 +202,16 @@ class TWindowPlacement {
     std::optional<TPoint> RequestedPos;
     int PositionFixes = 0;
     int FrameChecksLeft = 0;
+    // The frame the layout last ran with.
+    TFrameMargins LaidOutFrame;
+    // Until the window manager has maximized the window, or else until the
+    // size first settles, the window counts as maximized; a window manager
+    // that has it normal then is asked to maximize it, once.
+    enum class TStart : unsigned char { Mapping, AskedToMaximize, Done };
+    TStart Start = TStart::Mapping;
+    // With no window manager the program fills the work area itself; a size
+    // from outside after that means nobody keeps it maximized: it is normal.
+    int Fills = 0;
+    std::optional<TSize> FillTarget;
+    bool Filled = false;
 };
