@@ -37,7 +37,7 @@ class RenderTest : public FormTest {
             Form->Timer2->Tick();
         }
         EXPECT_FALSE(Form->Timer2->Enabled());
-        const QString saved = Folder.filePath(QStringLiteral("saved.png"));
+        QString saved = Folder.filePath(QStringLiteral("saved.png"));
         QStringList failures;
         Form->Keeper.Dialogs = {[&](QWidget*, const QString&) { return saved; },
                                 [&](QWidget*, const QString& why) { failures << why; },
