@@ -93,7 +93,7 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
   public slots:
     void FormResize();
     void FormPaint();
-    void FormMouseDown(int button, int shift, int x, int y);
+    void FormMouseDown(TMouseButton button, TShiftState shift, int x, int y);
 
     void blackLabelClick();
     void redLabelClick();

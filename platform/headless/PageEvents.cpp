@@ -13,6 +13,19 @@ namespace {
 // posted them for ever would hang the browser, and stops the page here.
 constexpr int MaxMicrotasks = 1000;
 
+// The button as PointerEvent.button numbers it.
+int BrowserButton(TMouseButton button) {
+    switch (button) {
+    case TMouseButton::Middle:
+        return 1;
+    case TMouseButton::Right:
+        return 2;
+    default:
+        break;
+    }
+    return 0;
+}
+
 } // namespace
 
 void THeadlessPage::EndTask() {
@@ -50,15 +63,18 @@ void THeadlessPage::Resize(int width, int height, double devicePixelRatio) {
 }
 
 // A press never moves the focus: the page script prevents the browser's
-// default on controls and canvas alike.
-void THeadlessPage::ClickAt(int x, int y) {
+// default on controls and canvas alike. On the canvas the pointer goes down
+// and comes up, each its own task, as the page script forwards them.
+void THeadlessPage::ClickAt(int x, int y, TKeyModifier modifiers, TMouseButton button) {
     const int hit = ControlAt(x, y);
     if (hit > 0 && hit != CanvasControl) {
         lumigram_click(hit);
-    } else if (hit >= 0) {
-        if (Record.Started && x < CssW && y < CssH) {
-            lumigram_mouse_down(1, 0, x, y);
-        }
+    } else if (hit >= 0 && Record.Started && x < CssW && y < CssH) {
+        const int shift = static_cast<int>(modifiers);
+        const int number = BrowserButton(button);
+        lumigram_pointer_event("pointerdown", 1, "mouse", number, shift, x, y);
+        EndTask();
+        lumigram_pointer_event("pointerup", 1, "mouse", number, shift, x, y);
     }
     EndTask();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/Types.h"
+#include "platform/core/Input.h"
 
 #include <cstdint>
 #include <functional>
@@ -110,9 +111,11 @@ class THeadlessPage {
 
     // The user's events, each one browser task.
     void Resize(int width, int height, double devicePixelRatio);
-    // A left click at client pixel (x, y): the control there takes it, else
-    // the canvas takes the mouse press; the focus stays where it was.
-    void ClickAt(int x, int y);
+    // A click at client pixel (x, y), with the modifiers held: the control
+    // there takes it, else the canvas takes the mouse's pointer down and up;
+    // the focus stays where it was.
+    void ClickAt(int x, int y, TKeyModifier modifiers = kmNone,
+                 TMouseButton button = TMouseButton::Left);
     // A click at the middle pixel of the control's element, wherever a click
     // there lands.
     void Click(int id);
