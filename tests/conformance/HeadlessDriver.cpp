@@ -44,6 +44,12 @@ class THeadlessFrontEnd : public TFrontEnd {
         Page.Key(DomKey(k), mods);
     }
     void Click(const std::string& control) override { Page.Click(IdOf(control)); }
+    void ClickPage(const TPageClick& c) override {
+        const TRect& b = Page.Record.PageFocusBox;
+        Page.ClickAt(b.Left + (b.Right - b.Left) / 2 + c.DX, b.Top + (b.Bottom - b.Top) / 2 + c.DY,
+                     c.Shift ? kmShift : kmNone,
+                     c.Button == TPageButton::Right ? TMouseButton::Right : TMouseButton::Left);
+    }
     void Tick(TAnimation timer) override {
         EXPECT_TRUE(Page.Tick(TimerId(timer == TAnimation::Circles ? Form.Timer1 : Form.Timer2)))
             << "the animation does not run";
