@@ -41,7 +41,7 @@ std::string TJForm::PageWords() const {
     const std::string designNames[] = {BoxCirc->AccessibleName(), HexCirc->AccessibleName(),
                                        CTri2Button->AccessibleName(), All1Button->AccessibleName()};
     std::string words;
-    if (Shows == TPageShows::Blank) {
+    if (PageContent == TPageContent::Blank) {
         words = "Blank page";
     } else if (Design < std::size(designNames)) {
         words = designNames[Design];

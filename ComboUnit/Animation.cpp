@@ -41,7 +41,7 @@ void TJForm::Timer1Tick() {
 void TJForm::Timer2Timer() {
     const int t = Timer2->Tag + 1;
     Timer2->Tag = t;
-    Shows = TPageShows::Design;
+    PageContent = TPageContent::Design;
     DrawDesignStepOnThreads(Canvas, *this, t, TBandPool::Shared());
     if (t > LastStep) {
         Timer2->SetEnabled(false);
