@@ -36,16 +36,20 @@ template <class Control> struct TFocusPrimitives {
 // reach, area by area in the order given (then the page's control, then the
 // form's own), each area in reading order; panels take the focus and give it
 // back (TPanelFocus); a control hidden with the focus hands it to the form.
-// Until Tab is first pressed the form holds the focus.
+// Until Tab is first pressed the form holds the focus. A front end's form
+// derives from this, for its control type, and gives the primitives.
 template <class Control> class TFormFocus {
   public:
     TFormFocus(Control& form, TFocusPrimitives<Control> primitives)
         : Form(form), Toolkit(std::move(primitives)) {}
+    TFormFocus(const TFormFocus&) = delete;
+    TFormFocus& operator=(const TFormFocus&) = delete;
+    ~TFormFocus() = default;
 
-    void SetAreas(std::vector<Control*> areas) { Areas = std::move(areas); }
-    void SetPageStop(const Control* page) { PageStop = page; }
+    void SetFocusAreas(std::vector<Control*> areas) { Areas = std::move(areas); }
 
-    [[nodiscard]] std::vector<Control*> Order() const {
+    // The controls that the keyboard can reach now, in Tab order.
+    [[nodiscard]] std::vector<Control*> FocusOrder() const {
         std::vector<const Control*> areas(Areas.begin(), Areas.end());
         if (PageStop != nullptr) {
             areas.push_back(PageStop);
@@ -53,14 +57,14 @@ template <class Control> class TFormFocus {
         areas.push_back(&Form);
         std::vector<Control*> reachable = Toolkit.Controls();
         std::erase_if(reachable, [this](const Control* c) { return !Toolkit.Reachable(*c); });
-        std::vector<Control*> order = FocusOrder(areas, reachable, Holds(), Toolkit.Box);
+        std::vector<Control*> order = ::FocusOrder(areas, reachable, Holds(), Toolkit.Box);
         Panels.Confine(order, Toolkit.Showing, Holds());
         return order;
     }
 
     // A step along Order(); to the form when it is empty.
-    void Step(TFocusStep step) {
-        Control* target = FocusStepTarget(Order(), Toolkit.Focused(), step);
+    void FocusStep(TFocusStep step) {
+        Control* target = FocusStepTarget(FocusOrder(), Toolkit.Focused(), step);
         if (target == nullptr) {
             FocusForm();
             return;
@@ -81,7 +85,7 @@ template <class Control> class TFormFocus {
     }
 
     void FocusFirstIn(const Control* area) {
-        for (Control* c : Order()) {
+        for (Control* c : FocusOrder()) {
             if (Holds()(*area, *c)) {
                 Toolkit.Focus(*c, TFocusCause::Tab);
                 return;
@@ -96,7 +100,7 @@ template <class Control> class TFormFocus {
 
     // A control hidden with the focus hands it to the form, so the next Space
     // presses nothing that the user did not choose; whether it did.
-    bool FixHiddenFocus() {
+    bool HandHiddenFocusToForm() {
         const Control* focused = FocusedControl();
         if (focused == nullptr || Toolkit.Showing(*focused)) {
             return false;
@@ -109,6 +113,10 @@ template <class Control> class TFormFocus {
     void FocusForm() { Toolkit.Focus(Form, TFocusCause::Other); }
     void FocusControl(Control& c) { Toolkit.Focus(c, TFocusCause::Tab); }
     [[nodiscard]] bool KeyboardReaches(const Control& c) const { return Toolkit.Reachable(c); }
+
+  protected:
+    // The page's control, an area of its own before the form's.
+    void SetPageStop(const Control* page) { PageStop = page; }
 
   private:
     [[nodiscard]] auto Holds() const { return AreaHolds<Control>(Toolkit.IsAncestor); }

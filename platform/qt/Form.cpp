@@ -26,7 +26,7 @@ constexpr Qt::WindowFlags BaseFlags = Qt::Window | Qt::CustomizeWindowHint | Qt:
 } // namespace
 
 TForm::TForm(QWidget* parent)
-    : QWidget(parent),
+    : QWidget(parent), TFormFocus<QWidget>(*this, FocusPrimitives(this)),
       WindowSystem(*this, {[this] { LayoutRan(); }, [this] { ProcessPendingPaint(); },
                            [this](TPlacementTimer t) { Placement.TimerExpired(t); }}),
       Placement(WindowSystem) {
@@ -35,8 +35,8 @@ TForm::TForm(QWidget* parent)
     // The page's control comes first, so every control of the resource lies
     // above it.
     PageStop = new TPageControl(this);
-    Focus.SetPageStop(PageStop);
-    SetPageStop(*PageStop);
+    TFormFocus::SetPageStop(PageStop);
+    TFormPage::SetPageStop(*PageStop);
     setWindowFlags(BaseFlags);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The window's first focus goes to the form, not to its first control.

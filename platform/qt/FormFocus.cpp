@@ -20,22 +20,22 @@ Qt::FocusReason ReasonOf(TFocusCause cause) {
 
 } // namespace
 
-TFocusPrimitives<QWidget> TForm::FocusPrimitives() {
+TFocusPrimitives<QWidget> TForm::FocusPrimitives(TForm* form) {
     return {
         .Controls =
-            [this] {
-                const QList<QWidget*> all = findChildren<QWidget*>();
+            [form] {
+                const QList<QWidget*> all = form->findChildren<QWidget*>();
                 return std::vector<QWidget*>(all.begin(), all.end());
             },
         .IsAncestor = [](const QWidget& area, const QWidget& w) { return area.isAncestorOf(&w); },
-        .Reachable = [this](const QWidget& w) { return KeyboardReachable(w, *this); },
+        .Reachable = [form](const QWidget& w) { return KeyboardReachable(w, *form); },
         .Showing = [](const QWidget& w) { return w.isVisible(); },
         .Box =
-            [this](const QWidget& w) {
-                const QPoint at = w.mapTo(this, QPoint(0, 0));
+            [form](const QWidget& w) {
+                const QPoint at = w.mapTo(form, QPoint(0, 0));
                 return TRect{at.x(), at.y(), at.x() + w.width(), at.y() + w.height()};
             },
-        .Focused = [this] { return focusWidget(); },
+        .Focused = [form] { return form->focusWidget(); },
         .Focus = [](QWidget& w, TFocusCause cause) { w.setFocus(ReasonOf(cause)); },
         .Show = [](QWidget& w, bool shown) { w.setVisible(shown); },
     };
@@ -44,8 +44,8 @@ TFocusPrimitives<QWidget> TForm::FocusPrimitives() {
 // Also runs when the control with the focus is hidden (Qt's own end of a
 // hidden focus): the focus then goes back to the form.
 bool TForm::focusNextPrevChild(bool next) {
-    if (!Focus.FixHiddenFocus()) {
-        Focus.Step(next ? TFocusStep::Next : TFocusStep::Previous);
+    if (!HandHiddenFocusToForm()) {
+        FocusStep(next ? TFocusStep::Next : TFocusStep::Previous);
     }
     return true;
 }

@@ -14,9 +14,11 @@
 
 // The page's control comes first, as on the desktop; the form's children own
 // it.
-TForm::TForm() : TControl(0), PageStop(new TPageControl(this)) {
-    Focus.SetPageStop(PageStop);
-    SetPageStop(*PageStop);
+TForm::TForm()
+    : TControl(0), TFormFocus<TControl>(*this, FocusPrimitives(this)),
+      PageStop(new TPageControl(this)) {
+    TFormFocus::SetPageStop(PageStop);
+    TFormPage::SetPageStop(*PageStop);
 }
 
 TForm::~TForm() {

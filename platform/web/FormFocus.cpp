@@ -4,12 +4,12 @@
 #include "platform/Form.h"
 #include "platform/PageControl.h"
 
-TFocusPrimitives<TControl> TForm::FocusPrimitives() {
+TFocusPrimitives<TControl> TForm::FocusPrimitives(TForm* form) {
     return {
         .Controls =
-            [this] {
+            [form] {
                 std::vector<TControl*> all;
-                CollectDescendants(all);
+                form->CollectDescendants(all);
                 return all;
             },
         .IsAncestor = [](const TControl& area, const TControl& c) { return area.IsAncestorOf(&c); },
@@ -35,7 +35,7 @@ void TForm::PressControl(TControl& control) {
 }
 
 TKeyHolder TForm::KeyHolder() const {
-    const TControl* focused = Focus.FocusedControl();
+    const TControl* focused = FocusedControl();
     if (focused == nullptr) {
         return TKeyHolder::Form;
     }
@@ -50,7 +50,7 @@ void TForm::MoveCross(TArrow arrow, TCrossStride stride) {
 }
 
 void TForm::PressFocused() {
-    if (TControl* focused = Focus.FocusedControl()) {
+    if (TControl* focused = FocusedControl()) {
         PressControl(*focused);
     }
 }

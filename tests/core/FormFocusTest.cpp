@@ -82,17 +82,22 @@ struct FormFocusTest : ::testing::Test {
     TNode* Quit = Kit.Node("quit", Kit.Form, {300, 250, 400, 290});
     TNode* About = Kit.Node("about", Kit.Form, {50, 50, 250, 250}, false);
     TNode* Ok = Kit.Node("ok", About, {100, 200, 150, 230});
-    TFormFocus<TNode> Focus{*Kit.Form, Kit.Primitives()};
+    // A form's focus, as a front end's form derives it.
+    struct TScriptedFocus : TFormFocus<TNode> {
+        using TFormFocus::SetPageStop;
+        using TFormFocus::TFormFocus;
+    };
+    TScriptedFocus Focus{*Kit.Form, Kit.Primitives()};
 
     void SetUp() override {
         About->Visible = false;
-        Focus.SetAreas({Tools});
+        Focus.SetFocusAreas({Tools});
         Focus.SetPageStop(Page);
     }
     std::vector<std::string> Walk(TFocusStep step, int steps) {
         std::vector<std::string> names;
         for (int i = 0; i < steps; ++i) {
-            Focus.Step(step);
+            Focus.FocusStep(step);
             names.push_back(Kit.FocusName());
         }
         return names;
@@ -128,9 +133,9 @@ TEST_F(FormFocusTest, APanelTakesTheFocusOnlyFromAControlAndGivesItBackToItsOpen
 TEST_F(FormFocusTest, AControlHiddenWithTheFocusHandsItToTheForm) {
     Focus.FocusFirstIn(Tools);
     EXPECT_EQ(Kit.FocusName(), "upper");
-    EXPECT_FALSE(Focus.FixHiddenFocus());
+    EXPECT_FALSE(Focus.HandHiddenFocusToForm());
     Tools->Visible = false;
-    EXPECT_TRUE(Focus.FixHiddenFocus());
+    EXPECT_TRUE(Focus.HandHiddenFocusToForm());
     EXPECT_EQ(Kit.Focused, Kit.Form);
     EXPECT_FALSE(Focus.ControlFocused());
     EXPECT_FALSE(Focus.HasFocusIn(Kit.Form)) << "the form holding it is no control's focus";
@@ -141,7 +146,7 @@ TEST_F(FormFocusTest, WithNothingToReachAStepGivesTheFocusToTheForm) {
         n->TakesFocus = false;
     }
     Kit.Focused = Quit;
-    Focus.Step(TFocusStep::Next);
+    Focus.FocusStep(TFocusStep::Next);
     EXPECT_EQ(Kit.Focused, Kit.Form);
 }
 

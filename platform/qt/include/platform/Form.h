@@ -30,7 +30,7 @@ class TPageControl;
 // answers in several steps does not get a paint at each of them. Qt's own
 // paintEvent only copies the image to the screen, so exposing or grabbing the
 // window never runs the paint handler.
-class TForm : public QWidget, public TPaintCycle, public TFormPage {
+class TForm : public QWidget, public TPaintCycle, public TFormPage, public TFormFocus<QWidget> {
     Q_OBJECT
     Q_PROPERTY(QString colorName READ ColorName WRITE SetColorName)
 
@@ -71,18 +71,6 @@ class TForm : public QWidget, public TPaintCycle, public TFormPage {
     static constexpr int SettleQuietMs = TWindowPlacement::SettleQuietMs;
     static constexpr int SettleMaxMs = TWindowPlacement::SettleMaxMs;
 
-    // The keyboard focus, as the core rules it (platform/core/FormFocus.h):
-    // the areas of the Tab walk, the panels that take the focus and give it
-    // back, a control hidden with the focus handing it to the form.
-    void SetFocusAreas(std::vector<QWidget*> areas) { Focus.SetAreas(std::move(areas)); }
-    [[nodiscard]] std::vector<QWidget*> FocusOrder() const { return Focus.Order(); }
-    void OpenPanel(QWidget* panel, QWidget* opener, TPanelTrap trap) {
-        Focus.OpenPanel(panel, opener, trap);
-    }
-    void ClosePanel(QWidget* panel) { Focus.ClosePanel(panel); }
-    [[nodiscard]] bool HasFocusIn(const QWidget* area) const { return Focus.HasFocusIn(area); }
-    void FocusFirstIn(const QWidget* area) { Focus.FocusFirstIn(area); }
-
     // The page's own control: its Tab stop and crosshair.
     [[nodiscard]] TPageControl& PageControl() const { return *PageStop; }
     // Tells assistive technology when the page's words or its busy state
@@ -103,8 +91,6 @@ class TForm : public QWidget, public TPaintCycle, public TFormPage {
     // A key that `receiver` (the control holding the focus, or the form)
     // was to get, routed by the core; whether it is kept from the toolkit.
     bool KeyEvent(QWidget& receiver, const TKeyEvent& key);
-    // A step of the focus along FocusOrder(); to the form when it is empty.
-    void FocusStep(TFocusStep step) { Focus.Step(step); }
 
     // The window's pixels, at PageScale() device pixels per client pixel;
     // copy() it to keep a picture that later drawing does not change.
@@ -155,8 +141,7 @@ class TForm : public QWidget, public TPaintCycle, public TFormPage {
     void LayoutRan();
 
     // What the core's focus rules ask of Qt.
-    [[nodiscard]] TFocusPrimitives<QWidget> FocusPrimitives();
-    TFormFocus<QWidget> Focus{*this, FocusPrimitives()};
+    [[nodiscard]] static TFocusPrimitives<QWidget> FocusPrimitives(TForm* form);
     // What the key router asks of the form, for the key's receiver.
     friend class TKeyRouter;
     [[nodiscard]] TKeyHolder KeyHolder() const;

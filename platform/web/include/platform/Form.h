@@ -37,7 +37,7 @@ struct TFormProps {
 //
 // The paint cycle is the desktop's (TPaintCycle); the page posts it to the
 // browser's event loop and OnPaint is its handler.
-class TForm : public TControl, public TPaintCycle, public TFormPage {
+class TForm : public TControl, public TPaintCycle, public TFormPage, public TFormFocus<TControl> {
   public:
     TForm();
     ~TForm() override;
@@ -80,19 +80,7 @@ class TForm : public TControl, public TPaintCycle, public TFormPage {
     // device pixel ratio.
     void ViewportChanged(int width, int height, double devicePixelRatio);
 
-    // The keyboard focus, as the core rules it (platform/core/FormFocus.h):
-    // the areas of the Tab walk, the panels that take the focus and give it
-    // back, a control hidden with the focus handing it to the form.
-    void SetFocusAreas(std::vector<TControl*> areas) { Focus.SetAreas(std::move(areas)); }
-    [[nodiscard]] std::vector<TControl*> FocusOrder() const { return Focus.Order(); }
-    void FocusStep(TFocusStep step) { Focus.Step(step); }
     void PressControl(TControl& control);
-    void OpenPanel(TControl* panel, TControl* opener, TPanelTrap trap) {
-        Focus.OpenPanel(panel, opener, trap);
-    }
-    void ClosePanel(TControl* panel) { Focus.ClosePanel(panel); }
-    [[nodiscard]] bool HasFocusIn(const TControl* area) const { return Focus.HasFocusIn(area); }
-    void FocusFirstIn(const TControl* area) { Focus.FocusFirstIn(area); }
     // The page's own control: its Tab stop and crosshair.
     [[nodiscard]] TPageControl& PageControl() const { return *PageStop; }
     // The page's words, after every event and every paint.
@@ -117,7 +105,7 @@ class TForm : public TControl, public TPaintCycle, public TFormPage {
     void CopyToScreen(const TRect& device) override;
     void PageColorChanged(TColor c) override;
     void PagePressed(TMouseButton button, TShiftState shift, TPoint at) override;
-    void FixHiddenFocus() override { Focus.FixHiddenFocus(); }
+    void FixHiddenFocus() override { HandHiddenFocusToForm(); }
 
   private:
     void RebuildPage(int width, int height, int scale);
@@ -125,8 +113,7 @@ class TForm : public TControl, public TPaintCycle, public TFormPage {
     std::vector<std::uint32_t> Page;
     std::vector<std::uint32_t> Staging;
     // What the core's focus rules ask of the page.
-    [[nodiscard]] TFocusPrimitives<TControl> FocusPrimitives();
-    TFormFocus<TControl> Focus{*this, FocusPrimitives()};
+    [[nodiscard]] static TFocusPrimitives<TControl> FocusPrimitives(TForm* form);
     // What the key router asks of the form.
     friend class TKeyRouter;
     [[nodiscard]] TKeyHolder KeyHolder() const;
