@@ -1,7 +1,7 @@
 #pragma once
 
 // The program's entry points that the page script calls by name
-// (platform/web/Exports.cpp), for the headless page to call the same way.
+// (platform/web/Exports.cpp), for the headless document to call the same way.
 extern "C" {
 void lumigram_viewport(int width, int height, double devicePixelRatio);
 int lumigram_pointer_event(const char* type, int pointerId, const char* pointerType, int button,

@@ -2,7 +2,7 @@
 // through its entry points, each as one browser task, and the intervals and
 // key bindings the program set up decide where they go.
 #include "EntryPoints.h"
-#include "platform/HeadlessPage.h"
+#include "platform/HeadlessDocument.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -28,17 +28,17 @@ int BrowserButton(TMouseButton button) {
 
 } // namespace
 
-void THeadlessPage::EndTask() {
+void THeadlessDocument::EndTask() {
     for (int run = 0; Microtasks > 0 && run < MaxMicrotasks; ++run) {
         --Microtasks;
         lumigram_paint_cycle();
     }
 }
 
-void THeadlessPage::RunProgram(const std::function<void()>& main) {
+void THeadlessDocument::RunProgram(const std::function<void()>& main) {
     try {
         main();
-    } catch (const TPageTakesOver&) {
+    } catch (const TDocumentTakesOver&) {
         // main's frame is gone; the page runs the program from here on.
     }
     EndTask();
@@ -46,12 +46,12 @@ void THeadlessPage::RunProgram(const std::function<void()>& main) {
 
 // The page script's start: the mouse and the keyboard are listened to from
 // here on, and the program hears the window's size at once.
-void THeadlessPage::Start() {
+void THeadlessDocument::Start() {
     Record.Started = true;
     lumigram_viewport(WindowValue.Width, WindowValue.Height, WindowValue.DevicePixelRatio);
 }
 
-void THeadlessPage::Resize(int width, int height, double devicePixelRatio) {
+void THeadlessDocument::Resize(int width, int height, double devicePixelRatio) {
     WindowValue.Width = width;
     WindowValue.Height = height;
     WindowValue.DevicePixelRatio = devicePixelRatio;
@@ -65,7 +65,7 @@ void THeadlessPage::Resize(int width, int height, double devicePixelRatio) {
 // A press never moves the focus: the page script prevents the browser's
 // default on controls and canvas alike. On the canvas the pointer goes down
 // and comes up, each its own task, as the page script forwards them.
-void THeadlessPage::ClickAt(int x, int y, TKeyModifier modifiers, TMouseButton button) {
+void THeadlessDocument::ClickAt(int x, int y, TKeyModifier modifiers, TMouseButton button) {
     const int hit = ControlAt(x, y);
     if (hit > 0 && hit != CanvasControl) {
         lumigram_click(hit);
@@ -79,8 +79,8 @@ void THeadlessPage::ClickAt(int x, int y, TKeyModifier modifiers, TMouseButton b
     EndTask();
 }
 
-void THeadlessPage::Click(int id) {
-    const TPageElement* e = Element(id);
+void THeadlessDocument::Click(int id) {
+    const TDocumentElement* e = Element(id);
     if (e == nullptr) {
         return;
     }
@@ -94,11 +94,11 @@ void THeadlessPage::Click(int id) {
 
 // As the page script does: the key goes down and comes up, each to the
 // program as it came; a key held down repeats its going down.
-void THeadlessPage::Key(std::string_view key, TKeyModifier modifiers) {
+void THeadlessDocument::Key(std::string_view key, TKeyModifier modifiers) {
     HoldKey(key, 0, modifiers);
 }
 
-void THeadlessPage::HoldKey(std::string_view key, int repeats, TKeyModifier modifiers) {
+void THeadlessDocument::HoldKey(std::string_view key, int repeats, TKeyModifier modifiers) {
     if (!Record.Started) {
         return;
     }
@@ -112,11 +112,11 @@ void THeadlessPage::HoldKey(std::string_view key, int repeats, TKeyModifier modi
     EndTask();
 }
 
-bool THeadlessPage::ProgramBusy() const {
+bool THeadlessDocument::ProgramBusy() const {
     return lumigram_busy() != 0;
 }
 
-bool THeadlessPage::Tick(int timerId) {
+bool THeadlessDocument::Tick(int timerId) {
     if (!TimerRunning(timerId)) {
         return false;
     }
@@ -125,16 +125,16 @@ bool THeadlessPage::Tick(int timerId) {
     return true;
 }
 
-int THeadlessPage::StartInterval(int timerId, int ms) {
+int THeadlessDocument::StartInterval(int timerId, int ms) {
     Intervals.push_back({NextHandle, timerId, ms});
     return NextHandle++;
 }
 
-void THeadlessPage::ClearInterval(int handle) {
-    std::erase_if(Intervals, [handle](const TPageTimer& t) { return t.Handle == handle; });
+void THeadlessDocument::ClearInterval(int handle) {
+    std::erase_if(Intervals, [handle](const TDocumentTimer& t) { return t.Handle == handle; });
 }
 
-bool THeadlessPage::TimerRunning(int timerId) const {
+bool THeadlessDocument::TimerRunning(int timerId) const {
     return std::any_of(Intervals.begin(), Intervals.end(),
-                       [timerId](const TPageTimer& t) { return t.TimerId == timerId; });
+                       [timerId](const TDocumentTimer& t) { return t.TimerId == timerId; });
 }
