@@ -46,7 +46,7 @@ std::string TJForm::PageWords() const {
                                        CTri2Button->AccessibleName(), All1Button->AccessibleName()};
     std::string words;
     // "?" blanks the page under the chooser.
-    if (Shows == TPageShows::Blank || ChoosePanel->Visible()) {
+    if (PageContent == TPageContent::Blank || ChoosePanel->Visible()) {
         words = "Blank page";
     } else if (Design < std::size(designNames)) {
         words = designNames[Design];

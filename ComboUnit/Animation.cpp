@@ -39,7 +39,7 @@ void TJForm::Timer1Tick() {
 }
 
 void TJForm::Timer2Timer() {
-    Shows = TPageShows::Design;
+    PageContent = TPageContent::Design;
     const TRunTick tick = TickDesignRun(Canvas, *this, Timer2->Tag, TBandPool::Shared());
     Timer2->Tag = tick.Tag;
     if (tick.After == TRunAfter::Ends) {

@@ -62,7 +62,8 @@ void TJForm::reverseLabelClick() {
     ReverseColors(Canvas, *this, PageLayout(), Color());
 }
 
-void TJForm::FormMouseDown(int /*button*/, int /*shift*/, int x, int y) {
+// Any button, with any shift, erases where it pressed.
+void TJForm::FormMouseDown(TMouseButton /*button*/, TShiftState /*shift*/, int x, int y) {
     const TAction action(*this);
     FloodErase(Canvas, PageLayout(), Color(), {x, y});
 }

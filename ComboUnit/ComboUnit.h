@@ -64,9 +64,9 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     [[nodiscard]] TPanel* ToolPanelInUse() const;
     [[nodiscard]] bool ToolsHaveFocus() const;
 
-    // Whether the page shows the design or was blanked by NEW.
-    enum class TPageShows : unsigned char { Design, Blank };
-    TPageShows Shows = TPageShows::Design;
+    // What the page holds: the design, or the blank page NEW left.
+    enum class TPageContent : unsigned char { Design, Blank };
+    TPageContent PageContent = TPageContent::Design;
 
     // Undo and redo of what changed the page (Ctrl+Z; Ctrl+Shift+Z, Ctrl+Y),
     // within the history's limits (by default the last 100 actions or 64 MB).
@@ -95,7 +95,7 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
   public slots:
     void FormResize();
     void FormPaint();
-    void FormMouseDown(int button, int shift, int x, int y);
+    void FormMouseDown(TMouseButton button, TShiftState shift, int x, int y);
 
     void blackLabelClick();
     void redLabelClick();

@@ -99,7 +99,7 @@ void TJForm::NewPageButtonClick() {
     const TAction action(*this);
     ResetSequences();
     ClearPage();
-    Shows = TPageShows::Blank;
+    PageContent = TPageContent::Blank;
 }
 
 void TJForm::QuitButtonClick() {

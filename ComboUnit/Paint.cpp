@@ -27,7 +27,7 @@ TRect TJForm::PaintCovers() const {
 void TJForm::Redraw() {
     // Band by band: the same pixels as drawing the calls one after another,
     // with each band staying in the cache while every shape crosses it.
-    Shows = TPageShows::Design;
+    PageContent = TPageContent::Design;
     RedrawInBands(Canvas, *this, PageLayout(), Color(), RepaintBandRows);
     Timer2->SetEnabled(true);
 }

@@ -4,19 +4,19 @@
 #include "drawing/Page.h"
 
 void TJForm::DrawCircle(int k) {
-    Shows = TPageShows::Design;
+    PageContent = TPageContent::Design;
     Painter.DrawCircle(k);
 }
 void TJForm::DrawSquare(int k) {
-    Shows = TPageShows::Design;
+    PageContent = TPageContent::Design;
     Painter.DrawSquare(k);
 }
 void TJForm::DrawTriangles(int k) {
-    Shows = TPageShows::Design;
+    PageContent = TPageContent::Design;
     Painter.DrawTriangles(k);
 }
 void TJForm::DrawHexagon(int j, int width) {
-    Shows = TPageShows::Design;
+    PageContent = TPageContent::Design;
     Painter.DrawHexagon(j, width);
 }
 

@@ -35,14 +35,14 @@ TPageState TJForm::PageState() const {
         .Figure = *this, .PageColor = Color(), .Pen = Canvas.Pen, .Brush = Canvas.Brush};
     for (std::size_t i = 0; i < std::size(StatePanels); ++i) {
         if ((this->*StatePanels[i])->Visible()) {
-            state.Shows |= 1u << i;
+            state.FormBits |= 1u << i;
         }
     }
     if (Cursor() == crHandPoint) {
-        state.Shows |= HandCursorBit;
+        state.FormBits |= HandCursorBit;
     }
-    if (Shows == TPageShows::Blank) {
-        state.Shows |= BlankPageBit;
+    if (PageContent == TPageContent::Blank) {
+        state.FormBits |= BlankPageBit;
     }
     return state;
 }
@@ -54,10 +54,10 @@ void TJForm::PutBack(const TPageState& state) {
     Canvas.Pen = state.Pen;
     Canvas.Brush = state.Brush;
     for (std::size_t i = 0; i < std::size(StatePanels); ++i) {
-        (this->*StatePanels[i])->SetVisible((state.Shows & (1u << i)) != 0);
+        (this->*StatePanels[i])->SetVisible((state.FormBits & (1u << i)) != 0);
     }
-    SetCursor((state.Shows & HandCursorBit) != 0 ? crHandPoint : crDefault);
-    Shows = (state.Shows & BlankPageBit) != 0 ? TPageShows::Blank : TPageShows::Design;
+    SetCursor((state.FormBits & HandCursorBit) != 0 ? crHandPoint : crDefault);
+    PageContent = (state.FormBits & BlankPageBit) != 0 ? TPageContent::Blank : TPageContent::Design;
 }
 
 // A repaint still to come and a run still going belong to the action that

@@ -6,22 +6,25 @@
 // lumigram_check_contract in platform/core/CMakeLists.txt), so one that lacks
 // a member, or has it with another signature, fails its own build here, with
 // the member named in the message.
-// The paint cycle, the timer rules, the recording rules and the keeping
-// service are the core's own classes; a front end derives from them and fills
-// in their primitives.
+// The paint cycle, the form's page and pointers, the page's control, the
+// timer rules, the recording rules and the keeping service are the core's own
+// classes; a front end derives from them and fills in their primitives.
 #include "canvas/Canvas.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Keeper.h"
+#include "platform/PageControl.h"
 #include "platform/Recorder.h"
 #include "platform/ResourceStyle.h"
 #include "platform/ScaleSettings.h"
 #include "platform/Startup.h"
 #include "platform/Timer.h"
+#include "platform/core/FormPage.h"
 #include "platform/core/FormTypes.h"
 #include "platform/core/Keeping.h"
 #include "platform/core/KeyRouter.h"
+#include "platform/core/PageStop.h"
 #include "platform/core/PaintCycle.h"
 #include "platform/core/PanelFocus.h"
 #include "platform/core/RecordingRules.h"
@@ -106,6 +109,21 @@ static_assert(
     },
     "TForm::OpenPanel(TPanel*, TSpeedButton*, TPanelTrap), ClosePanel(TPanel*), "
     "HasFocusIn(const TPanel*) const -> bool, FocusFirstIn(const TPanel*)");
+// The form's page, its control and its pointers: the core's, typed.
+static_assert(std::derived_from<TForm, TFormPage>, "TForm derives from TFormPage");
+static_assert(std::derived_from<TPageControl, TPageStop>, "TPageControl derives from TPageStop");
+static_assert(
+    requires(const TForm& f) {
+        { f.PageControl() } -> std::same_as<TPageControl&>;
+    },
+    "TForm::PageControl() const -> TPageControl&");
+static_assert(
+    requires(TForm & f, const TPointerEvent& p, const TWheelEvent& w) {
+        { f.PointerEvent(p) } -> std::same_as<bool>;
+        { f.WheelEvent(w) } -> std::same_as<bool>;
+        f.FocusChanged(TFocusChange::Out);
+    },
+    "TForm::PointerEvent(const TPointerEvent&) -> bool, WheelEvent, FocusChanged");
 static_assert(std::same_as<decltype(TForm::PageArea), std::function<TRect()>>,
               "TForm::PageArea is a std::function<TRect()>");
 static_assert(std::same_as<decltype(TForm::PageDescription), std::function<std::string()>>,

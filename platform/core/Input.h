@@ -73,3 +73,15 @@ struct TPointerEvent {
     TShiftState Shift;
     TPoint At;
 };
+
+// A turn of the wheel (or a two-finger swipe) over a client pixel; the
+// deltas in CSS pixels, positive down and right.
+struct TWheelEvent {
+    double DeltaX = 0;
+    double DeltaY = 0;
+    TShiftState Shift;
+    TPoint At;
+};
+
+// The window gaining or losing the keyboard and the pointers with it.
+enum class TFocusChange : std::uint8_t { In, Out };

@@ -1,10 +1,28 @@
 #include "platform/core/PaintCycle.h"
 
 #include "platform/core/RecordingRules.h"
+#include "platform/core/TimerRules.h"
 
 #include <algorithm>
 #include <span>
 #include <vector>
+
+TPaintCycle::~TPaintCycle() {
+    for (TTimerRules* t : Timers) {
+        t->Owner = nullptr;
+    }
+}
+
+bool TPaintCycle::TimersRunning() const {
+    return std::any_of(Timers.begin(), Timers.end(),
+                       [](const TTimerRules* t) { return t->Enabled(); });
+}
+
+void TPaintCycle::StopTimers() {
+    for (TTimerRules* t : Timers) {
+        t->SetEnabled(false);
+    }
+}
 
 void TPaintCycle::SetColor(TColor c) {
     if (c == PageColor) {

@@ -3,7 +3,10 @@
 #include "canvas/Canvas.h"
 #include "canvas/Types.h"
 
+#include <vector>
+
 class TRecordingRules;
+class TTimerRules;
 
 // The paint cycle of the class library's form, the same on every front end:
 // Invalidate() asks for a repaint, which runs once the current handler has
@@ -20,7 +23,9 @@ class TPaintCycle {
     TPaintCycle() = default;
     TPaintCycle(const TPaintCycle&) = delete;
     TPaintCycle& operator=(const TPaintCycle&) = delete;
-    virtual ~TPaintCycle() = default;
+    // A timer that outlives its form (a toolkit may take its children apart
+    // after the form's own part) forgets the form rather than reach it.
+    virtual ~TPaintCycle();
 
     TCanvas Canvas;
 
@@ -51,6 +56,9 @@ class TPaintCycle {
     // Tells assistive technology what changed of the page's words and busy
     // state; nothing by default.
     virtual void DescribePage() {}
+    [[nodiscard]] bool TimersRunning() const;
+    // Stops every timer of the form, as its end or the program's does.
+    void StopTimers();
     [[nodiscard]] int PageScale() const { return Canvas.Scale(); }
     // Hears of every flush to the screen and of every new page; none by
     // default.
@@ -80,7 +88,6 @@ class TPaintCycle {
     virtual void RunPaintHandler() = 0;
     // `device` lies within the page.
     virtual void CopyToScreen(const TRect& device) = 0;
-    [[nodiscard]] virtual bool TimersRunning() const = 0;
     // A paint can be held back while the window is still being placed.
     [[nodiscard]] virtual bool PaintHeld() const { return false; }
     virtual void PaintStarts() {}
@@ -89,6 +96,9 @@ class TPaintCycle {
 
   private:
     void CopyClipped(TRect device);
+
+    friend class TTimerRules;
+    std::vector<TTimerRules*> Timers;
 
     TRecordingRules* Recorder = nullptr;
     TColor PageColor = 0xFF0000;

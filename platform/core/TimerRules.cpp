@@ -2,6 +2,20 @@
 
 #include "platform/core/PaintCycle.h"
 
+#include <algorithm>
+
+TTimerRules::TTimerRules(TPaintCycle* owner) : Owner(owner) {
+    if (Owner != nullptr) {
+        Owner->Timers.push_back(this);
+    }
+}
+
+TTimerRules::~TTimerRules() {
+    if (Owner != nullptr) {
+        std::erase(Owner->Timers, this);
+    }
+}
+
 void TTimerRules::SetEnabled(bool enabled) {
     if (enabled == Running) {
         return;

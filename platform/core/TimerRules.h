@@ -12,10 +12,11 @@ class TPaintCycle;
 // (the first tick one interval from now), stop it, and run the handler.
 class TTimerRules {
   public:
-    explicit TTimerRules(TPaintCycle* owner) : Owner(owner) {}
+    // On the owner's list of timers while both live: its Busy() asks them.
+    explicit TTimerRules(TPaintCycle* owner);
     TTimerRules(const TTimerRules&) = delete;
     TTimerRules& operator=(const TTimerRules&) = delete;
-    virtual ~TTimerRules() = default;
+    virtual ~TTimerRules();
 
     [[nodiscard]] bool Enabled() const { return Running; }
     void SetEnabled(bool enabled);
@@ -33,6 +34,7 @@ class TTimerRules {
     virtual void RunHandler() = 0;
 
   private:
+    friend class TPaintCycle;
     TPaintCycle* Owner;
     int IntervalMs = 1000;
     bool Running = false;

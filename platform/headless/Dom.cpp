@@ -1,8 +1,8 @@
-// The page's side of the browser front end, on the headless page in use: the
+// The page's side of the browser front end, on the headless document in use: the
 // calls dom.js answers in a browser, recorded.
 #include "platform/web/Dom.h"
 
-#include "platform/HeadlessPage.h"
+#include "platform/HeadlessDocument.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -27,8 +27,8 @@ TRect Box(int left, int top, int width, int height) {
     return {at(left), at(top), at(std::int64_t{left} + width), at(std::int64_t{top} + height)};
 }
 
-THeadlessPage* Page() {
-    return THeadlessPage::InUse();
+THeadlessDocument* Page() {
+    return THeadlessDocument::InUse();
 }
 
 } // namespace
@@ -38,8 +38,8 @@ namespace Dom {
 void CreateControl(int id, int parentId, int cls, const char* name, int left, int top, int width,
                    int height, bool visible, const char* fontColor, const char* color,
                    const char* look) {
-    if (THeadlessPage* page = Page()) {
-        TPageElement e;
+    if (THeadlessDocument* page = Page()) {
+        TDocumentElement e;
         e.Id = id;
         e.ParentId = parentId;
         e.Class = cls;
@@ -54,24 +54,24 @@ void CreateControl(int id, int parentId, int cls, const char* name, int left, in
 }
 
 void Place(int id, int left, int top, int width, int height) {
-    if (THeadlessPage* page = Page()) {
+    if (THeadlessDocument* page = Page()) {
         page->PlaceElement(id, Box(left, top, width, height));
     }
 }
 
 void Show(int id, bool visible) {
-    if (THeadlessPage* page = Page()) {
+    if (THeadlessDocument* page = Page()) {
         page->ShowElement(id, visible);
     }
 }
 
 int MeasuredSize(int id) {
-    const THeadlessPage* page = Page();
+    const THeadlessDocument* page = Page();
     return page != nullptr ? page->MeasuredSize(id) : 0;
 }
 
 void SetFormLook(const char* caption, const char* color, int cursor, const char* look) {
-    if (THeadlessPage* page = Page()) {
+    if (THeadlessDocument* page = Page()) {
         page->Record.Caption = Text(caption);
         page->Record.FormColor = Text(color);
         page->Record.FormLook = Text(look);
@@ -80,76 +80,76 @@ void SetFormLook(const char* caption, const char* color, int cursor, const char*
 }
 
 void AddFontSubstitute(const char* face, const char* substitute) {
-    if (THeadlessPage* page = Page()) {
+    if (THeadlessDocument* page = Page()) {
         page->Record.FontSubstitutes.insert_or_assign(Text(face), Text(substitute));
     }
 }
 
 void SetPageColor(const char* color) {
-    if (THeadlessPage* page = Page()) {
+    if (THeadlessDocument* page = Page()) {
         page->Record.PageColor = Text(color);
     }
 }
 
 void SetCursor(int cursor) {
-    if (THeadlessPage* page = Page()) {
+    if (THeadlessDocument* page = Page()) {
         page->Record.Cursor = cursor;
     }
 }
 
 void SizeCanvas(int cssWidth, int cssHeight, int deviceWidth, int deviceHeight) {
-    if (THeadlessPage* page = Page()) {
+    if (THeadlessDocument* page = Page()) {
         page->SizeCanvas(cssWidth, cssHeight, deviceWidth, deviceHeight);
     }
 }
 
 void Blit(const std::uint8_t* rgba, int x, int y, int w, int h) {
-    if (THeadlessPage* page = Page()) {
+    if (THeadlessDocument* page = Page()) {
         page->Blit(rgba, x, y, w, h);
     }
 }
 
 int ScreenWidth() {
-    const THeadlessPage* page = Page();
+    const THeadlessDocument* page = Page();
     return page != nullptr ? page->Window().ScreenWidth : 0;
 }
 
 int ScreenHeight() {
-    const THeadlessPage* page = Page();
+    const THeadlessDocument* page = Page();
     return page != nullptr ? page->Window().ScreenHeight : 0;
 }
 
 void PostPaintCycle() {
-    if (THeadlessPage* page = Page()) {
+    if (THeadlessDocument* page = Page()) {
         page->PostMicrotask();
     }
 }
 
 int StartTimer(int id, int ms) {
-    THeadlessPage* page = Page();
+    THeadlessDocument* page = Page();
     return page != nullptr ? page->StartInterval(id, ms) : 0;
 }
 
 void StopTimer(int handle) {
-    if (THeadlessPage* page = Page()) {
+    if (THeadlessDocument* page = Page()) {
         page->ClearInterval(handle);
     }
 }
 
 void SetAttribute(int id, const char* name, const char* value) {
-    if (THeadlessPage* page = Page()) {
+    if (THeadlessDocument* page = Page()) {
         page->SetAttribute(id, Text(name), Text(value));
     }
 }
 
 void SetPageDescription(const char* words) {
-    if (THeadlessPage* page = Page()) {
+    if (THeadlessDocument* page = Page()) {
         page->Record.Description = Text(words);
     }
 }
 
 void PlaceCrosshair(int left, int top, int width, int height, int x, int y, int /*arm*/) {
-    if (THeadlessPage* page = Page()) {
+    if (THeadlessDocument* page = Page()) {
         page->Record.PageFocusBox = Box(left, top, width, height);
         const TRect at = Box(left, top, x, y);
         page->Record.Crosshair = {at.Right, at.Bottom};
@@ -157,47 +157,47 @@ void PlaceCrosshair(int left, int top, int width, int height, int x, int y, int 
 }
 
 void AdoptElement(int id, const char* element) {
-    if (THeadlessPage* page = Page()) {
+    if (THeadlessDocument* page = Page()) {
         page->AdoptElement(id, Text(element));
     }
 }
 
 void SetPageBusy(bool busy) {
-    if (THeadlessPage* page = Page()) {
+    if (THeadlessDocument* page = Page()) {
         page->Record.Busy = busy;
     }
 }
 
 void Focus(int id) {
-    if (THeadlessPage* page = Page()) {
+    if (THeadlessDocument* page = Page()) {
         page->Focus(id);
     }
 }
 
 int FocusedId() {
-    const THeadlessPage* page = Page();
+    const THeadlessDocument* page = Page();
     return page != nullptr ? page->FocusedId() : 0;
 }
 
 int ControlAt(int x, int y) {
-    const THeadlessPage* page = Page();
+    const THeadlessDocument* page = Page();
     return page != nullptr ? page->ControlAt(x, y) : -1;
 }
 
 void SavePicture(int x, int y, int w, int h) {
-    if (THeadlessPage* page = Page()) {
+    if (THeadlessDocument* page = Page()) {
         page->Record.SavedPictures.push_back(Box(x, y, w, h));
     }
 }
 
 void CopyPicture(int x, int y, int w, int h) {
-    if (THeadlessPage* page = Page()) {
+    if (THeadlessDocument* page = Page()) {
         page->Record.CopiedPictures.push_back(Box(x, y, w, h));
     }
 }
 
 bool StartRecording(int x, int y, int w, int h) {
-    THeadlessPage* page = Page();
+    THeadlessDocument* page = Page();
     if (page == nullptr || page->Record.Recording) {
         return false;
     }
@@ -208,20 +208,20 @@ bool StartRecording(int x, int y, int w, int h) {
 }
 
 void RecordFrame() {
-    if (THeadlessPage* page = Page(); page != nullptr && page->Record.Recording) {
+    if (THeadlessDocument* page = Page(); page != nullptr && page->Record.Recording) {
         ++page->Record.RecordedFrames;
     }
 }
 
 void StopRecording() {
-    if (THeadlessPage* page = Page(); page != nullptr && page->Record.Recording) {
+    if (THeadlessDocument* page = Page(); page != nullptr && page->Record.Recording) {
         page->Record.Recording = false;
         ++page->Record.SavedRecordings;
     }
 }
 
 void AbandonRecording() {
-    if (THeadlessPage* page = Page(); page != nullptr && page->Record.Recording) {
+    if (THeadlessDocument* page = Page(); page != nullptr && page->Record.Recording) {
         page->Record.Recording = false;
         ++page->Record.DroppedRecordings;
     }
@@ -233,7 +233,7 @@ double RecordedBytes() {
 }
 
 void ShowRecordingMark(bool shown, int x, int y) {
-    if (THeadlessPage* page = Page()) {
+    if (THeadlessDocument* page = Page()) {
         page->Record.RecordingMark = shown;
         page->Record.RecordingMarkAt = {x, y};
     }
@@ -246,19 +246,19 @@ void ShowMessage(const char* text, int /*x*/, int /*bottom*/, int /*width*/, int
 }
 
 void Start() {
-    if (THeadlessPage* page = Page()) {
+    if (THeadlessDocument* page = Page()) {
         page->Start();
     }
 }
 
 void ShowEnded(const char* message) {
-    if (THeadlessPage* page = Page()) {
+    if (THeadlessDocument* page = Page()) {
         page->ShowEnded(Text(message));
     }
 }
 
 void Alert(const char* message) {
-    if (THeadlessPage* page = Page()) {
+    if (THeadlessDocument* page = Page()) {
         page->Record.Alerts.push_back(Text(message));
     }
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 // The program's entry points that the page script calls by name
-// (platform/web/Exports.cpp), for the headless page to call the same way.
+// (platform/web/Exports.cpp), for the headless document to call the same way.
 extern "C" {
 void lumigram_viewport(int width, int height, double devicePixelRatio);
-void lumigram_mouse_down(int button, int shift, int x, int y);
+int lumigram_pointer_event(const char* type, int pointerId, const char* pointerType, int button,
+                           int shift, double x, double y);
+int lumigram_wheel(double deltaX, double deltaY, int shift, double x, double y);
+void lumigram_focus(int in);
 void lumigram_click(int id);
 int lumigram_key_event(const char* key, int down, int shift, int repeat);
 void lumigram_tick(int id);

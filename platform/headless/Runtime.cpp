@@ -1,7 +1,7 @@
-#include "platform/HeadlessPage.h"
+#include "platform/HeadlessDocument.h"
 
 #include <emscripten.h>
 
 void emscripten_exit_with_live_runtime() {
-    throw TPageTakesOver{};
+    throw TDocumentTakesOver{};
 }

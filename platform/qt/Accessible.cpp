@@ -83,7 +83,7 @@ class TFormAccessible : public QAccessibleWidget {
     [[nodiscard]] int PageIndex() const {
         const auto* form = static_cast<const TForm*>(widget());
         return QAccessibleWidget::indexOfChild(
-            QAccessible::queryAccessibleInterface(form->PageControl()));
+            QAccessible::queryAccessibleInterface(&form->PageControl()));
     }
 };
 

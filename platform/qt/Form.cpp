@@ -4,9 +4,9 @@
 
 #include "platform/Accessible.h"
 #include "platform/Colors.h"
+#include "platform/KeyEvents.h"
 #include "platform/PageControl.h"
 #include "platform/PageImage.h"
-#include "platform/Timer.h"
 #include "platform/core/DeviceScale.h"
 
 #include <QApplication>
@@ -26,8 +26,8 @@ constexpr Qt::WindowFlags BaseFlags = Qt::Window | Qt::CustomizeWindowHint | Qt:
 } // namespace
 
 TForm::TForm(QWidget* parent)
-    : QWidget(parent),
-      WindowSystem(*this, {[this] { LaidOut(); }, [this] { ProcessPendingPaint(); },
+    : QWidget(parent), TFormFocus<QWidget>(*this, FocusPrimitives(this)),
+      WindowSystem(*this, {[this] { LayoutRan(); }, [this] { ProcessPendingPaint(); },
                            [this](TPlacementTimer t) { Placement.TimerExpired(t); },
                            [this] { Placement.FrameChanged(); }}),
       Placement(WindowSystem) {
@@ -36,6 +36,8 @@ TForm::TForm(QWidget* parent)
     // The page's control comes first, so every control of the resource lies
     // above it.
     PageStop = new TPageControl(this);
+    TFormFocus::SetPageStop(PageStop);
+    TFormPage::SetPageStop(*PageStop);
     setWindowFlags(BaseFlags);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The window's first focus goes to the form, not to its first control.
@@ -57,11 +59,6 @@ void TForm::SetCursor(TCursor c) {
 
 void TForm::PostPaintCycle() {
     QCoreApplication::postEvent(this, new QEvent(PaintCycleEvent));
-}
-
-bool TForm::TimersRunning() const {
-    const QList<TTimer*> timers = findChildren<TTimer*>(Qt::FindDirectChildrenOnly);
-    return std::any_of(timers.begin(), timers.end(), [](const TTimer* t) { return t->Enabled(); });
 }
 
 // A size that is still changing holds the paint back, for a bounded time;
@@ -136,26 +133,39 @@ void TForm::resizeEvent(QResizeEvent* /*event*/) {
     Placement.Resized();
 }
 
-void TForm::LaidOut() {
+void TForm::LayoutRan() {
     emit resized();
-    PageStop->Fit(PageArea ? PageArea() : TRect{});
+    LaidOut();
 }
 
 void TForm::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
         Placement.StateChanged();
+    } else if (event->type() == QEvent::ActivationChange) {
+        FocusChanged(isActiveWindow() ? TFocusChange::In : TFocusChange::Out);
     }
 }
 
-void TForm::PressPage(TPoint at) {
-    emit mouseDown(static_cast<int>(Qt::LeftButton), 0, at.X, at.Y);
+void TForm::PagePressed(TMouseButton button, TShiftState shift, TPoint at) {
+    emit mouseDown(button, shift, at.X, at.Y);
 }
 
+// Presses on controls never reach here: each control takes its own.
 void TForm::mousePressEvent(QMouseEvent* event) {
-    const QPoint pos = event->position().toPoint();
-    emit mouseDown(static_cast<int>(event->button()), static_cast<int>(event->modifiers()), pos.x(),
-                   pos.y());
+    event->setAccepted(PointerEvent(PortablePointer(*event)));
+}
+
+void TForm::mouseMoveEvent(QMouseEvent* event) {
+    event->setAccepted(PointerEvent(PortablePointer(*event)));
+}
+
+void TForm::mouseReleaseEvent(QMouseEvent* event) {
+    event->setAccepted(PointerEvent(PortablePointer(*event)));
+}
+
+void TForm::wheelEvent(QWheelEvent* event) {
+    event->setAccepted(WheelEvent(PortableWheel(*event)));
 }
 
 // The native window exists and is not mapped yet: the window manager reads

@@ -12,7 +12,7 @@ constexpr int MarkSize = 10;
 } // namespace
 
 QRect TForm::MarkRect() const {
-    const TRect page = PageArea ? PageArea() : TRect{};
+    const TRect page = PageBox();
     if (page.Right - page.Left < MarkInset + MarkSize ||
         page.Bottom - page.Top < MarkInset + MarkSize) {
         return {};

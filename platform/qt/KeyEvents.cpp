@@ -1,3 +1,4 @@
+// Qt's input events as the core's portable events.
 #include "platform/KeyEvents.h"
 
 #include <QChar>
@@ -36,11 +37,20 @@ std::string KeyName(int key) {
     return {};
 }
 
+// Qt reports Shift+Tab as Backtab, with or without the Shift it took.
 TShiftState ShiftOf(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers m = event.modifiers();
+    TShiftState s = PortableShift(event.modifiers());
+    if (event.key() == Qt::Key_Backtab) {
+        s |= TShiftKey::Shift;
+    }
+    return s;
+}
+
+} // namespace
+
+TShiftState PortableShift(Qt::KeyboardModifiers m) {
     TShiftState s;
-    // Qt reports Shift+Tab as Backtab, with or without the Shift it took.
-    if ((m & Qt::ShiftModifier) != 0 || event.key() == Qt::Key_Backtab) {
+    if ((m & Qt::ShiftModifier) != 0) {
         s |= TShiftKey::Shift;
     }
     if ((m & Qt::ControlModifier) != 0) {
@@ -55,10 +65,72 @@ TShiftState ShiftOf(const QKeyEvent& event) {
     return s;
 }
 
-} // namespace
-
 TKeyEvent PortableKey(const QKeyEvent& event, std::string& name) {
     name = KeyName(event.key());
     return {name, event.type() == QEvent::KeyPress ? TKeyPhase::Down : TKeyPhase::Up,
             ShiftOf(event), event.isAutoRepeat() ? TKeyRepeat::Held : TKeyRepeat::First};
+}
+
+namespace {
+
+TMouseButton ButtonOf(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::LeftButton:
+        return TMouseButton::Left;
+    case Qt::RightButton:
+        return TMouseButton::Right;
+    case Qt::MiddleButton:
+        return TMouseButton::Middle;
+    default:
+        break;
+    }
+    return TMouseButton::None;
+}
+
+TPointerKind KindOf(const QPointerEvent& event) {
+    switch (event.pointerType()) {
+    case QPointingDevice::PointerType::Finger:
+        return TPointerKind::Touch;
+    case QPointingDevice::PointerType::Pen:
+    case QPointingDevice::PointerType::Eraser:
+        return TPointerKind::Pen;
+    default:
+        break;
+    }
+    return TPointerKind::Mouse;
+}
+
+TPointerPhase PhaseOf(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return TPointerPhase::Down;
+    case QEvent::MouseButtonRelease:
+        return TPointerPhase::Up;
+    default:
+        break;
+    }
+    return TPointerPhase::Move;
+}
+
+} // namespace
+
+TPointerEvent PortablePointer(const QMouseEvent& event) {
+    const QPoint at = event.position().toPoint();
+    return {PhaseOf(event.type()),
+            0,
+            KindOf(event),
+            ButtonOf(event.button()),
+            PortableShift(event.modifiers()),
+            TPoint{at.x(), at.y()}};
+}
+
+TWheelEvent PortableWheel(const QWheelEvent& event) {
+    const QPoint at = event.position().toPoint();
+    // Qt's angle is in eighths of a degree, 120 a notch; a notch is taken
+    // as a hundred pixels, as browsers commonly report it.
+    const QPoint angle = event.angleDelta();
+    constexpr double PixelsPerEighth = 100.0 / 120.0;
+    return {-angle.x() * PixelsPerEighth, -angle.y() * PixelsPerEighth,
+            PortableShift(event.modifiers()), TPoint{at.x(), at.y()}};
 }

@@ -13,34 +13,22 @@ TPageControl::TPageControl(TForm* form) : QWidget(form), Form(form) {
     setGeometry(0, 0, 0, 0);
 }
 
-void TPageControl::Fit(const TRect& page) {
-    UpdateCross();
+void TPageControl::Place(const TRect& page) {
     setGeometry(page.Left, page.Top, page.Right - page.Left, page.Bottom - page.Top);
-    Cross.Fit(page);
-    UpdateCross();
 }
 
-void TPageControl::Press() {
-    if (!Cross.OnPage()) {
-        return;
-    }
+void TPageControl::Pressed(TPoint at) {
     emit pressed();
-    Form->PressPage(Cross.At());
-}
-
-void TPageControl::Move(TArrow arrow, TCrossStride stride) {
-    UpdateCross();
-    Cross.Move(arrow, stride);
-    UpdateCross();
+    Form->PressPage(at);
 }
 
 QRect TPageControl::CrossArea() const {
-    const TRect r = Cross.Covers();
+    const TRect r = Crosshair().Covers();
     return {r.Left - x(), r.Top - y(), r.Right - r.Left, r.Bottom - r.Top};
 }
 
 void TPageControl::UpdateCross() {
-    if (Cross.OnPage()) {
+    if (Crosshair().OnPage()) {
         update(CrossArea());
     }
 }
@@ -52,13 +40,13 @@ void TPageControl::paintEvent(QPaintEvent* /*event*/) {
     }
     QPainter p(this);
     DrawFocusMark(p, *this);
-    if (!Cross.OnPage()) {
+    if (!Crosshair().OnPage()) {
         return;
     }
     p.setClipRect(CrossArea());
     const int a = TCrosshair::Arm;
-    const int cx = Cross.At().X - x();
-    const int cy = Cross.At().Y - y();
+    const int cx = Crosshair().At().X - x();
+    const int cy = Crosshair().At().Y - y();
     p.fillRect(cx - a - 1, cy - 1, 2 * a + 3, 3, Qt::white);
     p.fillRect(cx - 1, cy - a - 1, 3, 2 * a + 3, Qt::white);
     p.fillRect(cx - a, cy, 2 * a + 1, 1, Qt::black);

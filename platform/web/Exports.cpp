@@ -1,5 +1,6 @@
-// The entry points the page script calls: the viewport, the mouse, clicks on
-// controls, the keyboard, timer ticks and the posted paint cycle.
+// The entry points the page script calls: the viewport, the pointers and the
+// window's focus, clicks on controls, the keyboard, timer ticks and the posted
+// paint cycle. Each event arrives raw and leaves as the core's portable one.
 #include "Runtime.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
@@ -7,9 +8,57 @@
 #include "platform/Timer.h"
 #include "platform/core/EventGuard.h"
 
+#include <cmath>
+#include <cstring>
 #include <emscripten.h>
 
 namespace {
+
+// The browser's PointerEvent as the core's: its type, pointerType and button
+// as the page script passes them untouched.
+TPointerPhase PhaseOf(const char* type) {
+    if (std::strcmp(type, "pointerdown") == 0) {
+        return TPointerPhase::Down;
+    }
+    if (std::strcmp(type, "pointerup") == 0) {
+        return TPointerPhase::Up;
+    }
+    if (std::strcmp(type, "pointercancel") == 0) {
+        return TPointerPhase::Cancel;
+    }
+    return TPointerPhase::Move;
+}
+
+TPointerKind KindOf(const char* pointerType) {
+    if (std::strcmp(pointerType, "touch") == 0) {
+        return TPointerKind::Touch;
+    }
+    if (std::strcmp(pointerType, "pen") == 0) {
+        return TPointerKind::Pen;
+    }
+    return TPointerKind::Mouse;
+}
+
+// The browser numbers the buttons 0 main, 1 middle, 2 secondary; -1 for a
+// move with none changed.
+TMouseButton ButtonOf(int button) {
+    switch (button) {
+    case 0:
+        return TMouseButton::Left;
+    case 1:
+        return TMouseButton::Middle;
+    case 2:
+        return TMouseButton::Right;
+    default:
+        break;
+    }
+    return TMouseButton::None;
+}
+
+// A CSS pixel of the page, as a whole client pixel.
+TPoint ClientPixel(double x, double y) {
+    return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
+}
 
 TForm* MainForm() {
     return ApplicationEnded() ? nullptr : TApplication::Instance()->MainForm();
@@ -40,8 +89,38 @@ EMSCRIPTEN_KEEPALIVE void lumigram_viewport(int width, int height, double device
     Deliver([&](TForm& form) { form.ViewportChanged(width, height, devicePixelRatio); });
 }
 
-EMSCRIPTEN_KEEPALIVE void lumigram_mouse_down(int button, int shift, int x, int y) {
-    Deliver([&](TForm& form) { form.MouseDown(button, shift, x, y); });
+// A pointer event on the page's canvas as the page heard it: its type
+// ("pointerdown", "pointermove", "pointerup", "pointercancel"), pointerId,
+// pointerType, button, the modifiers (as for keys) and where, in the page's
+// CSS pixels; 1 when the page is to prevent the browser's default.
+EMSCRIPTEN_KEEPALIVE int lumigram_pointer_event(const char* type, int pointerId,
+                                                const char* pointerType, int button, int shift,
+                                                double x, double y) {
+    bool consumed = false;
+    const TPointerEvent event{PhaseOf(type != nullptr ? type : ""),
+                              pointerId,
+                              KindOf(pointerType != nullptr ? pointerType : ""),
+                              ButtonOf(button),
+                              TShiftState::FromBits(static_cast<unsigned>(shift)),
+                              ClientPixel(x, y)};
+    Deliver([&](TForm& form) { consumed = form.PointerEvent(event); });
+    return consumed ? 1 : 0;
+}
+
+// A wheel event on the canvas, its deltas in CSS pixels; as for a pointer.
+EMSCRIPTEN_KEEPALIVE int lumigram_wheel(double deltaX, double deltaY, int shift, double x,
+                                        double y) {
+    bool consumed = false;
+    const TWheelEvent event{deltaX, deltaY, TShiftState::FromBits(static_cast<unsigned>(shift)),
+                            ClientPixel(x, y)};
+    Deliver([&](TForm& form) { consumed = form.WheelEvent(event); });
+    return consumed ? 1 : 0;
+}
+
+// The browser window gaining (1) or losing (0) the focus.
+EMSCRIPTEN_KEEPALIVE void lumigram_focus(int in) {
+    Deliver(
+        [in](TForm& form) { form.FocusChanged(in != 0 ? TFocusChange::In : TFocusChange::Out); });
 }
 
 EMSCRIPTEN_KEEPALIVE void lumigram_click(int id) {

@@ -6,7 +6,6 @@
 #include "Runtime.h"
 #include "WebColors.h"
 #include "platform/PageControl.h"
-#include "platform/Timer.h"
 #include "platform/core/ColorNames.h"
 #include "platform/core/DeviceScale.h"
 #include "platform/core/FontSubstitutes.h"
@@ -16,7 +15,12 @@
 
 // The page's control comes first, as on the desktop; the form's children own
 // it.
-TForm::TForm() : TControl(0), PageStop(new TPageControl(this)) {}
+TForm::TForm()
+    : TControl(0), TFormFocus<TControl>(*this, FocusPrimitives(this)),
+      PageStop(new TPageControl(this)) {
+    TFormFocus::SetPageStop(PageStop);
+    TFormPage::SetPageStop(*PageStop);
+}
 
 TForm::~TForm() {
     StopTimers();
@@ -115,22 +119,12 @@ void TForm::ViewportChanged(int width, int height, double devicePixelRatio) {
     if (OnResize) {
         OnResize();
     }
-    PageStop->Fit(PageArea ? PageArea() : TRect{});
+    LaidOut();
 }
 
-void TForm::MouseDown(int button, int shift, int x, int y) {
+void TForm::PagePressed(TMouseButton button, TShiftState shift, TPoint at) {
     if (OnMouseDown) {
-        OnMouseDown(button, shift, x, y);
-    }
-}
-
-bool TForm::TimersRunning() const {
-    return std::any_of(Timers.begin(), Timers.end(), [](const TTimer* t) { return t->Enabled(); });
-}
-
-void TForm::StopTimers() {
-    for (TTimer* t : Timers) {
-        t->SetEnabled(false);
+        OnMouseDown(button, shift, at.X, at.Y);
     }
 }
 
@@ -143,6 +137,6 @@ void TForm::ShowMessage(const std::string& text) {
 }
 
 void TForm::SetRecordingMark(TRecordingMark mark) {
-    const TRect page = PageArea ? PageArea() : TRect{};
+    const TRect page = PageBox();
     Dom::ShowRecordingMark(mark == rmShown, page.Left, page.Top);
 }

@@ -1,78 +1,29 @@
-// The form's keyboard in the page: the order in which Tab and the arrows walk
-// the controls, where the focus goes when its control disappears, the press
-// keys and the shortcuts.
+// The form's keyboard in the page: the page's side of the core's focus rules
+// (platform/core/FormFocus.h), the press keys and the shortcuts.
 #include "Dom.h"
 #include "platform/Form.h"
 #include "platform/PageControl.h"
-#include "platform/core/FocusOrder.h"
 
-#include <algorithm>
-
-namespace {
-
-constexpr auto Holds = AreaHolds<TControl>(
-    [](const TControl& area, const TControl& c) { return area.IsAncestorOf(&c); });
-
-} // namespace
-
-void TForm::SetFocusAreas(std::vector<TControl*> areas) {
-    FocusAreas = std::move(areas);
-}
-
-std::vector<TControl*> TForm::FocusOrder() {
-    std::vector<const TControl*> areas(FocusAreas.begin(), FocusAreas.end());
-    areas.push_back(PageStop);
-    areas.push_back(this);
-    std::vector<TControl*> all;
-    CollectDescendants(all);
-    std::erase_if(all, [](const TControl* c) { return !c->KeyboardReachable(); });
-    std::vector<TControl*> order = ::FocusOrder(areas, all, Holds, [](const TControl& control) {
-        const TPoint at = control.FormOrigin();
-        return TRect{at.X, at.Y, at.X + control.Width(), at.Y + control.Height()};
-    });
-    Panels.Confine(
-        order, [](const TControl& panel) { return panel.Showing(); }, Holds);
-    return order;
-}
-
-bool TForm::HasFocusIn(const TControl* area) const {
-    const TControl* focused = ById(Dom::FocusedId());
-    return area != nullptr && focused != nullptr && focused != this && Holds(*area, *focused);
-}
-
-void TForm::FocusFirstIn(const TControl* area) {
-    for (TControl* c : FocusOrder()) {
-        if (Holds(*area, *c)) {
-            Dom::Focus(c->Id());
-            return;
-        }
-    }
-}
-
-void TForm::OpenPanel(TControl* panel, TControl* opener, TPanelTrap trap) {
-    Panels.Open(*this, panel, opener, trap, [](TControl& p, bool shown) { p.SetVisible(shown); });
-}
-
-void TForm::ClosePanel(TControl* panel) {
-    Panels.Close(*this, panel, [](TControl& p, bool shown) { p.SetVisible(shown); });
-}
-
-bool TForm::ControlFocused() {
-    return Dom::FocusedId() > 0;
-}
-
-void TForm::FocusForm() const {
-    Dom::Focus(Id());
-}
-
-void TForm::FocusControl(const TControl& control) {
-    Dom::Focus(control.Id());
-}
-
-void TForm::FocusStep(TFocusStep step) {
-    const std::vector<TControl*> order = FocusOrder();
-    const TControl* target = FocusStepTarget(order, ById(Dom::FocusedId()), step);
-    Dom::Focus(target != nullptr ? target->Id() : Id());
+TFocusPrimitives<TControl> TForm::FocusPrimitives(TForm* form) {
+    return {
+        .Controls =
+            [form] {
+                std::vector<TControl*> all;
+                form->CollectDescendants(all);
+                return all;
+            },
+        .IsAncestor = [](const TControl& area, const TControl& c) { return area.IsAncestorOf(&c); },
+        .Reachable = [](const TControl& c) { return c.KeyboardReachable(); },
+        .Showing = [](const TControl& c) { return c.Showing(); },
+        .Box =
+            [](const TControl& c) {
+                const TPoint at = c.FormOrigin();
+                return TRect{at.X, at.Y, at.X + c.Width(), at.Y + c.Height()};
+            },
+        .Focused = [] { return ById(Dom::FocusedId()); },
+        .Focus = [](TControl& c, TFocusCause /*cause*/) { Dom::Focus(c.Id()); },
+        .Show = [](TControl& c, bool shown) { c.SetVisible(shown); },
+    };
 }
 
 // As on the desktop, a press reaches only a control the keyboard can reach
@@ -84,8 +35,8 @@ void TForm::PressControl(TControl& control) {
 }
 
 TKeyHolder TForm::KeyHolder() const {
-    const TControl* focused = ById(Dom::FocusedId());
-    if (focused == nullptr || focused == this) {
+    const TControl* focused = FocusedControl();
+    if (focused == nullptr) {
         return TKeyHolder::Form;
     }
     if (focused != PageStop) {
@@ -99,15 +50,8 @@ void TForm::MoveCross(TArrow arrow, TCrossStride stride) {
 }
 
 void TForm::PressFocused() {
-    if (TControl* focused = ById(Dom::FocusedId()); focused != nullptr && focused != this) {
+    if (TControl* focused = FocusedControl()) {
         PressControl(*focused);
-    }
-}
-
-void TForm::FixHiddenFocus() {
-    const TControl* focused = ById(Dom::FocusedId());
-    if (focused != nullptr && focused != this && !focused->Showing()) {
-        Dom::Focus(Id());
     }
 }
 

@@ -17,9 +17,6 @@ std::vector<TTimer*>& Timers() {
 
 TTimer::TTimer(TForm* owner) : TTimerRules(owner) {
     Timers().push_back(this);
-    if (owner != nullptr) {
-        owner->AddTimer(this);
-    }
 }
 
 TTimer::~TTimer() {

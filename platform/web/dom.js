@@ -175,13 +175,33 @@ var LumigramDom = (function () {
         return kind !== "bevel" && kind !== "image";
     }
 
+    function shiftOf(e) {
+        return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) |
+            (e.metaKey ? 8 : 0);
+    }
+
     // A key as it came, to the program, which says whether the browser's own
     // handling of it is to be prevented.
     function forwardKey(e, down) {
-        var shift = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) |
-            (e.metaKey ? 8 : 0);
         if (Module.ccall("lumigram_key_event", "number", ["string", "number", "number", "number"],
-                         [e.key, down, shift, e.repeat ? 1 : 0])) {
+                         [e.key, down, shiftOf(e), e.repeat ? 1 : 0])) {
+            e.preventDefault();
+        }
+    }
+
+    // Where an event on the canvas lies in the page's CSS pixels.
+    function pagePoint(e) {
+        var box = canvas.getBoundingClientRect();
+        var s = LumigramViewport.scale() || 1;
+        return {x: (e.clientX - box.left) / s, y: (e.clientY - box.top) / s};
+    }
+
+    // A pointer event as it came, to the program, as a key is.
+    function forwardPointer(e) {
+        var at = pagePoint(e);
+        if (Module.ccall("lumigram_pointer_event", "number",
+                         ["string", "number", "string", "number", "number", "number", "number"],
+                         [e.type, e.pointerId, e.pointerType, e.button, shiftOf(e), at.x, at.y])) {
             e.preventDefault();
         }
     }
@@ -505,15 +525,22 @@ var LumigramDom = (function () {
             canvas.addEventListener("mousedown", function (e) {
                 e.preventDefault();
             });
-            // Mouse, pen and touch alike; in the page's own pixels when shrunk.
-            canvas.addEventListener("pointerdown", function (e) {
-                var buttons = [1, 4, 2];
-                var shift = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
-                var box = canvas.getBoundingClientRect();
-                var s = LumigramViewport.scale() || 1;
-                _lumigram_mouse_down(buttons[e.button] || 0, shift,
-                                     Math.floor((e.clientX - box.left) / s),
-                                     Math.floor((e.clientY - box.top) / s));
+            // Mouse, pen and touch alike, as they came, in the page's own
+            // pixels when shrunk; the program routes them.
+            ["pointerdown", "pointermove", "pointerup", "pointercancel"].forEach(function (type) {
+                canvas.addEventListener(type, forwardPointer);
+            });
+            canvas.addEventListener("wheel", function (e) {
+                var at = pagePoint(e);
+                if (_lumigram_wheel(e.deltaX, e.deltaY, shiftOf(e), at.x, at.y)) {
+                    e.preventDefault();
+                }
+            });
+            window.addEventListener("focus", function () {
+                _lumigram_focus(1);
+            });
+            window.addEventListener("blur", function () {
+                _lumigram_focus(0);
             });
             canvas.addEventListener("contextmenu", function (e) {
                 e.preventDefault();

@@ -20,7 +20,8 @@ EVENTS = {
     "clicked()": ("OnClick", ""),
     "resized()": ("OnResize", ""),
     "painted()": ("OnPaint", ""),
-    "mouseDown(int,int,int,int)": ("OnMouseDown", "int a, int b, int c, int d"),
+    "mouseDown(TMouseButton,TShiftState,int,int)":
+        ("OnMouseDown", "TMouseButton a, TShiftState b, int c, int d"),
 }
 
 # The classes whose controls the keyboard reaches unless the resource says

@@ -19,6 +19,8 @@ class TFrontEnd {
     virtual void Press(const TKeyStroke& key) = 0;
     // A left click at the middle of the control of that resource name.
     virtual void Click(const std::string& control) = 0;
+    // A click on the page, from the centre of the page's control.
+    virtual void ClickPage(const TPageClick& click) = 0;
     // One tick of the animation's timer, delivered as the event loop does.
     virtual void Tick(TAnimation timer) = 0;
     // Runs both animations out and lets every pending paint happen.

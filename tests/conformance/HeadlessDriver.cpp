@@ -1,4 +1,4 @@
-// The conformance rows on the headless page: the form's browser build, the
+// The conformance rows on the headless document: the form's browser build, the
 // user's events through the page's entry points.
 #include "FrontEnd.h"
 #include "HeadlessFixture.h"
@@ -25,49 +25,56 @@ std::string DomKey(const TKeyStroke& k) {
 
 class THeadlessFrontEnd : public TFrontEnd {
   public:
-    THeadlessFrontEnd(THeadlessPage& page, TJForm& form, std::function<void()> finish)
-        : Page(page), Form(form), Finish(std::move(finish)) {
+    THeadlessFrontEnd(THeadlessDocument& document, TJForm& form, std::function<void()> finish)
+        : Document(document), Form(form), Finish(std::move(finish)) {
         // A form's controls take consecutive ids, the page's among them.
         const int known = Form.ChooseButton->Id();
         int first = known;
-        while (Page.Element(first - 1) != nullptr) {
+        while (Document.Element(first - 1) != nullptr) {
             --first;
         }
-        for (int id = first; Page.Element(id) != nullptr; ++id) {
-            Ids[Page.Element(id)->Name] = id;
+        for (int id = first; Document.Element(id) != nullptr; ++id) {
+            Ids[Document.Element(id)->Name] = id;
         }
     }
 
     void Press(const TKeyStroke& k) override {
         const auto mods =
             static_cast<TKeyModifier>((k.Ctrl ? kmCtrl : kmNone) | (k.Shift ? kmShift : kmNone));
-        Page.Key(DomKey(k), mods);
+        Document.Key(DomKey(k), mods);
     }
-    void Click(const std::string& control) override { Page.Click(IdOf(control)); }
+    void Click(const std::string& control) override { Document.Click(IdOf(control)); }
+    void ClickPage(const TPageClick& c) override {
+        const TRect& b = Document.Record.PageFocusBox;
+        Document.ClickAt(b.Left + (b.Right - b.Left) / 2 + c.DX,
+                         b.Top + (b.Bottom - b.Top) / 2 + c.DY, c.Shift ? kmShift : kmNone,
+                         c.Button == TPageButton::Right ? TMouseButton::Right : TMouseButton::Left);
+    }
     void Tick(TAnimation timer) override {
-        EXPECT_TRUE(Page.Tick(TimerId(timer == TAnimation::Circles ? Form.Timer1 : Form.Timer2)))
+        EXPECT_TRUE(
+            Document.Tick(TimerId(timer == TAnimation::Circles ? Form.Timer1 : Form.Timer2)))
             << "the animation does not run";
     }
     void Settle() override { Finish(); }
 
     [[nodiscard]] std::string Focused() const override {
-        const TPageElement* e = Page.Element(Page.FocusedId());
+        const TDocumentElement* e = Document.Element(Document.FocusedId());
         return e == nullptr || e->Id == 0 ? "JForm" : e->Name;
     }
     [[nodiscard]] bool Shown(const std::string& control) const override {
-        return Page.Shown(IdOf(control));
+        return Document.Shown(IdOf(control));
     }
-    [[nodiscard]] std::string PageWords() const override { return Page.Record.Description; }
+    [[nodiscard]] std::string PageWords() const override { return Document.Record.Description; }
     [[nodiscard]] std::string LastMessage() const override {
-        return Page.Record.Messages.empty() ? "" : Page.Record.Messages.back();
+        return Document.Record.Messages.empty() ? "" : Document.Record.Messages.back();
     }
     [[nodiscard]] std::pair<int, int> CrosshairFromCentre() const override {
-        const TRect& b = Page.Record.PageFocusBox;
-        const TPoint at = Page.Record.Crosshair;
+        const TRect& b = Document.Record.PageFocusBox;
+        const TPoint at = Document.Record.Crosshair;
         return {at.X - (b.Left + (b.Right - b.Left) / 2), at.Y - (b.Top + (b.Bottom - b.Top) / 2)};
     }
     [[nodiscard]] std::vector<std::uint32_t> PagePixels() const override {
-        return Page.Pixels().Colors;
+        return Document.Pixels().Colors;
     }
     [[nodiscard]] int Flushes() const override { return Form.FlushCount(); }
 
@@ -81,7 +88,7 @@ class THeadlessFrontEnd : public TFrontEnd {
         return id->second;
     }
 
-    THeadlessPage& Page;
+    THeadlessDocument& Document;
     TJForm& Form;
     std::function<void()> Finish;
     std::map<std::string, int, std::less<>> Ids;
@@ -98,7 +105,7 @@ class HeadlessConformance : public HeadlessFormTest, public ::testing::WithParam
 } // namespace
 
 TEST_P(HeadlessConformance, Row) {
-    THeadlessFrontEnd frontEnd(Page, *Form, [this] { Finish(); });
+    THeadlessFrontEnd frontEnd(Document, *Form, [this] { Finish(); });
     RunRow(frontEnd, GetParam());
 }
 

@@ -57,6 +57,14 @@ class TQtFrontEnd : public TFrontEnd {
         QTest::mouseClick(Form.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
         ::Settle(Form);
     }
+    void ClickPage(const TPageClick& c) override {
+        const QRect b = Form.PageControl().geometry();
+        const QPoint at(b.x() + b.width() / 2 + c.DX, b.y() + b.height() / 2 + c.DY);
+        QTest::mouseClick(Form.windowHandle(),
+                          c.Button == TPageButton::Right ? Qt::RightButton : Qt::LeftButton,
+                          c.Shift ? Qt::ShiftModifier : Qt::NoModifier, at);
+        ::Settle(Form);
+    }
     // Posted, so that it comes through the application's event delivery,
     // which ends every event, as a timer's timeout does.
     void Tick(TAnimation animation) override {
@@ -93,7 +101,7 @@ class TQtFrontEnd : public TFrontEnd {
         return w != nullptr && w->isVisible();
     }
     [[nodiscard]] std::string PageWords() const override {
-        QAccessibleInterface* page = QAccessible::queryAccessibleInterface(Form.PageControl());
+        QAccessibleInterface* page = QAccessible::queryAccessibleInterface(&Form.PageControl());
         return page == nullptr ? "" : page->text(QAccessible::Description).toStdString();
     }
     [[nodiscard]] std::string LastMessage() const override {
@@ -105,7 +113,7 @@ class TQtFrontEnd : public TFrontEnd {
                    : alert->text(QAccessible::Name).toStdString();
     }
     [[nodiscard]] std::pair<int, int> CrosshairFromCentre() const override {
-        const TPageControl& page = *Form.PageControl();
+        const TPageControl& page = Form.PageControl();
         const TPoint at = page.Crosshair().At();
         const QRect b = page.geometry();
         return {at.X - (b.x() + b.width() / 2), at.Y - (b.y() + b.height() / 2)};

@@ -63,6 +63,27 @@ TKeyStroke ParseKey(const std::string& text) {
     return k;
 }
 
+int Number(const std::string& s, const std::string& line);
+
+// "DX DY", then "shift" and "right" in any order.
+TPageClick ParsePageClick(const std::string& text, const std::string& line) {
+    const std::vector<std::string> words = Split(text, ' ');
+    if (words.size() < 2) {
+        Unreadable(line, "a page click needs DX DY");
+    }
+    TPageClick c{Number(words[0], line), Number(words[1], line)};
+    for (std::size_t i = 2; i < words.size(); ++i) {
+        if (words[i] == "shift") {
+            c.Shift = true;
+        } else if (words[i] == "right") {
+            c.Button = TPageButton::Right;
+        } else {
+            Unreadable(line, "a page click takes shift or right");
+        }
+    }
+    return c;
+}
+
 std::vector<TStep> ParseSteps(const std::string& text, const std::string& line) {
     std::vector<TStep> steps;
     if (text.empty() || text == "-") {
@@ -78,6 +99,9 @@ std::vector<TStep> ParseSteps(const std::string& text, const std::string& line) 
         if (word == "click") {
             step.Kind = TStepKind::Click;
             step.Control = rest;
+        } else if (word == "click-page") {
+            step.Kind = TStepKind::PageClick;
+            step.OnPage = ParsePageClick(rest, line);
         } else if (word == "tick") {
             step.Kind = TStepKind::Tick;
             if (rest != "circles" && rest != "design") {

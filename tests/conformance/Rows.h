@@ -6,13 +6,23 @@
 // One row of the conformance table (rows.txt): what the user does from a
 // start state and what every front end must then show.
 
-enum class TStepKind { Key, Click, Tick };
+enum class TStepKind { Key, Click, PageClick, Tick };
 
 // A key as the rows name it: "Ctrl+Shift+Z", "Tab", "Space", "ArrowLeft", "2".
 struct TKeyStroke {
     bool Ctrl = false;
     bool Shift = false;
     std::string Key; // the name without its modifiers
+};
+
+// A click on the page, away from its centre (client pixels), with a button
+// and Shift held or not.
+enum class TPageButton { Left, Right };
+struct TPageClick {
+    int DX = 0;
+    int DY = 0;
+    TPageButton Button = TPageButton::Left;
+    bool Shift = false;
 };
 
 // Which of the form's two animation timers a tick step runs.
@@ -22,6 +32,7 @@ struct TStep {
     TStepKind Kind = TStepKind::Key;
     TKeyStroke Stroke;   // Key
     std::string Control; // Click: the resource name
+    TPageClick OnPage;   // PageClick
     TAnimation Timer{};  // Tick
     std::string Text;    // as written, for messages
 };

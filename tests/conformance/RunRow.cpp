@@ -33,6 +33,9 @@ void Do(TFrontEnd& f, const TStep& step, TRun& run) {
     case TStepKind::Click:
         f.Click(step.Control);
         break;
+    case TStepKind::PageClick:
+        f.ClickPage(step.OnPage);
+        break;
     case TStepKind::Tick: {
         const int before = f.Flushes();
         f.Tick(step.Timer);

@@ -84,9 +84,27 @@ def press(page, stroke):
                               text)
 
 
+# The centre of the page's control, in the viewport's pixels.
+PAGE_CENTRE = """(() => {
+    const box = document.getElementById('pagefocus');
+    const form = box.parentElement.getBoundingClientRect();
+    return [form.left + parseFloat(box.style.left) + Math.floor(parseFloat(box.style.width) / 2),
+            form.top + parseFloat(box.style.top) + Math.floor(parseFloat(box.style.height) / 2)];
+})()"""
+
+
+def click_page(page, words):
+    x, y = page.evaluate(PAGE_CENTRE)
+    button = "right" if "right" in words[2:] else "left"
+    shift = 8 if "shift" in words[2:] else 0
+    page.click(x + int(words[0]), y + int(words[1]), button, shift)
+
+
 def do(page, step):
     if step.startswith("click "):
         browser_test.click_control(page, step.split()[1])
+    elif step.startswith("click-page "):
+        click_page(page, step.split()[1:])
     else:
         press(page, step)
     page.wait_for(browser_test.IDLE, browser_test.TIMEOUT)

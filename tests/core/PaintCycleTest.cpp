@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,14 +35,12 @@ class TScriptedForm : public TPaintCycle {
     std::vector<TRect> Copies;
     int Posts = 0;
     bool Held = false;
-    bool Timers = false;
     TRect Covers{};
 
   protected:
     void PostPaintCycle() override { ++Posts; }
     void RunPaintHandler() override { Log.emplace_back("paint"); }
     void CopyToScreen(const TRect& d) override { Copies.push_back(d); }
-    [[nodiscard]] bool TimersRunning() const override { return Timers; }
     [[nodiscard]] bool PaintHeld() const override { return Held; }
     [[nodiscard]] TRect PaintCovers() const override { return Covers; }
 
@@ -175,3 +174,27 @@ TEST(TimerRulesTest, ATickPaintsWhatIsPendingFirstAndItsEventEndShowsWhatItDrew)
 }
 
 } // namespace
+
+// Busy() asks the form's own timers; a timer or form taken apart first
+// leaves the other whole (a toolkit may delete the timers after the form).
+TEST(TimerRulesTest, TheFormIsBusyWhileOneOfItsLivingTimersRuns) {
+    std::vector<std::string> log;
+    auto form = std::make_unique<TScriptedForm>(4, 4, 1);
+    TScriptedTimer kept(form.get(), log);
+    {
+        TScriptedTimer gone(form.get(), log);
+        gone.SetEnabled(true);
+        EXPECT_TRUE(form->Busy());
+    }
+    EXPECT_FALSE(form->Busy());
+    kept.SetEnabled(true);
+    EXPECT_TRUE(form->Busy());
+    form->StopTimers();
+    EXPECT_FALSE(kept.Enabled());
+    EXPECT_FALSE(form->Busy());
+    kept.SetEnabled(true);
+    form.reset();
+    log.clear();
+    kept.Tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"tick"}));
+}

@@ -173,7 +173,6 @@ class TRebuildingForm : public TPaintCycle {
     void PostPaintCycle() override {}
     void RunPaintHandler() override {}
     void CopyToScreen(const TRect& /*device*/) override {}
-    [[nodiscard]] bool TimersRunning() const override { return false; }
 
   private:
     std::vector<std::uint32_t> Pixels;

@@ -87,7 +87,7 @@ TEST_F(FormTest, EveryControlTheKeyboardReachesIsANamedButton) {
             QAccessibleInterface* a = Of(w);
             ASSERT_NE(a, nullptr);
             EXPECT_EQ(a->role(),
-                      w == Form->PageControl() ? QAccessible::Graphic : QAccessible::Button);
+                      w == &Form->PageControl() ? QAccessible::Graphic : QAccessible::Button);
             const QString name = a->text(QAccessible::Name).trimmed();
             const QString description = a->text(QAccessible::Description).trimmed();
             EXPECT_FALSE(name.isEmpty());
@@ -113,7 +113,7 @@ TEST_F(FormTest, TheWindowIsAFrameNamedByItsCaptionWithThePageInside) {
     }
     QAccessibleInterface* page = window->child(window->childCount() - 1);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->object(), Form->PageControl());
+    EXPECT_EQ(page->object(), &Form->PageControl());
     EXPECT_EQ(page->role(), QAccessible::Graphic);
     EXPECT_EQ(page->parent(), window);
     EXPECT_EQ(page->text(QAccessible::Name), QStringLiteral("Page"));
@@ -208,7 +208,7 @@ TEST_F(FormTest, AChangeOfThePagesWordsIsSentOnce) {
 TEST_F(FormTest, ThePagesPressActionSaysWhatItDoesAndErasesAtTheCrosshair) {
     StopTimers();
     Settle();
-    QAccessibleActionInterface* actions = Of(Form->PageControl())->actionInterface();
+    QAccessibleActionInterface* actions = Of(&Form->PageControl())->actionInterface();
     ASSERT_NE(actions, nullptr);
     const QString press = QAccessibleActionInterface::pressAction();
     ASSERT_TRUE(actions->actionNames().contains(press));
@@ -221,8 +221,8 @@ TEST_F(FormTest, ThePagesPressActionSaysWhatItDoesAndErasesAtTheCrosshair) {
         return Snapshot();
     };
     const QImage before = redraw();
-    ASSERT_TRUE(Form->PageControl()->Crosshair().OnPage());
-    const TPoint at = Form->PageControl()->Crosshair().At();
+    ASSERT_TRUE(Form->PageControl().Crosshair().OnPage());
+    const TPoint at = Form->PageControl().Crosshair().At();
     ClickAt({at.X, at.Y});
     const QImage clicked = Snapshot();
     ASSERT_NE(clicked, before) << "a click at the crosshair erases";

@@ -398,7 +398,7 @@ TEST_F(KeyCommandTest, SpaceOrReturnOnThePageErasesAtTheCrosshairAsAClickThere) 
         const TObserved before = Observe();
         Key(Qt::Key_Tab);
         ASSERT_EQ(FocusName(), "page");
-        const TPageControl& page = *Form->PageControl();
+        const TPageControl& page = Form->PageControl();
         const TRect r = Form->PageRect;
         TPoint at = page.Crosshair().At();
         if (press == Qt::Key_Space) {
@@ -434,7 +434,7 @@ TEST_F(KeyCommandTest, TheCrosshairIsRepaintedWhereItWasAndWhereItGoes) {
     Enter(&TJForm::BoxCircClick, false, false);
     Key(Qt::Key_Tab);
     ASSERT_EQ(FocusName(), "page");
-    const TCrosshair& cross = Form->PageControl()->Crosshair();
+    const TCrosshair& cross = Form->PageControl().Crosshair();
     const QImage before = Form->grab().toImage();
     const TRect from = cross.Covers();
     Key(Qt::Key_Right, Qt::ShiftModifier);

@@ -14,8 +14,8 @@ namespace {
 
 // The page's pixels as the drawing layer leaves them after `calls`, drawn on
 // a copy of `page` with the pen, brush and scale of the form's canvas then.
-TPagePixels Drawn(const TPagePixels& page, const TCanvas& state,
-                  const std::function<void(TPainters&)>& calls, const TFigure& figure) {
+TCanvasPixels Drawn(const TCanvasPixels& page, const TCanvas& state,
+                    const std::function<void(TPainters&)>& calls, const TFigure& figure) {
     std::vector<std::uint32_t> bits(page.Colors.size());
     for (std::size_t i = 0; i < bits.size(); ++i) {
         bits[i] = ToPixel(page.Colors[i]);
@@ -26,7 +26,7 @@ TPagePixels Drawn(const TPagePixels& page, const TCanvas& state,
     canvas.Brush = state.Brush;
     TPainters painters(figure, canvas);
     calls(painters);
-    TPagePixels out = page;
+    TCanvasPixels out = page;
     for (std::size_t i = 0; i < bits.size(); ++i) {
         out.Colors[i] = FromPixel(bits[i]);
     }
@@ -38,9 +38,9 @@ TPagePixels Drawn(const TPagePixels& page, const TCanvas& state,
 class AnimationTest : public HeadlessFormTest {
   protected:
     // The form's own page image, as colours.
-    [[nodiscard]] TPagePixels FormPage() const {
+    [[nodiscard]] TCanvasPixels FormPage() const {
         const TSurface& s = Form->Canvas.Surface();
-        TPagePixels out{s.Width, s.Height, {}};
+        TCanvasPixels out{s.Width, s.Height, {}};
         for (int y = 0; y < s.Height; ++y) {
             for (int x = 0; x < s.Width; ++x) {
                 out.Colors.push_back(FromPixel(s.Row(y)[x]));
@@ -77,12 +77,12 @@ TEST_F(AnimationTest, DesignRunEndsItsTimerOnThePixelsOfTheDrawingLayer) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
-        Page.Resize(800, 600, c.DevicePixelRatio);
+        Document.Resize(800, 600, c.DevicePixelRatio);
         Finish();
         Choose(c.Button);
         const int last = Form->LastStep;
-        const TPagePixels expected = Drawn(
-            Page.Pixels(), Form->Canvas,
+        const TCanvasPixels expected = Drawn(
+            Document.Pixels(), Form->Canvas,
             [&](TPainters& p) {
                 for (int t = 1; t <= last + 1; ++t) {
                     DrawDesignStep(p, *Form, t);
@@ -92,17 +92,17 @@ TEST_F(AnimationTest, DesignRunEndsItsTimerOnThePixelsOfTheDrawingLayer) {
         EXPECT_EQ(RunOut(Form->Timer2), last + 1);
         EXPECT_FALSE(Running(Form->Timer2));
         EXPECT_EQ(Form->Timer2->Tag, 0);
-        EXPECT_FALSE(Page.Record.Busy);
-        EXPECT_EQ(Page.Pixels().Width, 800 * static_cast<int>(c.DevicePixelRatio));
-        EXPECT_TRUE(Page.Pixels() == expected);
+        EXPECT_FALSE(Document.Record.Busy);
+        EXPECT_EQ(Document.Pixels().Width, 800 * static_cast<int>(c.DevicePixelRatio));
+        EXPECT_TRUE(Document.Pixels() == expected);
     }
 }
 
 TEST_F(AnimationTest, SecondRunTakesTheAnimatedShapesOffAgain) {
     Choose(Form->All1Button);
-    const TPagePixels start = Page.Pixels();
+    const TCanvasPixels start = Document.Pixels();
     RunOut(Form->Timer2);
-    EXPECT_FALSE(Page.Pixels() == start);
+    EXPECT_FALSE(Document.Pixels() == start);
     Click(Form->AllWowButton);
     ASSERT_TRUE(Tick(Form->Timer2));
     ASSERT_TRUE(Tick(Form->Timer2));
@@ -111,7 +111,7 @@ TEST_F(AnimationTest, SecondRunTakesTheAnimatedShapesOffAgain) {
     RunOut(Form->Timer2);
     // Everything is the repainted start again but the centre pixel, which
     // every ring writes red.
-    TPagePixels end = Page.Pixels();
+    TCanvasPixels end = Document.Pixels();
     const std::size_t centre =
         static_cast<std::size_t>(Form->Center.Y) * static_cast<std::size_t>(end.Width) +
         static_cast<std::size_t>(Form->Center.X);
@@ -121,9 +121,9 @@ TEST_F(AnimationTest, SecondRunTakesTheAnimatedShapesOffAgain) {
 }
 
 TEST_F(AnimationTest, CircleRunDrawsEveryRingOnceAndEndsItsTimer) {
-    const TPagePixels before = Page.Pixels();
+    const TCanvasPixels before = Document.Pixels();
     const int rings = Form->LastStep + 2;
-    const TPagePixels expected = Drawn(
+    const TCanvasPixels expected = Drawn(
         before, Form->Canvas,
         [&](TPainters& p) {
             for (int k = 0; k < rings; ++k) {
@@ -133,28 +133,28 @@ TEST_F(AnimationTest, CircleRunDrawsEveryRingOnceAndEndsItsTimer) {
         *Form);
     Click(Form->StartCirclesButton);
     EXPECT_TRUE(Running(Form->Timer1));
-    EXPECT_TRUE(Page.Record.Busy);
+    EXPECT_TRUE(Document.Record.Busy);
     EXPECT_EQ(RunOut(Form->Timer1), rings);
     EXPECT_FALSE(Running(Form->Timer1));
-    EXPECT_FALSE(Page.Record.Busy);
-    EXPECT_TRUE(Page.Pixels() == expected);
+    EXPECT_FALSE(Document.Record.Busy);
+    EXPECT_TRUE(Document.Pixels() == expected);
 }
 
 TEST_F(AnimationTest, ATickCopiesOnlyWhatItChangedToTheCanvas) {
     Click(Form->StartCirclesButton);
     for (int tick = 0; tick < 3; ++tick) {
         SCOPED_TRACE(tick);
-        Page.ForgetBlits();
+        Document.ForgetBlits();
         ASSERT_TRUE(Tick(Form->Timer1));
-        ASSERT_FALSE(Page.Blits().empty());
+        ASSERT_FALSE(Document.Blits().empty());
         std::int64_t copied = 0;
-        for (const TRect& r : Page.Blits()) {
+        for (const TRect& r : Document.Blits()) {
             copied += std::int64_t{r.Right - r.Left} * (r.Bottom - r.Top);
         }
         // The first rings are a few pixels across; the page is 800 x 600.
         EXPECT_LT(copied, std::int64_t{800} * 600 / 20);
         // What was copied is all the form drew: the canvas shows its page.
-        EXPECT_TRUE(Page.Pixels() == FormPage());
+        EXPECT_TRUE(Document.Pixels() == FormPage());
     }
 }
 
@@ -163,9 +163,9 @@ TEST_F(AnimationTest, ATickCopiesEachPixelToTheCanvasOnce) {
     Click(Form->StartCirclesButton);
     for (int tick = 0; tick < 3; ++tick) {
         SCOPED_TRACE(tick);
-        Page.ForgetBlits();
+        Document.ForgetBlits();
         ASSERT_TRUE(Tick(Form->Timer1));
-        const std::vector<TRect>& blits = Page.Blits();
+        const std::vector<TRect>& blits = Document.Blits();
         ASSERT_FALSE(blits.empty());
         for (std::size_t i = 0; i < blits.size(); ++i) {
             for (std::size_t j = i + 1; j < blits.size(); ++j) {
@@ -182,9 +182,9 @@ TEST_F(AnimationTest, ATickCopiesEachPixelToTheCanvasOnce) {
 // A new page reaches the canvas whole, once: not erased first and then
 // painted over in the same task.
 TEST_F(AnimationTest, ANewPageIsCopiedToTheCanvasOnce) {
-    Page.ForgetBlits();
-    Page.Resize(700, 500, 1.0);
-    const TRect whole{0, 0, Page.CanvasWidth(), Page.CanvasHeight()};
-    EXPECT_EQ(std::count(Page.Blits().begin(), Page.Blits().end(), whole), 1);
-    EXPECT_TRUE(Page.Pixels() == FormPage());
+    Document.ForgetBlits();
+    Document.Resize(700, 500, 1.0);
+    const TRect whole{0, 0, Document.CanvasWidth(), Document.CanvasHeight()};
+    EXPECT_EQ(std::count(Document.Blits().begin(), Document.Blits().end(), whole), 1);
+    EXPECT_TRUE(Document.Pixels() == FormPage());
 }

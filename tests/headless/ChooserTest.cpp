@@ -48,8 +48,9 @@ class ChooserTest : public HeadlessFormTest {
     // Whether the whole canvas was copied to the page since the last look: a
     // repaint; a clear or a shape copies only what it changed.
     [[nodiscard]] bool Repainted() const {
-        const TRect all{0, 0, Page.CanvasWidth(), Page.CanvasHeight()};
-        return std::find(Page.Blits().begin(), Page.Blits().end(), all) != Page.Blits().end();
+        const TRect all{0, 0, Document.CanvasWidth(), Document.CanvasHeight()};
+        return std::find(Document.Blits().begin(), Document.Blits().end(), all) !=
+               Document.Blits().end();
     }
 
     // Marks the page so that a clear or a repaint shows, runs the event, and
@@ -57,14 +58,14 @@ class ChooserTest : public HeadlessFormTest {
     void Check(const std::function<void()>& event, const TExpected& e) {
         Form->Canvas.SetPixel(7, 7, Mark);
         Form->FlushToScreen();
-        Page.ForgetBlits();
+        Document.ForgetBlits();
         event();
         const bool repainted = Repainted();
         Finish();
         EXPECT_EQ(Shown(Form->ChoosePanel), e.Chooser);
         EXPECT_EQ(Shown(Form->AboutPanel), e.About);
         EXPECT_EQ(ShownToolPanels(), e.ToolPanels);
-        EXPECT_EQ(Page.Record.Cursor, e.Cursor);
+        EXPECT_EQ(Document.Record.Cursor, e.Cursor);
         EXPECT_EQ(Form->Reversed, e.Reversed);
         EXPECT_EQ(Form->Design, e.Design);
         switch (e.Page) {
@@ -104,8 +105,8 @@ TEST_F(ChooserTest, EachDesignButtonClosesTheChooserOnItsDesign) {
         {"A BUNCH", [this] { Click(Form->All1Button); }, "A", "A bunch", dkBunch, true},
         {"the chooser's background",
          [this] {
-             const TPoint at = Page.Origin(Form->ChoosePanel->Id());
-             Page.ClickAt(at.X + 5, at.Y + 250);
+             const TPoint at = Document.Origin(Form->ChoosePanel->Id());
+             Document.ClickAt(at.X + 5, at.Y + 250);
          },
          "A", "A bunch", dkBunch, true},
     };
@@ -120,20 +121,20 @@ TEST_F(ChooserTest, EachDesignButtonClosesTheChooserOnItsDesign) {
                                                       .Page = peCleared});
         Form->Canvas.SetPixel(7, 7, Mark);
         Form->FlushToScreen();
-        Page.ForgetBlits();
+        Document.ForgetBlits();
         c.Click();
         // The repaint has run and the design's animation starts on it.
         EXPECT_TRUE(Repainted());
         EXPECT_TRUE(Running(Form->Timer2));
-        EXPECT_TRUE(Page.Record.Busy);
+        EXPECT_TRUE(Document.Record.Busy);
         Finish();
         EXPECT_FALSE(Shown(Form->ChoosePanel));
         EXPECT_EQ(ShownToolPanels(), c.ToolPanel);
-        EXPECT_EQ(Page.Record.Cursor, crHandPoint);
+        EXPECT_EQ(Document.Record.Cursor, crHandPoint);
         EXPECT_EQ(Form->Design, c.Design);
         EXPECT_EQ(Form->Reversed, c.Reversed);
-        EXPECT_EQ(Page.Record.Description.rfind(c.Words, 0), 0U) << Page.Record.Description;
-        EXPECT_FALSE(Page.Record.Busy);
+        EXPECT_EQ(Document.Record.Description.rfind(c.Words, 0), 0U) << Document.Record.Description;
+        EXPECT_FALSE(Document.Record.Busy);
     }
 }
 
@@ -253,7 +254,7 @@ TEST_F(ChooserTest, TheAboutPanelKeepsClicksFromTheChooserButtonsItCovers) {
          {static_cast<const TControl*>(Form->BoxCirc), static_cast<const TControl*>(Form->HexCirc),
           static_cast<const TControl*>(Form->CTri2Button),
           static_cast<const TControl*>(Form->All1Button)}) {
-        SCOPED_TRACE(Page.Element(button->Id())->Name);
+        SCOPED_TRACE(Document.Element(button->Id())->Name);
         Click(button);
         EXPECT_TRUE(Shown(Form->ChoosePanel));
         EXPECT_TRUE(Shown(Form->AboutPanel));

@@ -22,8 +22,9 @@ class ColourTest : public HeadlessFormTest {
     }
 
     [[nodiscard]] bool Repainted() const {
-        const TRect all{0, 0, Page.CanvasWidth(), Page.CanvasHeight()};
-        return std::find(Page.Blits().begin(), Page.Blits().end(), all) != Page.Blits().end();
+        const TRect all{0, 0, Document.CanvasWidth(), Document.CanvasHeight()};
+        return std::find(Document.Blits().begin(), Document.Blits().end(), all) !=
+               Document.Blits().end();
     }
 };
 
@@ -45,35 +46,35 @@ TEST_F(ColourTest, ASwatchMakesThePageItsColourAndThePenItsPartner) {
         SCOPED_TRACE(c.Words);
         // A swatch also closes the chooser.
         Click(Form->ChooseButton);
-        Page.ForgetBlits();
+        Document.ForgetBlits();
         Click(c.Swatch);
         EXPECT_TRUE(Repainted());
         Finish();
         EXPECT_EQ(Form->Color(), Palette[c.Page]);
         EXPECT_EQ(Form->PenIndex, c.Pen);
-        EXPECT_EQ(Page.Record.PageColor, c.Css);
+        EXPECT_EQ(Document.Record.PageColor, c.Css);
         EXPECT_FALSE(Shown(Form->ChoosePanel));
         EXPECT_TRUE(Shown(Form->CBoxPanel));
         // Repainted on the new colour, not reversed since "?" cleared the flag.
         EXPECT_FALSE(Form->Reversed);
         EXPECT_EQ(PixelAt(4, 4), Palette[c.Page]);
-        EXPECT_EQ(Page.Record.Description, std::string("Rectangles and circles, ") + c.Words);
+        EXPECT_EQ(Document.Record.Description, std::string("Rectangles and circles, ") + c.Words);
     }
 }
 
 TEST_F(ColourTest, TheCurrentSwatchAgainCausesNoRepaint) {
-    Page.ForgetBlits();
+    Document.ForgetBlits();
     Click(Form->blackLabel);
     EXPECT_FALSE(Repainted());
     EXPECT_FALSE(Running(Form->Timer2));
 }
 
 TEST_F(ColourTest, ReverseInvertsThePageAndTwiceRestoresIt) {
-    const TPagePixels before = Page.Pixels();
-    const std::string words = Page.Record.Description;
+    const TCanvasPixels before = Document.Pixels();
+    const std::string words = Document.Record.Description;
     const bool reversed = Form->Reversed;
     Click(Form->reverseLabel);
-    const TPagePixels once = Page.Pixels();
+    const TCanvasPixels once = Document.Pixels();
     EXPECT_NE(Form->Reversed, reversed);
     const TRect p = Form->PageRect;
     for (const TPoint at :
@@ -84,19 +85,19 @@ TEST_F(ColourTest, ReverseInvertsThePageAndTwiceRestoresIt) {
     // The block right of the colour-reverse label shows what it showed.
     const TPoint block{Form->PaletteOrigin.X + 90, Form->PaletteOrigin.Y - 20};
     EXPECT_EQ(once.At(block.X, block.Y), before.At(block.X, block.Y));
-    EXPECT_NE(Page.Record.Description, words);
+    EXPECT_NE(Document.Record.Description, words);
     Click(Form->reverseLabel);
-    EXPECT_TRUE(Page.Pixels() == before);
+    EXPECT_TRUE(Document.Pixels() == before);
     EXPECT_EQ(Form->Reversed, reversed);
-    EXPECT_EQ(Page.Record.Description, words);
+    EXPECT_EQ(Document.Record.Description, words);
 }
 
 TEST_F(ColourTest, APressOnThePageFloodErasesTheStripeUnderIt) {
     // On the reversed start page the background shows white; a press on it
     // fills the connected background with the page colour.
     ASSERT_EQ(PixelAt(20, 20), White);
-    ASSERT_EQ(Page.ControlAt(20, 20), Form->PageControl().Id()) << "no control over the page";
-    Page.ClickAt(20, 20);
+    ASSERT_EQ(Document.ControlAt(20, 20), Form->PageControl().Id()) << "no control over the page";
+    Document.ClickAt(20, 20);
     EXPECT_EQ(PixelAt(20, 20), Black);
     EXPECT_EQ(PixelAt(Form->PageRect.Right - 20, Form->PageRect.Bottom - 20), Black);
     // The chrome is painted again over whatever the fill reached.
@@ -104,7 +105,7 @@ TEST_F(ColourTest, APressOnThePageFloodErasesTheStripeUnderIt) {
     EXPECT_EQ(PixelAt(swatch.X + 14, swatch.Y + 14), Palette[1]);
 
     // A press on a pixel of the page colour erases nothing.
-    const TPagePixels before = Page.Pixels();
-    Page.ClickAt(20, 20);
-    EXPECT_TRUE(Page.Pixels() == before);
+    const TCanvasPixels before = Document.Pixels();
+    Document.ClickAt(20, 20);
+    EXPECT_TRUE(Document.Pixels() == before);
 }

@@ -12,7 +12,7 @@ constexpr int MaxTicks = 1000;
 
 void HeadlessFormTest::SetUp() {
     FirstPaintDone = 0;
-    Page.RunProgram([] {
+    Document.RunProgram([] {
         TApplication* app = TApplication::Instance();
         app->Initialize();
         app->CreateForm(JForm);
@@ -20,7 +20,7 @@ void HeadlessFormTest::SetUp() {
     });
     Form.reset(JForm);
     ASSERT_NE(Form, nullptr);
-    ASSERT_TRUE(Page.Record.Started);
+    ASSERT_TRUE(Document.Record.Started);
 }
 
 void HeadlessFormTest::TearDown() {
@@ -29,11 +29,11 @@ void HeadlessFormTest::TearDown() {
 }
 
 bool HeadlessFormTest::Tick(const TTimer* timer) {
-    return Page.Tick(TimerId(timer));
+    return Document.Tick(TimerId(timer));
 }
 
 bool HeadlessFormTest::Running(const TTimer* timer) const {
-    return Page.TimerRunning(TimerId(timer));
+    return Document.TimerRunning(TimerId(timer));
 }
 
 int HeadlessFormTest::RunOut(const TTimer* timer) {
@@ -55,11 +55,11 @@ void HeadlessFormTest::Finish() {
 }
 
 std::string HeadlessFormTest::FocusName() const {
-    const TPageElement* e = Page.Element(Page.FocusedId());
+    const TDocumentElement* e = Document.Element(Document.FocusedId());
     return e == nullptr || e->Id == 0 ? "JForm" : e->Name;
 }
 
 TColor HeadlessFormTest::PixelAt(int x, int y) const {
     const int s = Form->PageScale();
-    return Page.Pixels().At(x * s, y * s);
+    return Document.Pixels().At(x * s, y * s);
 }

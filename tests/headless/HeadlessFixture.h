@@ -1,14 +1,14 @@
 #pragma once
 
 #include "ComboUnit/ComboUnit.h"
-#include "platform/HeadlessPage.h"
+#include "platform/HeadlessDocument.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <string_view>
 
-// The real main form in its browser build, started on a headless page of
+// The real main form in its browser build, started on a headless document of
 // 800 x 600 CSS pixels as main starts it, with the helpers the tests share.
 // Every event goes through the page as the user's would.
 class HeadlessFormTest : public ::testing::Test {
@@ -17,8 +17,10 @@ class HeadlessFormTest : public ::testing::Test {
     void TearDown() override;
 
     // A click at the middle of the control, wherever it lands.
-    void Click(const TControl* control) { Page.Click(control->Id()); }
-    void Key(std::string_view key, TKeyModifier modifiers = kmNone) { Page.Key(key, modifiers); }
+    void Click(const TControl* control) { Document.Click(control->Id()); }
+    void Key(std::string_view key, TKeyModifier modifiers = kmNone) {
+        Document.Key(key, modifiers);
+    }
     // One tick of the timer's interval; false when it does not run.
     bool Tick(const TTimer* timer);
     // Ticks the timer until it stops (bounded); the ticks it took.
@@ -26,13 +28,15 @@ class HeadlessFormTest : public ::testing::Test {
     // Both animations run to their end, so the page no longer changes.
     void Finish();
 
-    [[nodiscard]] bool Shown(const TControl* control) const { return Page.Shown(control->Id()); }
+    [[nodiscard]] bool Shown(const TControl* control) const {
+        return Document.Shown(control->Id());
+    }
     [[nodiscard]] bool Running(const TTimer* timer) const;
     // The resource name of the control holding the focus; "JForm" for none.
     [[nodiscard]] std::string FocusName() const;
     // The canvas's colour at a client pixel.
     [[nodiscard]] TColor PixelAt(int x, int y) const;
 
-    THeadlessPage Page;
+    THeadlessDocument Document;
     std::unique_ptr<TJForm> Form;
 };

@@ -26,7 +26,7 @@ struct TObserved {
     int LastStep;
     bool Reversed;
     int CircleNext, SquareNext, HexNext, TriNext;
-    TPagePixels Page;
+    TCanvasPixels Page;
     bool operator==(const TObserved&) const = default;
 };
 
@@ -58,7 +58,7 @@ class KeyTest : public HeadlessFormTest {
             Click(Form->AboutButton);
         }
         Finish();
-        Page.Blur();
+        Document.Blur();
     }
 
     TObserved Observe() {
@@ -70,7 +70,7 @@ class KeyTest : public HeadlessFormTest {
                 .Hex = Shown(f.CHexPanel),
                 .Tri2 = Shown(f.CTri2Panel),
                 .All1 = Shown(f.CAll1Panel),
-                .Cursor = Page.Record.Cursor,
+                .Cursor = Document.Record.Cursor,
                 .Design = f.Design,
                 .LastStep = f.LastStep,
                 .Reversed = f.Reversed,
@@ -78,7 +78,7 @@ class KeyTest : public HeadlessFormTest {
                 .SquareNext = f.SquareNext,
                 .HexNext = f.HexNext,
                 .TriNext = f.TriNext,
-                .Page = Page.Pixels()};
+                .Page = Document.Pixels()};
     }
 
     // The names the focus passes through in `count` presses of `key`.
@@ -93,10 +93,10 @@ class KeyTest : public HeadlessFormTest {
 
     // Tabs until the named control has the focus.
     void TabTo(const TControl* control) {
-        for (int i = 0; i < 64 && Page.FocusedId() != control->Id(); ++i) {
+        for (int i = 0; i < 64 && Document.FocusedId() != control->Id(); ++i) {
             Key("Tab");
         }
-        ASSERT_EQ(Page.FocusedId(), control->Id());
+        ASSERT_EQ(Document.FocusedId(), control->Id());
     }
 };
 
@@ -116,21 +116,21 @@ TEST_F(KeyTest, EveryShortcutOfTheTableReachesItsHandler) {
         };
     };
     // Undo takes back the shape step just drawn; both redo keys draw it again.
-    TPagePixels before;
-    TPagePixels after;
+    TCanvasPixels before;
+    TCanvasPixels after;
     const auto step = [&] {
         Enter(Form->HexCirc, opNothing);
-        before = Page.Pixels();
+        before = Document.Pixels();
         Click(Form->HexButton);
-        after = Page.Pixels();
+        after = Document.Pixels();
         ASSERT_NE(before, after);
     };
     const auto stepThenUndo = [&] {
         step();
         Key("z", kmCtrl);
     };
-    const auto showsBefore = [&] { EXPECT_EQ(Page.Pixels(), before); };
-    const auto showsAfter = [&] { EXPECT_EQ(Page.Pixels(), after); };
+    const auto showsBefore = [&] { EXPECT_EQ(Document.Pixels(), before); };
+    const auto showsAfter = [&] { EXPECT_EQ(Document.Pixels(), after); };
     const TCase cases[] = {
         {"1", "1", kmNone, [this] { Enter(Form->HexCirc, opChooser); }, designKey(dkBox)},
         {"Ctrl+Z", "z", kmCtrl, step, showsBefore},
@@ -149,20 +149,20 @@ TEST_F(KeyTest, EveryShortcutOfTheTableReachesItsHandler) {
         {"Escape", "Escape", kmNone, chooser, [this] { EXPECT_FALSE(Shown(Form->ChoosePanel)); }},
         {"Ctrl+S", "s", kmCtrl, [this] { Enter(Form->BoxCirc, opNothing); },
          [this] {
-             ASSERT_EQ(Page.Record.SavedPictures.size(), 1U);
-             EXPECT_EQ(Page.Record.SavedPictures.front(), Form->PageRect);
+             ASSERT_EQ(Document.Record.SavedPictures.size(), 1U);
+             EXPECT_EQ(Document.Record.SavedPictures.front(), Form->PageRect);
          }},
         {"Ctrl+R", "r", kmCtrl, [this] { Enter(Form->BoxCirc, opNothing); },
          [this] {
-             EXPECT_TRUE(Page.Record.Recording);
+             EXPECT_TRUE(Document.Record.Recording);
              Key("r", kmCtrl);
-             EXPECT_FALSE(Page.Record.Recording);
-             EXPECT_EQ(Page.Record.SavedRecordings, 1);
+             EXPECT_FALSE(Document.Record.Recording);
+             EXPECT_EQ(Document.Record.SavedRecordings, 1);
          }},
         {"Ctrl+C", "c", kmCtrl, [this] { Enter(Form->BoxCirc, opNothing); },
          [this] {
-             ASSERT_EQ(Page.Record.CopiedPictures.size(), 1U);
-             EXPECT_EQ(Page.Record.CopiedPictures.front(), Form->PageRect);
+             ASSERT_EQ(Document.Record.CopiedPictures.size(), 1U);
+             EXPECT_EQ(Document.Record.CopiedPictures.front(), Form->PageRect);
          }},
     };
     std::set<std::tuple<bool, bool, std::string>> bound;
@@ -221,7 +221,7 @@ TEST_F(KeyTest, EscapeClosesTheAboutPanelAsOkAndTheChooserOnTheDesignInUse) {
     for (const TControl* design : {static_cast<const TControl*>(Form->HexCirc),
                                    static_cast<const TControl*>(Form->CTri2Button),
                                    static_cast<const TControl*>(Form->All1Button)}) {
-        SCOPED_TRACE(Page.Element(design->Id())->Name);
+        SCOPED_TRACE(Document.Element(design->Id())->Name);
         Enter(design, opChooser);
         Click(design);
         const TObserved chosen = Observe();
@@ -232,10 +232,10 @@ TEST_F(KeyTest, EscapeClosesTheAboutPanelAsOkAndTheChooserOnTheDesignInUse) {
     // With nothing open it does nothing.
     Enter(Form->HexCirc, opNothing);
     const TObserved before = Observe();
-    Page.ForgetBlits();
+    Document.ForgetBlits();
     Key("Escape");
     EXPECT_EQ(Observe(), before);
-    EXPECT_TRUE(Page.Blits().empty());
+    EXPECT_TRUE(Document.Blits().empty());
 }
 
 TEST_F(KeyTest, CtrlNClearsThePageAsTheNewPageButtonDoes) {
@@ -258,13 +258,13 @@ TEST_F(KeyDeathTest, CtrlQEndsTheProgramAndThePageSaysSo) {
     const auto quit = [this] {
         Click(Form->StartCirclesButton);
         Key("q", kmCtrl);
-        const bool timersStopped = Page.Timers().empty();
+        const bool timersStopped = Document.Timers().empty();
         Click(Form->ChooseButton); // the page calls into nothing now
         const bool unchanged =
-            !Form->ChoosePanel->Visible() && !Page.Shown(Form->ChooseButton->Id());
+            !Form->ChoosePanel->Visible() && !Document.Shown(Form->ChooseButton->Id());
         std::fprintf(stderr, "ended: %s; timers stopped %d; later clicks reach nothing %d\n",
-                     Page.Record.EndedMessage.c_str(), timersStopped, unchanged);
-        std::exit(timersStopped && unchanged && !Page.Record.EndedMessage.empty() ? 0 : 1);
+                     Document.Record.EndedMessage.c_str(), timersStopped, unchanged);
+        std::exit(timersStopped && unchanged && !Document.Record.EndedMessage.empty() ? 0 : 1);
     };
     EXPECT_EXIT(quit(), ::testing::ExitedWithCode(0), "ended: Lumigram has ended");
 }
@@ -332,7 +332,7 @@ TEST_F(KeyTest, TabWalksEveryControlAClickCouldReachOnceInReadingOrder) {
         EXPECT_EQ(Walk(n + 1, "Tab", kmShift), back);
         // The arrows walk the same ring (from its far end, as on the page
         // they move the crosshair).
-        Page.Blur();
+        Document.Blur();
         const std::string& last = c.Order.back();
         EXPECT_EQ(Walk(2, "ArrowUp"),
                   (std::vector<std::string>{
@@ -355,7 +355,7 @@ TEST_F(KeyTest, SpaceAndReturnPressTheFocusedControlAsAClickDoes) {
         {Form->All1Button, Form->SpeedButton1, " "},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(Page.Element(c.Control->Id())->Name);
+        SCOPED_TRACE(Document.Element(c.Control->Id())->Name);
         Enter(c.Design, opNothing);
         Click(c.Control);
         const TObserved clicked = Observe();
@@ -389,12 +389,12 @@ TEST_F(KeyTest, AFocusedControlThatDisappearsHandsTheFocusOn) {
     EXPECT_EQ(Form->Design, dkHex);
     EXPECT_FALSE(Shown(Form->HexCirc));
     ASSERT_NE(FocusName(), "HexCirc");
-    EXPECT_TRUE(Page.Shown(Page.FocusedId()));
+    EXPECT_TRUE(Document.Shown(Document.FocusedId()));
     // The next Tab goes on from where it went.
     const std::string now = FocusName();
     Key("Tab");
     EXPECT_NE(FocusName(), now);
-    EXPECT_TRUE(Page.Shown(Page.FocusedId()));
+    EXPECT_TRUE(Document.Shown(Document.FocusedId()));
 }
 
 // The page as a Tab stop: the arrows move its crosshair, Shift ten pixels at a
@@ -418,14 +418,14 @@ TEST_F(KeyTest, SpaceOnThePageErasesAtItsCrosshairAsAClickThere) {
         for (int i = 0; i < c.Down / 10; ++i) {
             Key("ArrowDown", kmShift);
         }
-        const TPoint at = Page.Record.Crosshair;
-        const TRect box = Page.Record.PageFocusBox;
+        const TPoint at = Document.Record.Crosshair;
+        const TRect box = Document.Record.PageFocusBox;
         EXPECT_TRUE(at.X >= box.Left && at.X < box.Right && at.Y >= box.Top && at.Y < box.Bottom);
         Key(c.Key);
         const TObserved pressed = Observe();
         EXPECT_EQ(FocusName(), "page");
         Enter(Form->HexCirc, opNothing);
-        Page.ClickAt(at.X, at.Y);
+        Document.ClickAt(at.X, at.Y);
         EXPECT_EQ(Observe(), pressed);
         Enter(Form->HexCirc, opNothing);
         EXPECT_FALSE(Observe() == pressed) << "the press erased nothing";

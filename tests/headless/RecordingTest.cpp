@@ -10,45 +10,46 @@ class RecordingTest : public HeadlessFormTest {};
 
 TEST_F(RecordingTest, ARunIsRecordedFrameByFrameAndDownloadedWhenStopped) {
     Finish();
-    EXPECT_EQ(Page.Record.Description.find("recording"), std::string::npos);
+    EXPECT_EQ(Document.Record.Description.find("recording"), std::string::npos);
     Key("r", kmCtrl);
-    ASSERT_TRUE(Page.Record.Recording);
+    ASSERT_TRUE(Document.Record.Recording);
     const int s = Form->PageScale();
     const TRect& p = Form->PageRect;
-    EXPECT_EQ(Page.Record.RecordingArea, (TRect{p.Left * s, p.Top * s, p.Right * s, p.Bottom * s}));
-    EXPECT_TRUE(Page.Record.RecordingMark);
-    EXPECT_EQ(Page.Record.RecordingMarkAt, (TPoint{p.Left, p.Top}));
-    EXPECT_NE(Page.Record.Description.find("recording"), std::string::npos);
-    EXPECT_EQ(Page.Record.RecordedFrames, 1); // the page as it was
+    EXPECT_EQ(Document.Record.RecordingArea,
+              (TRect{p.Left * s, p.Top * s, p.Right * s, p.Bottom * s}));
+    EXPECT_TRUE(Document.Record.RecordingMark);
+    EXPECT_EQ(Document.Record.RecordingMarkAt, (TPoint{p.Left, p.Top}));
+    EXPECT_NE(Document.Record.Description.find("recording"), std::string::npos);
+    EXPECT_EQ(Document.Record.RecordedFrames, 1); // the page as it was
 
     Click(Form->StartCirclesButton);
     const int ticks = RunOut(Form->Timer1);
     EXPECT_GT(ticks, 3);
     // Every tick drew on the page, so each is a frame; the click may be one.
-    EXPECT_GE(Page.Record.RecordedFrames, 1 + ticks);
-    EXPECT_LE(Page.Record.RecordedFrames, 2 + ticks);
+    EXPECT_GE(Document.Record.RecordedFrames, 1 + ticks);
+    EXPECT_LE(Document.Record.RecordedFrames, 2 + ticks);
 
     Key("r", kmCtrl);
-    EXPECT_FALSE(Page.Record.Recording);
-    EXPECT_FALSE(Page.Record.RecordingMark);
-    EXPECT_EQ(Page.Record.SavedRecordings, 1);
-    EXPECT_EQ(Page.Record.DroppedRecordings, 0);
-    EXPECT_EQ(Page.Record.Description.find("recording"), std::string::npos);
-    EXPECT_TRUE(Page.Record.Alerts.empty());
+    EXPECT_FALSE(Document.Record.Recording);
+    EXPECT_FALSE(Document.Record.RecordingMark);
+    EXPECT_EQ(Document.Record.SavedRecordings, 1);
+    EXPECT_EQ(Document.Record.DroppedRecordings, 0);
+    EXPECT_EQ(Document.Record.Description.find("recording"), std::string::npos);
+    EXPECT_TRUE(Document.Record.Alerts.empty());
 }
 
 TEST_F(RecordingTest, AResizeEndsTheRecordingAndDownloadsIt) {
     Finish();
     Key("r", kmCtrl);
-    ASSERT_TRUE(Page.Record.Recording);
-    Page.Resize(700, 500, 1.0);
-    EXPECT_FALSE(Page.Record.Recording);
-    EXPECT_FALSE(Page.Record.RecordingMark);
-    EXPECT_EQ(Page.Record.SavedRecordings, 1);
-    EXPECT_TRUE(Page.Record.Alerts.empty());
+    ASSERT_TRUE(Document.Record.Recording);
+    Document.Resize(700, 500, 1.0);
+    EXPECT_FALSE(Document.Record.Recording);
+    EXPECT_FALSE(Document.Record.RecordingMark);
+    EXPECT_EQ(Document.Record.SavedRecordings, 1);
+    EXPECT_TRUE(Document.Record.Alerts.empty());
     // Not started again by the new page.
     Finish();
-    EXPECT_FALSE(Page.Record.Recording);
+    EXPECT_FALSE(Document.Record.Recording);
 }
 
 } // namespace

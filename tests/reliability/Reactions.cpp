@@ -37,7 +37,7 @@ TReactions::TReactions(TJForm& form) : Form(form) {
     // Connected after the resource's own binding, so this runs after FormResize.
     QObject::connect(&form, &TForm::resized, &form, [this] { Count = {}; });
     QObject::connect(&form, &TForm::mouseDown, &form,
-                     [this](int, int, int, int) { Reacted.push_back(&Form); });
+                     [this](TMouseButton, TShiftState, int, int) { Reacted.push_back(&Form); });
 }
 
 void TReactions::Listen(QWidget* control) {

@@ -14,7 +14,7 @@ namespace {
 TPageState StateNumbered(int n) {
     TPageState s;
     s.Figure.CircleNext = n;
-    s.Shows = static_cast<std::uint32_t>(n);
+    s.FormBits = static_cast<std::uint32_t>(n);
     return s;
 }
 

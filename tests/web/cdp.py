@@ -159,9 +159,9 @@ class Page:
     def navigate(self, url):
         self.send("Page.navigate", {"url": url})
 
-    def click(self, x, y, button="left"):
+    def click(self, x, y, button="left", modifiers=0):
         for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
-            params = {"type": kind, "x": x, "y": y}
+            params = {"type": kind, "x": x, "y": y, "modifiers": modifiers}
             if kind != "mouseMoved":
                 params.update(button=button, clickCount=1)
             self.send("Input.dispatchMouseEvent", params)

@@ -1,7 +1,7 @@
 #pragma once
 
 // The two things the web sources take from emscripten's runtime, natively.
-// Only the headless page's build sees this header; the browser build gets
+// Only the headless document's build sees this header; the browser build gets
 // emscripten's own.
 
 // The page calls the entry points by name, so they must survive the link; a
@@ -9,6 +9,6 @@
 #define EMSCRIPTEN_KEEPALIVE
 
 // Leaves main's frame with the program still alive, so that the page's own
-// loop runs it from here on. The headless page does as emscripten does: it
-// unwinds to the page (THeadlessPage::RunProgram) by an exception.
+// loop runs it from here on. The headless document does as emscripten does: it
+// unwinds to the page (THeadlessDocument::RunProgram) by an exception.
 [[noreturn]] void emscripten_exit_with_live_runtime();

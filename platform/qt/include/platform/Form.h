@@ -2,11 +2,12 @@
 
 #include "platform/QtWindowSystem.h"
 #include "platform/WindowPlacement.h"
+#include "platform/core/FormFocus.h"
+#include "platform/core/FormPage.h"
 #include "platform/core/FormTypes.h"
 #include "platform/core/KeyRouter.h"
 #include "platform/core/PageWords.h"
 #include "platform/core/PaintCycle.h"
-#include "platform/core/PanelFocus.h"
 
 #include <QImage>
 #include <QWidget>
@@ -30,7 +31,7 @@ class TPageControl;
 // answers in several steps does not get a paint at each of them. Qt's own
 // paintEvent only copies the image to the screen, so exposing or grabbing the
 // window never runs the paint handler.
-class TForm : public QWidget, public TPaintCycle {
+class TForm : public QWidget, public TPaintCycle, public TFormPage, public TFormFocus<QWidget> {
     Q_OBJECT
     Q_PROPERTY(QString colorName READ ColorName WRITE SetColorName)
 
@@ -71,37 +72,11 @@ class TForm : public QWidget, public TPaintCycle {
     static constexpr int SettleQuietMs = TWindowPlacement::SettleQuietMs;
     static constexpr int SettleMaxMs = TWindowPlacement::SettleMaxMs;
 
-    // The keyboard: Tab, Shift+Tab and the arrows walk the controls that take
-    // the focus and that a click could reach, area by area in the order given
-    // here (the form itself, holding the rest, comes last), each area in
-    // reading order. Until Tab is first pressed the form itself holds the
-    // focus, so no control shows the focus mark and Space presses nothing.
-    void SetFocusAreas(std::vector<QWidget*> areas);
-    // The controls that the keyboard can reach now, in Tab order: the page
-    // comes first of the form's own, and a trapping panel keeps Tab inside.
-    [[nodiscard]] std::vector<QWidget*> FocusOrder() const;
-    // Panels and the focus (platform/core/PanelFocus.h): OpenPanel shows the
-    // panel, which takes the focus on its first control if a control had it;
-    // ClosePanel hides it and, if the focus was inside, gives it back to
-    // `opener`, else to the form. A control hidden with the focus hands it
-    // to the form, never on to another control.
-    void OpenPanel(QWidget* panel, QWidget* opener, TPanelTrap trap);
-    void ClosePanel(QWidget* panel);
-    [[nodiscard]] bool HasFocusIn(const QWidget* area) const;
-    void FocusFirstIn(const QWidget* area);
-
     // The page's own control: its Tab stop and crosshair.
-    [[nodiscard]] TPageControl* PageControl() const { return PageStop; }
-    // A left click at a client point of the page, as the mouse gives it.
-    void PressPage(TPoint at);
+    [[nodiscard]] TPageControl& PageControl() const { return *PageStop; }
     // Tells assistive technology when the page's words or its busy state
     // have changed since it last looked; runs after every event.
     void DescribePage() override;
-
-    // Where the page lies (client pixels) and what it shows, in words, for
-    // assistive technology.
-    std::function<TRect()> PageArea;
-    std::function<std::string()> PageDescription;
 
     // The small red dot at the page's top-left corner while a recording
     // runs: drawn over the page on the screen, never into the page image.
@@ -121,8 +96,6 @@ class TForm : public QWidget, public TPaintCycle {
     // A key that `receiver` (the control holding the focus, or the form)
     // was to get, routed by the core; whether it is kept from the toolkit.
     bool KeyEvent(QWidget& receiver, const TKeyEvent& key);
-    // A step of the focus along FocusOrder(); to the form when it is empty.
-    void FocusStep(TFocusStep step);
 
     // The window's pixels, at PageScale() device pixels per client pixel;
     // copy() it to keep a picture that later drawing does not change.
@@ -137,7 +110,8 @@ class TForm : public QWidget, public TPaintCycle {
   signals:
     void resized();
     void painted();
-    void mouseDown(int button, int shift, int x, int y);
+    // A press on the form outside its controls, as the core routes it.
+    void mouseDown(TMouseButton button, TShiftState shift, int x, int y);
     // With the accessibility event: what the page says now.
     void pageWordsChanged(const QString& words);
 
@@ -145,7 +119,6 @@ class TForm : public QWidget, public TPaintCycle {
     void PostPaintCycle() override;
     void RunPaintHandler() override { emit painted(); }
     void CopyToScreen(const TRect& device) override;
-    [[nodiscard]] bool TimersRunning() const override;
     [[nodiscard]] bool PaintHeld() const override;
     void PaintStarts() override;
 
@@ -154,6 +127,10 @@ class TForm : public QWidget, public TPaintCycle {
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void PagePressed(TMouseButton button, TShiftState shift, TPoint at) override;
     void showEvent(QShowEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -165,17 +142,11 @@ class TForm : public QWidget, public TPaintCycle {
     [[nodiscard]] QRect MarkRect() const;
     void DrawRecordingMark(QPainter& p, const QRegion& region) const;
 
-    // The form's layout ran: the page's control follows the page.
-    void LaidOut();
+    // The form's layout ran: its handler, then the page's control.
+    void LayoutRan();
 
-    std::vector<QWidget*> FocusAreas;
-    TPanelFocus<QWidget> Panels;
-    // What the panels' focus asks of the form.
-    friend class TPanelFocus<QWidget>;
-    [[nodiscard]] bool ControlFocused() const;
-    void FocusForm() { setFocus(Qt::OtherFocusReason); }
-    static void FocusControl(QWidget& control) { control.setFocus(Qt::TabFocusReason); }
-    [[nodiscard]] bool KeyboardReaches(const QWidget& control) const;
+    // What the core's focus rules ask of Qt.
+    [[nodiscard]] static TFocusPrimitives<QWidget> FocusPrimitives(TForm* form);
     // What the key router asks of the form, for the key's receiver.
     friend class TKeyRouter;
     [[nodiscard]] TKeyHolder KeyHolder() const;

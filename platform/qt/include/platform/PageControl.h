@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Crosshair.h"
+#include "platform/core/PageStop.h"
 
 #include <QWidget>
 
@@ -11,22 +11,19 @@ class TForm;
 // form. With the focus it shows the focus mark and the crosshair, both in its
 // own paint, never in the page image; the arrows move the crosshair (Shift:
 // ten pixels), and Space or Return flood-erases there as a click does.
-class TPageControl : public QWidget {
+class TPageControl : public QWidget, public TPageStop {
     Q_OBJECT
   public:
     explicit TPageControl(TForm* form);
-
-    // Follows the page's rectangle, in the form's client pixels.
-    void Fit(const TRect& page);
-    [[nodiscard]] const TCrosshair& Crosshair() const { return Cross; }
-    // A click at the crosshair, for the keyboard and assistive technology.
-    void Press();
-    void Move(TArrow arrow, TCrossStride stride);
 
   signals:
     void pressed();
 
   protected:
+    void Place(const TRect& page) override;
+    void CrossLeaves() override { UpdateCross(); }
+    void CrossShown() override { UpdateCross(); }
+    void Pressed(TPoint at) override;
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -36,5 +33,4 @@ class TPageControl : public QWidget {
     [[nodiscard]] QRect CrossArea() const;
 
     TForm* Form;
-    TCrosshair Cross;
 };

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "platform/Controls.h"
+#include "platform/core/FormFocus.h"
+#include "platform/core/FormPage.h"
 #include "platform/core/FormTypes.h"
 #include "platform/core/Input.h"
 #include "platform/core/KeyRouter.h"
 #include "platform/core/PageWords.h"
 #include "platform/core/PaintCycle.h"
-#include "platform/core/PanelFocus.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,7 +37,7 @@ struct TFormProps {
 //
 // The paint cycle is the desktop's (TPaintCycle); the page posts it to the
 // browser's event loop and OnPaint is its handler.
-class TForm : public TControl, public TPaintCycle {
+class TForm : public TControl, public TPaintCycle, public TFormPage, public TFormFocus<TControl> {
   public:
     TForm();
     ~TForm() override;
@@ -71,32 +72,15 @@ class TForm : public TControl, public TPaintCycle {
     // The resource's bindings.
     std::function<void()> OnResize;
     std::function<void()> OnPaint;
-    std::function<void(int, int, int, int)> OnMouseDown;
+    std::function<void(TMouseButton, TShiftState, int, int)> OnMouseDown;
 
     void ApplyFormProps(const TFormProps& props);
 
     // From the page: the viewport's size in CSS pixels and the screen's
-    // device pixel ratio; a mouse press on the page.
+    // device pixel ratio.
     void ViewportChanged(int width, int height, double devicePixelRatio);
-    void MouseDown(int button, int shift, int x, int y);
 
-    // The keyboard, as on the desktop: Tab, Shift+Tab and the arrows walk the
-    // controls that take the focus and that a click could reach, area by
-    // area in the order given here (the form itself, holding the rest, comes
-    // last), each area in reading order. Until Tab is first pressed the form
-    // holds the focus.
-    void SetFocusAreas(std::vector<TControl*> areas);
-    [[nodiscard]] std::vector<TControl*> FocusOrder();
-    // A step of the focus along that order; Space or Return on a control.
-    void FocusStep(TFocusStep step);
     void PressControl(TControl& control);
-    // Panels and the focus, as on the desktop (platform/core/PanelFocus.h):
-    // an opening panel takes the focus if a control had it, a closing one
-    // gives it back to its opener, and a trapping one keeps Tab inside.
-    void OpenPanel(TControl* panel, TControl* opener, TPanelTrap trap);
-    void ClosePanel(TControl* panel);
-    [[nodiscard]] bool HasFocusIn(const TControl* area) const;
-    void FocusFirstIn(const TControl* area);
     // The page's own control: its Tab stop and crosshair.
     [[nodiscard]] TPageControl& PageControl() const { return *PageStop; }
     // The page's words, after every event and every paint.
@@ -110,11 +94,6 @@ class TForm : public TControl, public TPaintCycle {
     // is to be prevented.
     bool KeyEvent(const TKeyEvent& key) { return Keys.Deliver(*this, key); }
 
-    // Where the page lies (client pixels) and what it shows, in words, for
-    // assistive technology: the HTML canvas's description.
-    std::function<TRect()> PageArea;
-    std::function<std::string()> PageDescription;
-
     // The small red dot at the page's top-left corner while a recording
     // runs, over the canvas, never in it; the page's words follow after the
     // event.
@@ -123,33 +102,21 @@ class TForm : public TControl, public TPaintCycle {
     // few seconds, in a live region that screen readers speak.
     void ShowMessage(const std::string& text);
 
-    void AddTimer(TTimer* timer) { Timers.push_back(timer); }
-    void StopTimers();
-
   protected:
     void PostPaintCycle() override;
     void RunPaintHandler() override;
     void CopyToScreen(const TRect& device) override;
-    [[nodiscard]] bool TimersRunning() const override;
     void PageColorChanged(TColor c) override;
-    // A control with the focus that was hidden (it or a parent) hands it to
-    // the form, as on the desktop.
-    void FixHiddenFocus() override;
+    void PagePressed(TMouseButton button, TShiftState shift, TPoint at) override;
+    void FixHiddenFocus() override { HandHiddenFocusToForm(); }
 
   private:
     void RebuildPage(int width, int height, int scale);
 
     std::vector<std::uint32_t> Page;
     std::vector<std::uint32_t> Staging;
-    std::vector<TTimer*> Timers;
-    std::vector<TControl*> FocusAreas;
-    TPanelFocus<TControl> Panels;
-    // What the panels' focus asks of the form.
-    friend class TPanelFocus<TControl>;
-    [[nodiscard]] static bool ControlFocused();
-    void FocusForm() const;
-    static void FocusControl(const TControl& control);
-    [[nodiscard]] static bool KeyboardReaches(const TControl& c) { return c.KeyboardReachable(); }
+    // What the core's focus rules ask of the page.
+    [[nodiscard]] static TFocusPrimitives<TControl> FocusPrimitives(TForm* form);
     // What the key router asks of the form.
     friend class TKeyRouter;
     [[nodiscard]] TKeyHolder KeyHolder() const;

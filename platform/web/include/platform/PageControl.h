@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Controls.h"
-#include "platform/core/Crosshair.h"
+#include "platform/core/PageStop.h"
 
 class TForm;
 
@@ -10,20 +10,15 @@ class TForm;
 // crosshair, on an element over the canvas, never in its pixels; the arrows
 // move the crosshair (Shift: ten pixels), and Space or Return flood-erases
 // there as a click does.
-class TPageControl : public TControl {
+class TPageControl : public TControl, public TPageStop {
   public:
     explicit TPageControl(TForm* form);
 
-    // Follows the page's rectangle, in the form's client pixels.
-    void Fit(const TRect& page);
-    void Move(TArrow arrow, TCrossStride stride);
-    [[nodiscard]] const TCrosshair& Crosshair() const { return Cross; }
-    // A click at the crosshair.
-    void Press();
+  protected:
+    void Place(const TRect& page) override { SetBoundsRect(page); }
+    void CrossShown() override;
+    void Pressed(TPoint at) override;
 
   private:
-    void ShowCross();
-
     TForm* Form;
-    TCrosshair Cross;
 };

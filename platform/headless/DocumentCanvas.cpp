@@ -1,5 +1,5 @@
 // The page's HTML canvas: its device pixels, as the program's blits left them.
-#include "platform/HeadlessPage.h"
+#include "platform/HeadlessDocument.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -19,7 +19,7 @@ std::size_t Offset(int x, int y, int width) {
 
 } // namespace
 
-TColor TPagePixels::At(int x, int y) const {
+TColor TCanvasPixels::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= Width || y >= Height) {
         return 0;
     }
@@ -28,7 +28,7 @@ TColor TPagePixels::At(int x, int y) const {
 }
 
 // A canvas given a size is cleared; with no alpha channel it reads as black.
-void THeadlessPage::SizeCanvas(int cssWidth, int cssHeight, int deviceWidth, int deviceHeight) {
+void THeadlessDocument::SizeCanvas(int cssWidth, int cssHeight, int deviceWidth, int deviceHeight) {
     CssW = std::max(cssWidth, 0);
     CssH = std::max(cssHeight, 0);
     CanvasW = std::clamp(deviceWidth, 0, MaxCanvasSide);
@@ -37,7 +37,7 @@ void THeadlessPage::SizeCanvas(int cssWidth, int cssHeight, int deviceWidth, int
 }
 
 // As putImageData: the part of the w x h block that lies on the canvas.
-void THeadlessPage::Blit(const std::uint8_t* rgba, int x, int y, int w, int h) {
+void THeadlessDocument::Blit(const std::uint8_t* rgba, int x, int y, int w, int h) {
     if (rgba == nullptr || w <= 0 || h <= 0) {
         return;
     }
@@ -58,8 +58,8 @@ void THeadlessPage::Blit(const std::uint8_t* rgba, int x, int y, int w, int h) {
     BlitRects.push_back(on);
 }
 
-TPagePixels THeadlessPage::Pixels() const {
-    TPagePixels out{CanvasW, CanvasH, {}};
+TCanvasPixels THeadlessDocument::Pixels() const {
+    TCanvasPixels out{CanvasW, CanvasH, {}};
     out.Colors.reserve(Rgba.size() / 4);
     for (std::size_t i = 0; i + 3 < Rgba.size(); i += 4) {
         out.Colors.push_back(static_cast<TColor>(Rgba[i]) | static_cast<TColor>(Rgba[i + 1]) << 8 |

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/Types.h"
+#include "platform/core/Input.h"
 
 #include <cstdint>
 #include <functional>
@@ -9,14 +10,14 @@
 #include <string_view>
 #include <vector>
 
-// The browser front end's page without a browser. It keeps what dom.js would
+// The browser front end's document without a browser. It keeps what dom.js would
 // have built from the program's calls through Dom.h: the controls' elements,
 // the canvas's pixels, the running intervals, the focus and the page's words. The user's events go
 // to the program through the same entry points that the page script calls, and each ends as a
-// browser task does, with the posted paint cycles (microtasks) run. The test is the page's clock:
-// no interval fires but when it ticks one.
+// browser task does, with the posted paint cycles (microtasks) run. The test is the document's
+// clock: no interval fires but when it ticks one.
 //
-// The page that was constructed last and is still alive is the one in use;
+// The document that was constructed last and is still alive is the one in use;
 // the program's calls while there is none change nothing.
 
 // Key modifiers, combined with |, numbered as the page script passes them.
@@ -26,7 +27,7 @@ constexpr TKeyModifier operator|(TKeyModifier a, TKeyModifier b) {
 }
 
 // One control's element, as created, placed and shown.
-struct TPageElement {
+struct TDocumentElement {
     int Id = 0;
     int ParentId = 0;
     int Class = 0; // TControlClass
@@ -41,23 +42,23 @@ struct TPageElement {
 };
 
 // An interval started by the program and not yet cleared.
-struct TPageTimer {
+struct TDocumentTimer {
     int Handle = 0;
     int TimerId = 0;
     int IntervalMs = 0;
 };
 
 // The canvas's device pixels as colours, row by row.
-struct TPagePixels {
+struct TCanvasPixels {
     int Width = 0;
     int Height = 0;
     std::vector<TColor> Colors;
     [[nodiscard]] TColor At(int x, int y) const;
-    friend bool operator==(const TPagePixels&, const TPagePixels&) = default;
+    friend bool operator==(const TCanvasPixels&, const TCanvasPixels&) = default;
 };
 
 // The page's own settings and what it was asked to say or keep.
-struct TPageRecord {
+struct TDocumentRecord {
     std::string Caption;
     std::string FormColor;
     std::string FormLook;
@@ -87,7 +88,7 @@ struct TPageRecord {
 };
 
 // The browser window the page is shown in.
-struct TPageWindow {
+struct TBrowserWindow {
     int Width = 800;
     int Height = 600;
     double DevicePixelRatio = 1.0;
@@ -95,14 +96,14 @@ struct TPageWindow {
     int ScreenHeight = 768;
 };
 
-class THeadlessPage {
+class THeadlessDocument {
   public:
-    explicit THeadlessPage(TPageWindow window = {});
-    ~THeadlessPage();
-    THeadlessPage(const THeadlessPage&) = delete;
-    THeadlessPage& operator=(const THeadlessPage&) = delete;
+    explicit THeadlessDocument(TBrowserWindow window = {});
+    ~THeadlessDocument();
+    THeadlessDocument(const THeadlessDocument&) = delete;
+    THeadlessDocument& operator=(const THeadlessDocument&) = delete;
 
-    [[nodiscard]] static THeadlessPage* InUse();
+    [[nodiscard]] static THeadlessDocument* InUse();
 
     // The page's first task: the program's main, which creates the form and
     // hands it to the page by TApplication::Run(); that leaves main's frame
@@ -111,9 +112,11 @@ class THeadlessPage {
 
     // The user's events, each one browser task.
     void Resize(int width, int height, double devicePixelRatio);
-    // A left click at client pixel (x, y): the control there takes it, else
-    // the canvas takes the mouse press; the focus stays where it was.
-    void ClickAt(int x, int y);
+    // A click at client pixel (x, y), with the modifiers held: the control
+    // there takes it, else the canvas takes the mouse's pointer down and up;
+    // the focus stays where it was.
+    void ClickAt(int x, int y, TKeyModifier modifiers = kmNone,
+                 TMouseButton button = TMouseButton::Left);
     // A click at the middle pixel of the control's element, wherever a click
     // there lands.
     void Click(int id);
@@ -134,7 +137,7 @@ class THeadlessPage {
     [[nodiscard]] bool ProgramBusy() const;
 
     // What the program made of the page.
-    [[nodiscard]] const TPageElement* Element(int id) const;
+    [[nodiscard]] const TDocumentElement* Element(int id) const;
     // Not hidden, nor any element it lies in.
     [[nodiscard]] bool Shown(int id) const;
     // The element's top-left corner in client pixels.
@@ -144,21 +147,21 @@ class THeadlessPage {
     // 0 elsewhere on the form, -1 off the page.
     [[nodiscard]] int ControlAt(int x, int y) const;
     [[nodiscard]] int FocusedId() const { return Focused; }
-    [[nodiscard]] TPagePixels Pixels() const;
+    [[nodiscard]] TCanvasPixels Pixels() const;
     [[nodiscard]] int CanvasWidth() const { return CanvasW; }
     [[nodiscard]] int CanvasHeight() const { return CanvasH; }
     // The device rectangles copied to the canvas since the last ForgetBlits().
     [[nodiscard]] const std::vector<TRect>& Blits() const { return BlitRects; }
     void ForgetBlits() { BlitRects.clear(); }
-    [[nodiscard]] const std::vector<TPageTimer>& Timers() const { return Intervals; }
+    [[nodiscard]] const std::vector<TDocumentTimer>& Timers() const { return Intervals; }
     [[nodiscard]] bool TimerRunning(int timerId) const;
-    [[nodiscard]] const TPageWindow& Window() const { return WindowValue; }
+    [[nodiscard]] const TBrowserWindow& Window() const { return WindowValue; }
 
-    TPageRecord Record;
+    TDocumentRecord Record;
 
     // The page's side of Dom.h, as Dom.cpp calls it (and a test that builds a
     // page of its own).
-    void CreateElement(TPageElement element);
+    void CreateElement(TDocumentElement element);
     void PlaceElement(int id, const TRect& box);
     void ShowElement(int id, bool visible);
     [[nodiscard]] int MeasuredSize(int id) const;
@@ -179,15 +182,15 @@ class THeadlessPage {
   private:
     // Runs the posted microtasks, as the browser does at the end of a task.
     void EndTask();
-    [[nodiscard]] TPageElement* Find(int id);
-    [[nodiscard]] bool Focusable(const TPageElement& e) const;
+    [[nodiscard]] TDocumentElement* Find(int id);
+    [[nodiscard]] bool Focusable(const TDocumentElement& e) const;
     // The topmost element below `parent` at (x, y) in the parent's own
     // pixels; -1 for none.
-    [[nodiscard]] int HitBelow(const TPageElement& parent, int x, int y) const;
+    [[nodiscard]] int HitBelow(const TDocumentElement& parent, int x, int y) const;
 
-    THeadlessPage* Previous;
-    TPageWindow WindowValue;
-    std::map<int, TPageElement> Elements;
+    THeadlessDocument* Previous;
+    TBrowserWindow WindowValue;
+    std::map<int, TDocumentElement> Elements;
     int Focused = 0;
     int CanvasControl = 0; // the control that adopted the canvas
     int CanvasW = 0;
@@ -196,11 +199,11 @@ class THeadlessPage {
     int CssH = 0;
     std::vector<std::uint8_t> Rgba;
     std::vector<TRect> BlitRects;
-    std::vector<TPageTimer> Intervals;
+    std::vector<TDocumentTimer> Intervals;
     int NextHandle = 1;
     int Microtasks = 0;
 };
 
 // What emscripten_exit_with_live_runtime() throws to leave main's frame; only
 // RunProgram catches it.
-struct TPageTakesOver {};
+struct TDocumentTakesOver {};

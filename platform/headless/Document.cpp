@@ -1,7 +1,7 @@
 // The page's element tree: the controls' elements as the program created and
 // placed them, what a click at a point reaches, and the focus.
 #include "platform/Controls.h"
-#include "platform/HeadlessPage.h"
+#include "platform/HeadlessDocument.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,7 +9,7 @@
 
 namespace {
 
-THeadlessPage* Current = nullptr;
+THeadlessDocument* Current = nullptr;
 
 bool Contains(const TRect& box, int x, int y) {
     return x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom;
@@ -25,9 +25,10 @@ bool TakesClicks(int cls) {
 
 } // namespace
 
-THeadlessPage::THeadlessPage(TPageWindow window) : Previous(Current), WindowValue(window) {
+THeadlessDocument::THeadlessDocument(TBrowserWindow window)
+    : Previous(Current), WindowValue(window) {
     // The form's element is in the page before the program starts.
-    TPageElement form;
+    TDocumentElement form;
     form.Class = ccForm;
     form.Name = "form";
     form.Box = {0, 0, window.Width, window.Height};
@@ -35,34 +36,34 @@ THeadlessPage::THeadlessPage(TPageWindow window) : Previous(Current), WindowValu
     Current = this;
 }
 
-THeadlessPage::~THeadlessPage() {
+THeadlessDocument::~THeadlessDocument() {
     if (Current == this) {
         Current = Previous;
     }
 }
 
-THeadlessPage* THeadlessPage::InUse() {
+THeadlessDocument* THeadlessDocument::InUse() {
     return Current;
 }
 
-TPageElement* THeadlessPage::Find(int id) {
+TDocumentElement* THeadlessDocument::Find(int id) {
     const auto at = Elements.find(id);
     return at == Elements.end() ? nullptr : &at->second;
 }
 
-const TPageElement* THeadlessPage::Element(int id) const {
+const TDocumentElement* THeadlessDocument::Element(int id) const {
     const auto at = Elements.find(id);
     return at == Elements.end() ? nullptr : &at->second;
 }
 
-void THeadlessPage::CreateElement(TPageElement element) {
+void THeadlessDocument::CreateElement(TDocumentElement element) {
     if (element.Id <= 0) {
         return;
     }
     // Created again under the same id, the old element leaves the page and
     // the id names the new one.
-    if (const TPageElement* old = Element(element.Id)) {
-        if (TPageElement* parent = Find(old->ParentId)) {
+    if (const TDocumentElement* old = Element(element.Id)) {
+        if (TDocumentElement* parent = Find(old->ParentId)) {
             std::erase(parent->Children, element.Id);
         }
     }
@@ -77,8 +78,8 @@ void THeadlessPage::CreateElement(TPageElement element) {
 }
 
 // Nothing places it as a control's element is placed, so no click lands on it.
-void THeadlessPage::AdoptElement(int id, std::string_view element) {
-    TPageElement e;
+void THeadlessDocument::AdoptElement(int id, std::string_view element) {
+    TDocumentElement e;
     e.Id = id;
     e.Name = element;
     CreateElement(std::move(e));
@@ -87,22 +88,22 @@ void THeadlessPage::AdoptElement(int id, std::string_view element) {
     }
 }
 
-void THeadlessPage::PlaceElement(int id, const TRect& box) {
-    if (TPageElement* e = Find(id); e != nullptr && id != 0) {
+void THeadlessDocument::PlaceElement(int id, const TRect& box) {
+    if (TDocumentElement* e = Find(id); e != nullptr && id != 0) {
         e->Box = box;
     }
 }
 
-void THeadlessPage::ShowElement(int id, bool visible) {
-    if (TPageElement* e = Find(id)) {
+void THeadlessDocument::ShowElement(int id, bool visible) {
+    if (TDocumentElement* e = Find(id)) {
         e->Visible = visible;
     }
 }
 
 // The page has no fonts: the controls that size themselves to their text keep
 // the size they were given.
-int THeadlessPage::MeasuredSize(int id) const {
-    const TPageElement* e = Element(id);
+int THeadlessDocument::MeasuredSize(int id) const {
+    const TDocumentElement* e = Element(id);
     if (e == nullptr) {
         return 0;
     }
@@ -111,16 +112,16 @@ int THeadlessPage::MeasuredSize(int id) const {
     return (w << 16) | h;
 }
 
-void THeadlessPage::SetAttribute(int id, std::string_view name, std::string_view value) {
-    if (TPageElement* e = Find(id)) {
+void THeadlessDocument::SetAttribute(int id, std::string_view name, std::string_view value) {
+    if (TDocumentElement* e = Find(id)) {
         e->Attributes.insert_or_assign(std::string(name), std::string(value));
     }
 }
 
 // Hidden is inherited: nothing inside a hidden element shows. An element that
 // is no longer in the page (the end notice replaced them all) shows neither.
-bool THeadlessPage::Shown(int id) const {
-    const TPageElement* e = Element(id);
+bool THeadlessDocument::Shown(int id) const {
+    const TDocumentElement* e = Element(id);
     // Each step goes up to an element that lists this one: at most one step
     // an element, whatever the ids that created them said.
     for (std::size_t steps = 0; e != nullptr && steps <= Elements.size(); ++steps) {
@@ -130,7 +131,7 @@ bool THeadlessPage::Shown(int id) const {
         if (e->Id == 0) {
             return true;
         }
-        const TPageElement* parent = Element(e->ParentId);
+        const TDocumentElement* parent = Element(e->ParentId);
         if (parent == nullptr || std::find(parent->Children.begin(), parent->Children.end(),
                                            e->Id) == parent->Children.end()) {
             return false;
@@ -140,10 +141,10 @@ bool THeadlessPage::Shown(int id) const {
     return false;
 }
 
-TPoint THeadlessPage::Origin(int id) const {
+TPoint THeadlessDocument::Origin(int id) const {
     std::int64_t x = 0;
     std::int64_t y = 0;
-    const TPageElement* e = Element(id);
+    const TDocumentElement* e = Element(id);
     for (std::size_t steps = 0; e != nullptr && e->Id != 0 && steps < Elements.size(); ++steps) {
         x += e->Box.Left;
         y += e->Box.Top;
@@ -157,9 +158,9 @@ TPoint THeadlessPage::Origin(int id) const {
 
 // Later elements lie over earlier ones, children over their parent, and every
 // control clips what lies in it (overflow: hidden).
-int THeadlessPage::HitBelow(const TPageElement& parent, int x, int y) const {
+int THeadlessDocument::HitBelow(const TDocumentElement& parent, int x, int y) const {
     for (auto child = parent.Children.rbegin(); child != parent.Children.rend(); ++child) {
-        const TPageElement* e = Element(*child);
+        const TDocumentElement* e = Element(*child);
         if (e == nullptr || !e->Visible || !TakesClicks(e->Class) || !Contains(e->Box, x, y)) {
             continue;
         }
@@ -169,8 +170,8 @@ int THeadlessPage::HitBelow(const TPageElement& parent, int x, int y) const {
     return -1;
 }
 
-int THeadlessPage::ControlAt(int x, int y) const {
-    const TPageElement* form = Element(0);
+int THeadlessDocument::ControlAt(int x, int y) const {
+    const TDocumentElement* form = Element(0);
     if (form == nullptr || !Contains({0, 0, WindowValue.Width, WindowValue.Height}, x, y)) {
         return -1;
     }
@@ -183,18 +184,18 @@ int THeadlessPage::ControlAt(int x, int y) const {
 
 // Buttons take the focus when asked, other elements only with a tabindex; the
 // form's own element never does, and nothing hidden does.
-bool THeadlessPage::Focusable(const TPageElement& e) const {
+bool THeadlessDocument::Focusable(const TDocumentElement& e) const {
     const bool button = e.Class == ccSpeedButton || e.Class == ccBitBtn;
     return e.Id != 0 && Shown(e.Id) && (button || e.Attributes.contains("tabindex"));
 }
 
-void THeadlessPage::Focus(int id) {
-    if (const TPageElement* e = Element(id); e != nullptr && Focusable(*e)) {
+void THeadlessDocument::Focus(int id) {
+    if (const TDocumentElement* e = Element(id); e != nullptr && Focusable(*e)) {
         Focused = id;
     }
 }
 
-void THeadlessPage::ShowEnded(std::string_view message) {
+void THeadlessDocument::ShowEnded(std::string_view message) {
     Record.EndedMessage = message;
     Find(0)->Children.clear();
 }

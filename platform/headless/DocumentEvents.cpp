@@ -2,7 +2,7 @@
 // through its entry points, each as one browser task, and the intervals and
 // key bindings the program set up decide where they go.
 #include "EntryPoints.h"
-#include "platform/HeadlessPage.h"
+#include "platform/HeadlessDocument.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,19 +13,32 @@ namespace {
 // posted them for ever would hang the browser, and stops the page here.
 constexpr int MaxMicrotasks = 1000;
 
+// The button as PointerEvent.button numbers it.
+int BrowserButton(TMouseButton button) {
+    switch (button) {
+    case TMouseButton::Middle:
+        return 1;
+    case TMouseButton::Right:
+        return 2;
+    default:
+        break;
+    }
+    return 0;
+}
+
 } // namespace
 
-void THeadlessPage::EndTask() {
+void THeadlessDocument::EndTask() {
     for (int run = 0; Microtasks > 0 && run < MaxMicrotasks; ++run) {
         --Microtasks;
         lumigram_paint_cycle();
     }
 }
 
-void THeadlessPage::RunProgram(const std::function<void()>& main) {
+void THeadlessDocument::RunProgram(const std::function<void()>& main) {
     try {
         main();
-    } catch (const TPageTakesOver&) {
+    } catch (const TDocumentTakesOver&) {
         // main's frame is gone; the page runs the program from here on.
     }
     EndTask();
@@ -33,12 +46,12 @@ void THeadlessPage::RunProgram(const std::function<void()>& main) {
 
 // The page script's start: the mouse and the keyboard are listened to from
 // here on, and the program hears the window's size at once.
-void THeadlessPage::Start() {
+void THeadlessDocument::Start() {
     Record.Started = true;
     lumigram_viewport(WindowValue.Width, WindowValue.Height, WindowValue.DevicePixelRatio);
 }
 
-void THeadlessPage::Resize(int width, int height, double devicePixelRatio) {
+void THeadlessDocument::Resize(int width, int height, double devicePixelRatio) {
     WindowValue.Width = width;
     WindowValue.Height = height;
     WindowValue.DevicePixelRatio = devicePixelRatio;
@@ -50,21 +63,24 @@ void THeadlessPage::Resize(int width, int height, double devicePixelRatio) {
 }
 
 // A press never moves the focus: the page script prevents the browser's
-// default on controls and canvas alike.
-void THeadlessPage::ClickAt(int x, int y) {
+// default on controls and canvas alike. On the canvas the pointer goes down
+// and comes up, each its own task, as the page script forwards them.
+void THeadlessDocument::ClickAt(int x, int y, TKeyModifier modifiers, TMouseButton button) {
     const int hit = ControlAt(x, y);
     if (hit > 0 && hit != CanvasControl) {
         lumigram_click(hit);
-    } else if (hit >= 0) {
-        if (Record.Started && x < CssW && y < CssH) {
-            lumigram_mouse_down(1, 0, x, y);
-        }
+    } else if (hit >= 0 && Record.Started && x < CssW && y < CssH) {
+        const int shift = static_cast<int>(modifiers);
+        const int number = BrowserButton(button);
+        lumigram_pointer_event("pointerdown", 1, "mouse", number, shift, x, y);
+        EndTask();
+        lumigram_pointer_event("pointerup", 1, "mouse", number, shift, x, y);
     }
     EndTask();
 }
 
-void THeadlessPage::Click(int id) {
-    const TPageElement* e = Element(id);
+void THeadlessDocument::Click(int id) {
+    const TDocumentElement* e = Element(id);
     if (e == nullptr) {
         return;
     }
@@ -78,11 +94,11 @@ void THeadlessPage::Click(int id) {
 
 // As the page script does: the key goes down and comes up, each to the
 // program as it came; a key held down repeats its going down.
-void THeadlessPage::Key(std::string_view key, TKeyModifier modifiers) {
+void THeadlessDocument::Key(std::string_view key, TKeyModifier modifiers) {
     HoldKey(key, 0, modifiers);
 }
 
-void THeadlessPage::HoldKey(std::string_view key, int repeats, TKeyModifier modifiers) {
+void THeadlessDocument::HoldKey(std::string_view key, int repeats, TKeyModifier modifiers) {
     if (!Record.Started) {
         return;
     }
@@ -96,11 +112,11 @@ void THeadlessPage::HoldKey(std::string_view key, int repeats, TKeyModifier modi
     EndTask();
 }
 
-bool THeadlessPage::ProgramBusy() const {
+bool THeadlessDocument::ProgramBusy() const {
     return lumigram_busy() != 0;
 }
 
-bool THeadlessPage::Tick(int timerId) {
+bool THeadlessDocument::Tick(int timerId) {
     if (!TimerRunning(timerId)) {
         return false;
     }
@@ -109,16 +125,16 @@ bool THeadlessPage::Tick(int timerId) {
     return true;
 }
 
-int THeadlessPage::StartInterval(int timerId, int ms) {
+int THeadlessDocument::StartInterval(int timerId, int ms) {
     Intervals.push_back({NextHandle, timerId, ms});
     return NextHandle++;
 }
 
-void THeadlessPage::ClearInterval(int handle) {
-    std::erase_if(Intervals, [handle](const TPageTimer& t) { return t.Handle == handle; });
+void THeadlessDocument::ClearInterval(int handle) {
+    std::erase_if(Intervals, [handle](const TDocumentTimer& t) { return t.Handle == handle; });
 }
 
-bool THeadlessPage::TimerRunning(int timerId) const {
+bool THeadlessDocument::TimerRunning(int timerId) const {
     return std::any_of(Intervals.begin(), Intervals.end(),
-                       [timerId](const TPageTimer& t) { return t.TimerId == timerId; });
+                       [timerId](const TDocumentTimer& t) { return t.TimerId == timerId; });
 }
