@@ -240,7 +240,7 @@ void ShowRecordingMark(bool shown, int x, int y) {
 }
 
 void ShowMessage(const char* text, int /*x*/, int /*bottom*/, int /*width*/, int /*ms*/) {
-    if (THeadlessPage* page = Page()) {
+    if (THeadlessDocument* page = Page()) {
         page->Record.Messages.push_back(Text(text));
     }
 }
