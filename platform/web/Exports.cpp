@@ -36,8 +36,15 @@ template <class Handler> void Deliver(Handler&& handler) {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void lumigram_viewport(int width, int height, double devicePixelRatio) {
-    Deliver([&](TForm& form) { form.ViewportChanged(width, height, devicePixelRatio); });
+EMSCRIPTEN_KEEPALIVE void lumigram_viewport(int width, int height, double devicePixelRatio,
+                                            int deviceWidth, int deviceHeight) {
+    Deliver([&](TForm& form) {
+        form.ViewportChanged(width, height, devicePixelRatio, deviceWidth, deviceHeight);
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE int lumigram_largest_side(double devicePixelRatio) {
+    return TForm::LargestClientSide(devicePixelRatio);
 }
 
 EMSCRIPTEN_KEEPALIVE void lumigram_mouse_down(int button, int shift, int x, int y) {

@@ -493,8 +493,9 @@ var LumigramDom = (function () {
             });
             function viewport() {
                 LumigramViewport.follow(form, canvas, function (width, height, ratio) {
-                    _lumigram_viewport(width, height, ratio);
-                });
+                    var device = LumigramViewport.devicePixels(width, height, ratio);
+                    _lumigram_viewport(width, height, ratio, device.width, device.height);
+                }, _lumigram_largest_side);
             }
             document.addEventListener("keydown", function (e) {
                 forwardKey(e, 1);
@@ -507,6 +508,7 @@ var LumigramDom = (function () {
             });
             window.addEventListener("resize", viewport);
             LumigramViewport.watchRatio(viewport);
+            LumigramViewport.watchDevicePixels(canvas, viewport);
             viewport();
         },
         showEnded: function (message) {

@@ -13,9 +13,10 @@ TEST_F(RecordingTest, ARunIsRecordedFrameByFrameAndDownloadedWhenStopped) {
     EXPECT_EQ(Page.Record.Description.find("recording"), std::string::npos);
     Key("r", kmCtrl);
     ASSERT_TRUE(Page.Record.Recording);
-    const int s = Form->PageScale();
     const TRect& p = Form->PageRect;
-    EXPECT_EQ(Page.Record.RecordingArea, (TRect{p.Left * s, p.Top * s, p.Right * s, p.Bottom * s}));
+    const TSurface& surface = Form->Canvas.Surface();
+    EXPECT_EQ(Page.Record.RecordingArea,
+              ClientToDevice(p, Form->PageScale(), surface.Width, surface.Height));
     EXPECT_TRUE(Page.Record.RecordingMark);
     EXPECT_EQ(Page.Record.RecordingMarkAt, (TPoint{p.Left, p.Top}));
     EXPECT_NE(Page.Record.Description.find("recording"), std::string::npos);

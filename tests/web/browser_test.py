@@ -8,7 +8,7 @@ and the control holding the focus and the Tab walk from there compared with
 the desktop's. Then the
 layout after live viewport changes to three sizes the controls fit in (each
 compared with the desktop's start-up at that size, page and control places),
-the start-up at a device pixel ratio of 2, and no error in the browser's
+the start-up at device pixel ratios from 1.1 to 3, and no error in the browser's
 console. webapp_test.py has the smaller viewports and the rest of the page as
 an app.
 """
@@ -27,6 +27,10 @@ import cdp  # noqa: E402
 MAIN_SIZE = (800, 600)
 # Sizes the controls fit in; smaller ones are webapp_test.py's.
 LAYOUT_SIZES = [(1024, 768), (520, 520), (1920, 1080)]
+# Start-ups at ratios whole and not: 110 % zoom, 125 %, 150 % (an odd size too,
+# whose device sides round), 2 and 3.
+RATIOS = [(MAIN_SIZE, 1.1), (MAIN_SIZE, 1.25), (MAIN_SIZE, 1.5), ((801, 601), 1.5),
+          (MAIN_SIZE, 2), (MAIN_SIZE, 3)]
 TIMEOUT = 60
 
 
@@ -220,6 +224,23 @@ def load(page, url, size, scale=1):
     page.evaluate("window.staleTestPage = true")
     page.navigate(url)
     page.wait_for(IDLE, TIMEOUT)
+
+
+BACKING = """(c => {
+    const r = c.getBoundingClientRect();
+    return [c.width, c.height, r.width * devicePixelRatio, r.height * devicePixelRatio];
+})(document.getElementById('page'))"""
+
+
+def check_backing_store(page, label, failures):
+    """The canvas holds as many pixels as the screen shows it on, within the
+    screen's own rounding of its edges."""
+    width, height, shown_width, shown_height = page.evaluate(BACKING)
+    if abs(width - shown_width) >= 1 or abs(height - shown_height) >= 1:
+        failures.add(f"{label}: a canvas of {width}x{height} is shown on "
+                     f"{shown_width:.2f}x{shown_height:.2f} device pixels")
+    else:
+        print(f"ok: {label}: a canvas of {width}x{height}, one pixel a device pixel")
 
 
 def read_layout(path):
@@ -424,9 +445,12 @@ def main():
         check_picture_download(page, url, failures)
         check_recording_download(page, url, failures)
 
-        load(page, url, MAIN_SIZE, 2)
-        compare_page(page, os.path.join(args.reference, "%dx%d@2" % MAIN_SIZE, "start-up.ppm"),
-                     "start-up-dpr2", failures)
+        for size, ratio in RATIOS:
+            load(page, url, size, ratio)
+            label = "%dx%d@%s" % (size + (ratio,))
+            check_backing_store(page, label, failures)
+            compare_page(page, os.path.join(args.reference, label, "start-up.ppm"),
+                         "start-up-" + label, failures)
 
         for error in page.errors():
             failures.add("console: " + error)

@@ -42,21 +42,33 @@ class Desktop:
         self.folder = folder
 
     def replay(self, size, scale, sequences):
-        label = "%dx%d@%d" % (size[0], size[1], scale)
+        label = "%dx%d@%s" % (size[0], size[1], repr(scale))
         out = os.path.join(self.folder, label)
         table = os.path.join(self.folder, label + ".txt")
         with open(table, "w", encoding="utf-8") as f:
             for name, actions in sequences:
                 f.write(f"{name}: {'; '.join(actions)}\n")
         subprocess.run([self.tool, "--sequences", table, "--out", out, "--size",
-                        "%dx%d" % size, "--dpr", str(scale)], check=True, timeout=120,
+                        "%dx%d" % size, "--dpr", repr(scale)], check=True, timeout=120,
                        env=dict(os.environ, ASAN_OPTIONS="detect_leaks=0"))
         return out
 
 
-def page_scale(ratio):
-    """Device pixels per page pixel, as the form picks them for a ratio."""
-    return min(4, math.ceil(min(ratio, 4) - 1e-9)) if ratio > 1 else 1
+def held_ratio(ratio):
+    """The ratio as the form holds it: 1 to 4, in 65536ths."""
+    return min(4.0, max(1.0, round(ratio * 65536) / 65536)) if ratio > 1 else 1.0
+
+
+def device_side(side, ratio):
+    """A page side in device pixels: the side at the ratio, halves rounded up."""
+    return math.floor(side * held_ratio(ratio) + 0.5)
+
+
+def largest_client_side(ratio, most=8192):
+    side = math.floor(most / held_ratio(ratio)) + 1
+    while device_side(side, ratio) > most:
+        side -= 1
+    return side
 
 
 def canvas_size(page):
@@ -64,15 +76,18 @@ def canvas_size(page):
 
 
 def check_ratio_changes(page, url, reference, failures):
-    """1 to 2 and back at the same CSS size: the canvas follows, as after a resize."""
+    """1 to 2, 1.5 and back at the same CSS size: the canvas follows, as after
+    a resize, whether the media queries are looked at again or not."""
     bt.load(page, url, MAIN, 1)
-    for ratio, media in ((2, ""), (1, "screen")):
+    for ratio, media in ((2, ""), (1.5, None), (1, "screen")):
         page.set_viewport(MAIN[0], MAIN[1], ratio)
         # Headless Chromium looks at its media queries again, as a browser
         # does when its window goes to another screen, only once something
         # else about the media changes: here the emulated type, to the same.
-        page.send("Emulation.setEmulatedMedia", {"media": media})
-        want = [MAIN[0] * ratio, MAIN[1] * ratio]
+        # Without that, the canvas's size in device pixels still tells.
+        if media is not None:
+            page.send("Emulation.setEmulatedMedia", {"media": media})
+        want = [device_side(MAIN[0], ratio), device_side(MAIN[1], ratio)]
         try:
             page.wait_for(f"(c => c.width === {want[0]} && c.height === {want[1]})({CANVAS})",
                           TIMEOUT)
@@ -80,7 +95,7 @@ def check_ratio_changes(page, url, reference, failures):
             failures.add(f"ratio {ratio}: the canvas stays {canvas_size(page)}, not {want}")
             continue
         page.wait_for(bt.IDLE, TIMEOUT)
-        bt.compare_page(page, os.path.join(reference, "%dx%d@%d" % (MAIN + (ratio,)),
+        bt.compare_page(page, os.path.join(reference, "%dx%d@%s" % (MAIN + (ratio,)),
                                            "start-up.ppm"), f"ratio-to-{ratio}", failures)
 
 
@@ -208,8 +223,8 @@ def check_small_viewport(page, url, desktop, viewport, failures):
     inside = check_inside(page, width, height, label, failures)
     pixels, shown = canvas_size(page), page.evaluate(f"{CANVAS}.getBoundingClientRect().width")
     # As many canvas pixels as the screen shows it on, or more.
-    device = page_scale(ratio * scale)
-    if pixels[0] != size[0] * device or pixels[0] < shown * ratio - 0.5:
+    device = ratio * scale
+    if pixels[0] != device_side(size[0], device) or pixels[0] < shown * ratio - 0.5:
         failures.add(f"{label}: a canvas of {pixels} is shown {shown:.1f} CSS pixels wide")
     # The page, and a tap or a click on it, as on the desktop at the layout size.
     column = page.evaluate("document.getElementById('ButtonPanel').offsetLeft")
@@ -244,9 +259,10 @@ def check_extreme_viewports(page, url, failures):
             continue
         layout = page.evaluate(LAYOUT)
         got = canvas_size(page)
-        device = page_scale(ratio * layout["scale"])
-        want = [min(layout["width"], 8192 // device) * device,
-                min(layout["height"], 8192 // device) * device]
+        device = ratio * layout["scale"]
+        most = largest_client_side(device)
+        want = [device_side(min(layout["width"], most), device),
+                device_side(min(layout["height"], most), device)]
         if got != want or max(got) > 8192:
             failures.add(f"{label}: canvas {got}, layout {layout}")
         check_inside(page, width, height, label, failures)
