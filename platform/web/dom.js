@@ -470,6 +470,10 @@ var LumigramDom = (function () {
             if (window.lumigramFirstPicture === undefined) {
                 // Milliseconds from the start of the page load, for the timing script.
                 window.lumigramFirstPicture = performance.now();
+                var loading = document.getElementById("loading");
+                if (loading) {
+                    loading.remove();
+                }
             }
         },
         start: function () {

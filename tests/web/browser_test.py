@@ -9,8 +9,8 @@ the desktop's. Then the
 layout after live viewport changes to three sizes the controls fit in (each
 compared with the desktop's start-up at that size, page and control places),
 the start-up at device pixel ratios from 1.1 to 3, and no error in the browser's
-console. webapp_test.py has the smaller viewports and the rest of the page as
-an app.
+console, which includes anything the page's Content-Security-Policy refuses.
+webapp_test.py has the smaller viewports and the rest of the page as an app.
 """
 import argparse
 import base64
@@ -243,6 +243,27 @@ def check_backing_store(page, label, failures):
         print(f"ok: {label}: a canvas of {width}x{height}, one pixel a device pixel")
 
 
+# Every page load reports what its Content-Security-Policy refused as a
+# console error, which the end of the run counts as a failure.
+VIOLATIONS = """document.addEventListener('securitypolicyviolation', e => console.error(
+    'Content-Security-Policy refused ' + e.violatedDirective + ': ' + e.blockedURI));"""
+POLICY = """(m => m && m.content)(
+    document.querySelector('meta[http-equiv="Content-Security-Policy"]'))"""
+
+
+def watch_policy(page):
+    page.send("Page.addScriptToEvaluateOnNewDocument", {"source": VIOLATIONS})
+
+
+def check_policy(page, failures):
+    """The page carries its policy: its own scripts only, WebAssembly compiled."""
+    policy = page.evaluate(POLICY) or ""
+    if "script-src 'self' 'wasm-unsafe-eval'" not in policy or "unsafe-inline" in policy:
+        failures.add(f"Content-Security-Policy: {policy!r}")
+    else:
+        print(f"ok: under the Content-Security-Policy {policy!r}")
+
+
 def read_layout(path):
     layout = {}
     with open(path, encoding="utf-8") as f:
@@ -417,6 +438,7 @@ def main():
     browser = cdp.Browser()
     try:
         page = cdp.Page(browser)
+        watch_policy(page)
         main_ref = os.path.join(args.reference, "%dx%d@1" % MAIN_SIZE)
         for name, actions in read_sequences(args.sequences):
             load(page, url, MAIN_SIZE)
@@ -441,6 +463,7 @@ def main():
             compare_page(page, os.path.join(ref, "start-up.ppm"), label, failures)
             compare_layout(page, os.path.join(ref, "layout.txt"), label, failures)
 
+        check_policy(page, failures)
         check_accessibility(page, url, failures)
         check_picture_download(page, url, failures)
         check_recording_download(page, url, failures)
