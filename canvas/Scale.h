@@ -17,8 +17,7 @@
 class TScale {
   public:
     constexpr TScale() = default;
-    // A whole ratio, kept to 1 … 4.
-    // NOLINTNEXTLINE(google-explicit-constructor): a whole number is a scale
+    // A whole ratio, kept to 1 … 4; implicit, as a whole number is a scale.
     constexpr TScale(int whole) : Units(Clamped(std::int64_t{whole} * kOne)) {}
 
     // The screen's ratio, kept to 1 … 4; one that is no number counts as 1.
