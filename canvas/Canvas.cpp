@@ -31,8 +31,8 @@ namespace {
 constexpr std::int64_t kCoordLimit = std::int64_t{1} << 25; // 2^27 quarter pixels
 constexpr int kMaxPenWidth = 1 << 14;
 
-std::int64_t Device(int v, int scale) {
-    return std::clamp<std::int64_t>(std::int64_t{v} * scale, -kCoordLimit, kCoordLimit);
+std::int64_t Device(int v, TScale scale) {
+    return std::clamp<std::int64_t>(scale.Device(v), -kCoordLimit, kCoordLimit);
 }
 
 } // namespace
@@ -57,15 +57,11 @@ void TCanvas::ResetClip() {
     ClipRect = valid ? TRect{0, 0, Target.Width, Target.Height} : TRect{};
 }
 
-void TCanvas::SetScale(int s) {
-    ScaleValue = std::clamp(s, 1, 4);
-}
-
 void TCanvas::ClipTo(const TRect& logical) {
     const auto device = [this](std::int32_t v) {
-        return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-            std::int64_t{v} * ScaleValue, std::numeric_limits<std::int32_t>::min(),
-            std::numeric_limits<std::int32_t>::max()));
+        return static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(ScaleValue.Device(v), std::numeric_limits<std::int32_t>::min(),
+                                     std::numeric_limits<std::int32_t>::max()));
     };
     ClipRect = ClipRect.Intersected(
         {device(logical.Left), device(logical.Top), device(logical.Right), device(logical.Bottom)});
@@ -145,9 +141,10 @@ void TCanvas::DrawBox(TRowSink* rows, const TDeviceBox& box, std::int64_t corner
     if (width == 1) {
         const TRoundBox fill{4 * box.L + 1, 4 * box.T + 1,      4 * box.R - 1,
                              4 * box.B - 1, corner(cornerW, 1), corner(cornerH, 1)};
-        Run(rows, Brush, [&](TRowSink& sink) { RasterInside(fill, ScaleValue, clip, sink); });
+        const int thickness = static_cast<int>(ScaleValue.PenWidth(1));
+        Run(rows, Brush, [&](TRowSink& sink) { RasterInside(fill, thickness, clip, sink); });
     } else {
-        const std::int64_t w = 2 * std::int64_t{width} * ScaleValue; // half the width
+        const std::int64_t w = 2 * ScaleValue.PenWidth(width); // half the width
         const TRoundBox ideal{4 * box.L + 2, 4 * box.T + 2,      4 * box.R - 2,
                               4 * box.B - 2, corner(cornerW, 0), corner(cornerH, 0)};
         const TRoundBox outer{ideal.X0 - w, ideal.Y0 - w, ideal.X1 + w,
@@ -170,8 +167,8 @@ void TCanvas::Rectangle(int l, int t, int r, int b) {
 void TCanvas::RoundRect(int l, int t, int r, int b, int w, int h) {
     TRowSink* const rows = Announce({ckRoundRect, {l, t, r, b, w, h}, 6, {}});
     const TDeviceBox box = DeviceBox(l, t, r, b);
-    DrawBox(rows, box, std::clamp<std::int64_t>(std::int64_t{w} * ScaleValue, 0, box.R - box.L),
-            std::clamp<std::int64_t>(std::int64_t{h} * ScaleValue, 0, box.B - box.T));
+    DrawBox(rows, box, std::clamp<std::int64_t>(ScaleValue.Device(w), 0, box.R - box.L),
+            std::clamp<std::int64_t>(ScaleValue.Device(h), 0, box.B - box.T));
 }
 
 void TCanvas::Ellipse(int l, int t, int r, int b) {
@@ -180,20 +177,24 @@ void TCanvas::Ellipse(int l, int t, int r, int b) {
     DrawBox(rows, box, box.R - box.L, box.B - box.T);
 }
 
-// A logical pixel centre x lies at device centre s x + (s - 1) / 2.
+// A logical pixel centre lies at the centre of the device pixels the logical
+// pixel covers: at a whole scale s, x lies at s x + (s - 1) / 2.
 void TCanvas::Polyline(std::span<const TPoint> points) {
     TRowSink* const rows = Announce({ckPolyline, {}, 0, points});
     if (!CanDraw() || points.size() < 2) {
         return;
     }
-    const double s = ScaleValue;
-    const double offset = (s - 1.0) / 2.0;
+    const auto centre = [this](int v) {
+        const std::int64_t left = ScaleValue.Device(v);
+        return static_cast<double>(left + ScaleValue.Device(std::int64_t{v} + 1) - 1) / 2.0;
+    };
     std::vector<TPointF> device;
     device.reserve(points.size());
     for (const TPoint& p : points) {
-        device.push_back({p.X * s + offset, p.Y * s + offset});
+        device.push_back({centre(p.X), centre(p.Y)});
     }
-    const double radius = std::clamp(Pen.Width, 1, kMaxPenWidth) * s / 2.0;
+    const double radius =
+        static_cast<double>(ScaleValue.PenWidth(std::clamp(Pen.Width, 1, kMaxPenWidth))) / 2.0;
     const TRect clip = ClipRect;
     TBrush noBrush;
     noBrush.SetStyle(bsClear);
@@ -205,12 +206,12 @@ void TCanvas::SetPixel(int x, int y, TColor c) {
     if (!CanDraw()) {
         return;
     }
-    const std::int64_t x0 = std::max<std::int64_t>(std::int64_t{x} * ScaleValue, ClipRect.Left);
-    const std::int64_t y0 = std::max<std::int64_t>(std::int64_t{y} * ScaleValue, ClipRect.Top);
+    const std::int64_t x0 = std::max<std::int64_t>(ScaleValue.Device(x), ClipRect.Left);
+    const std::int64_t y0 = std::max<std::int64_t>(ScaleValue.Device(y), ClipRect.Top);
     const std::int64_t x1 =
-        std::min<std::int64_t>((std::int64_t{x} + 1) * ScaleValue, ClipRect.Right);
+        std::min<std::int64_t>(ScaleValue.Device(std::int64_t{x} + 1), ClipRect.Right);
     const std::int64_t y1 =
-        std::min<std::int64_t>((std::int64_t{y} + 1) * ScaleValue, ClipRect.Bottom);
+        std::min<std::int64_t>(ScaleValue.Device(std::int64_t{y} + 1), ClipRect.Bottom);
     if (x0 >= x1 || y0 >= y1) {
         return;
     }
@@ -225,8 +226,8 @@ void TCanvas::SetPixel(int x, int y, TColor c) {
 
 // Reads the top-left device pixel of the logical pixel.
 TColor TCanvas::Pixel(int x, int y) const {
-    const std::int64_t dx = std::int64_t{x} * ScaleValue;
-    const std::int64_t dy = std::int64_t{y} * ScaleValue;
+    const std::int64_t dx = ScaleValue.Device(x);
+    const std::int64_t dy = ScaleValue.Device(y);
     if (Target.Empty() || dx < 0 || dy < 0 || dx >= Target.Width || dy >= Target.Height) {
         return clBlack;
     }
@@ -238,8 +239,8 @@ bool TCanvas::FloodFill(int x, int y, TColor border) {
     if (!CanDraw()) {
         return false;
     }
-    return BorderFill(Target, ClipRect, std::int64_t{x} * ScaleValue, std::int64_t{y} * ScaleValue,
-                      border, Brush.Color(), Damage);
+    return BorderFill(Target, ClipRect, ScaleValue.Device(x), ScaleValue.Device(y), border,
+                      Brush.Color(), Damage);
 }
 
 TRect TCanvas::TakeDamageBounds() {

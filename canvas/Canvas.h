@@ -5,6 +5,7 @@
 #include "PainterState.h"
 #include "Pen.h"
 #include "RowPainter.h"
+#include "Scale.h"
 #include "Surface.h"
 #include "Types.h"
 
@@ -35,10 +36,11 @@ class TCanvas {
     // already in force.
     void ClipTo(const TRect& logical);
 
-    // Device pixels per logical pixel (1 … 4): every coordinate, size and
-    // pen width given to the calls below is multiplied by it.
-    void SetScale(int s);
-    [[nodiscard]] int Scale() const { return ScaleValue; }
+    // Device pixels per logical pixel (1 … 4, see TScale for how a ratio
+    // that is not whole rounds): every coordinate, size and pen width given
+    // to the calls below is taken to device pixels by it.
+    void SetScale(TScale s) { ScaleValue = s; }
+    [[nodiscard]] TScale Scale() const { return ScaleValue; }
 
     TPen Pen;
     TBrush Brush;
@@ -142,7 +144,7 @@ class TCanvas {
 
     TSurface Target;
     TRect ClipRect;
-    int ScaleValue = 1;
+    TScale ScaleValue;
     TDamage Damage;
     TCallSink* Sink = nullptr;
     std::vector<TSaved> SavedStates;

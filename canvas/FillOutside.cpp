@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cstddef>
 
-std::array<TRect, 4> OutsideParts(const TSurface& s, TRect keep, int scale) {
+std::array<TRect, 4> OutsideParts(const TSurface& s, TRect keep, TScale scale) {
     if (s.Empty()) {
         return {};
     }
     const auto device = [scale](std::int32_t v, int limit) {
-        return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{v} * scale, 0, limit));
+        return static_cast<int>(std::clamp<std::int64_t>(scale.Device(v), 0, limit));
     };
     const int left = device(keep.Left, s.Width);
     const int right = std::max(device(keep.Right, s.Width), left);
@@ -20,7 +20,7 @@ std::array<TRect, 4> OutsideParts(const TSurface& s, TRect keep, int scale) {
             TRect{0, top, left, bottom}, TRect{right, top, s.Width, bottom}};
 }
 
-void FillOutside(const TSurface& s, TRect keep, int scale, std::uint32_t pixel) {
+void FillOutside(const TSurface& s, TRect keep, TScale scale, std::uint32_t pixel) {
     // Through the run writer, which has the widest stores the CPU offers.
     const TRasterOp fill{0u, pixel};
     for (const TRect& r : OutsideParts(s, keep, scale)) {

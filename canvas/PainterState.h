@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Pen.h"
+#include "Scale.h"
 #include "Types.h"
 
 #include <cstdint>
@@ -11,7 +12,7 @@ struct TPainterState {
     TRect Clip;
     TPen Pen;
     TBrush Brush;
-    int Scale = 1;
+    TScale Scale;
     friend bool operator==(const TPainterState&, const TPainterState&) = default;
 };
 

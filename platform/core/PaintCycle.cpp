@@ -95,12 +95,13 @@ void TPaintCycle::FlushToScreen() {
     }
 }
 
-void TPaintCycle::AttachPage(const TSurface& page, int scale) {
+void TPaintCycle::RebuildPage(const TPageSize& size) {
     if (Recorder != nullptr) {
         Recorder->PageRebuilt();
     }
-    Canvas.SetSurface(page);
-    Canvas.SetScale(scale);
+    Size = size;
+    Canvas.SetSurface(NewPageBuffer(size));
+    Canvas.SetScale(size.Scale);
     ErasePage({});
     SizeKnown = true;
 }

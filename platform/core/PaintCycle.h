@@ -2,6 +2,7 @@
 
 #include "canvas/Canvas.h"
 #include "canvas/Types.h"
+#include "platform/core/DeviceScale.h"
 
 #include <vector>
 
@@ -59,7 +60,7 @@ class TPaintCycle {
     [[nodiscard]] bool TimersRunning() const;
     // Stops every timer of the form, as its end or the program's does.
     void StopTimers();
-    [[nodiscard]] int PageScale() const { return Canvas.Scale(); }
+    [[nodiscard]] TScale PageScale() const { return Canvas.Scale(); }
     // Hears of every flush to the screen and of every new page; none by
     // default.
     void SetRecorder(TRecordingRules* recorder) { Recorder = recorder; }
@@ -67,9 +68,11 @@ class TPaintCycle {
   protected:
     // The posted paint cycle has arrived from the event loop.
     void PaintCycleArrived();
-    // Puts a new page under the canvas, erased to Color; the first paint
-    // waits for the first of these, so the layout always runs before it.
-    void AttachPage(const TSurface& page, int scale);
+    // Puts a new page of `size` under the canvas, in the buffer the front end
+    // gives, erased to Color; the first paint waits for the first of these, so
+    // the layout always runs before it.
+    void RebuildPage(const TPageSize& size);
+    [[nodiscard]] const TPageSize& PageSize() const { return Size; }
     // Fills the page with Color, but for `keep` (client pixels).
     void ErasePage(TRect keep);
     // Copies the whole page to the screen, so what changed is moot.
@@ -84,6 +87,9 @@ class TPaintCycle {
     [[nodiscard]] virtual TRect PaintCovers() const { return {}; }
 
     // The front end's primitives.
+    // A buffer of `size.Device` pixels for the page (empty for no pixels),
+    // which stays the page's until the next call.
+    virtual TSurface NewPageBuffer(const TPageSize& size) = 0;
     virtual void PostPaintCycle() = 0;
     virtual void RunPaintHandler() = 0;
     // `device` lies within the page.
@@ -101,6 +107,7 @@ class TPaintCycle {
     std::vector<TTimerRules*> Timers;
 
     TRecordingRules* Recorder = nullptr;
+    TPageSize Size;
     TColor PageColor = 0xFF0000;
     bool Pending = false;
     bool Posted = false;

@@ -48,7 +48,7 @@ void THeadlessDocument::RunProgram(const std::function<void()>& main) {
 // here on, and the program hears the window's size at once.
 void THeadlessDocument::Start() {
     Record.Started = true;
-    lumigram_viewport(WindowValue.Width, WindowValue.Height, WindowValue.DevicePixelRatio);
+    lumigram_viewport(WindowValue.Width, WindowValue.Height, WindowValue.DevicePixelRatio, 0, 0);
 }
 
 void THeadlessDocument::Resize(int width, int height, double devicePixelRatio) {
@@ -57,7 +57,7 @@ void THeadlessDocument::Resize(int width, int height, double devicePixelRatio) {
     WindowValue.DevicePixelRatio = devicePixelRatio;
     Find(0)->Box = {0, 0, width, height};
     if (Record.Started) {
-        lumigram_viewport(width, height, devicePixelRatio);
+        lumigram_viewport(width, height, devicePixelRatio, 0, 0);
     }
     EndTask();
 }

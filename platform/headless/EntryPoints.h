@@ -3,7 +3,8 @@
 // The program's entry points that the page script calls by name
 // (platform/web/Exports.cpp), for the headless document to call the same way.
 extern "C" {
-void lumigram_viewport(int width, int height, double devicePixelRatio);
+void lumigram_viewport(int width, int height, double devicePixelRatio, int deviceWidth,
+                       int deviceHeight);
 int lumigram_pointer_event(const char* type, int pointerId, const char* pointerType, int button,
                            int shift, double x, double y);
 int lumigram_wheel(double deltaX, double deltaY, int shift, double x, double y);

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 #include <vector>
 
@@ -75,18 +76,18 @@ void TForm::PaintStarts() {
 // Device pixels, rounded out to whole client pixels: Qt's update() and
 // paintEvent() work in client pixels.
 void TForm::CopyToScreen(const TRect& d) {
-    const int scale = PageScale();
-    const int left = d.Left / scale;
-    const int top = d.Top / scale;
-    const int right = (d.Right + scale - 1) / scale;
-    const int bottom = (d.Bottom + scale - 1) / scale;
-    update(left, top, right - left, bottom - top);
+    const TRect c = DeviceToClient(d, PageScale());
+    update(c.Left, c.Top, c.Right - c.Left, c.Bottom - c.Top);
 }
 
 bool TForm::event(QEvent* e) {
     if (e->type() == PaintCycleEvent) {
         PaintCycleArrived();
         return true;
+    }
+    // On another screen the window may have another ratio, and no new size.
+    if (e->type() == QEvent::ScreenChangeInternal && DeviceScaleFor(ScreenRatio()) != PageScale()) {
+        RebuildPage();
     }
     return QWidget::event(e);
 }
@@ -97,27 +98,45 @@ void TForm::paintEvent(QPaintEvent* event) {
         p.fillRect(event->rect(), ToQColor(Color()));
         return;
     }
-    // Device pixels map to whole screen pixels at integer ratios; at a
-    // fractional ratio the page is scaled without smoothing, so strokes stay
-    // crisp instead of blurred.
+    // The page holds the screen's own pixels: each is drawn on one, without
+    // smoothing, from client rectangles that the scale's rule takes to whole
+    // device rectangles.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const int s = PageScale();
+    const TScale s = PageScale();
+    const double ratio = s.Ratio();
     for (const QRect& r : event->region()) {
-        p.drawImage(QRectF(r), Page, QRectF(r.x() * s, r.y() * s, r.width() * s, r.height() * s));
+        const TRect d = ClientToDevice({r.left(), r.top(), r.right() + 1, r.bottom() + 1}, s,
+                                       Page.width(), Page.height());
+        const QRectF source(d.Left, d.Top, d.Right - d.Left, d.Bottom - d.Top);
+        p.drawImage(QRectF(source.x() / ratio, source.y() / ratio, source.width() / ratio,
+                           source.height() / ratio),
+                    Page, source);
     }
     DrawRecordingMark(p, event->region());
 }
 
+// The ratio as the window's screen gives it: QWidget's own is cut to
+// 1/65536ths, which can put an edge on the next device pixel.
+double TForm::ScreenRatio() const {
+    if (const QScreen* shown = screen()) {
+        return shown->devicePixelRatio();
+    }
+    return devicePixelRatioF();
+}
+
 void TForm::RebuildPage() {
-    const int scale = DeviceScaleFor(devicePixelRatioF());
-    const QSize device = size() * scale;
+    TPaintCycle::RebuildPage(PageSizeFor(width(), height(), ScreenRatio()));
+}
+
+// The canvas's view of the buffer is the only one drawn through: QImage::fill
+// could detach a shared image and leave it on the old pixels.
+TSurface TForm::NewPageBuffer(const TPageSize& size) {
+    const QSize device(size.Device.Width, size.Device.Height);
     if (device.isEmpty()) {
         Page = QImage();
     } else if (Page.size() != device) {
         Page = NewPageImage(device);
     }
-    // The canvas's view of the buffer is the only one drawn through:
-    // QImage::fill could detach a shared image and leave it on the old pixels.
     TSurface surface;
     if (!Page.isNull()) {
         surface.Bits = reinterpret_cast<std::uint32_t*>(Page.bits());
@@ -125,7 +144,7 @@ void TForm::RebuildPage() {
         surface.Height = Page.height();
         surface.Stride = static_cast<int>(Page.bytesPerLine() / 4);
     }
-    AttachPage(surface, scale);
+    return surface;
 }
 
 void TForm::resizeEvent(QResizeEvent* /*event*/) {

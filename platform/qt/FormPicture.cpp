@@ -21,7 +21,7 @@ QImage TForm::DevicePicture(const TRect& device) const {
     if (Page.isNull() || device.Empty()) {
         return {};
     }
-    const int s = PageScale();
+    const double s = PageScale().Ratio();
     const int width = device.Right - device.Left;
     const int height = device.Bottom - device.Top;
     QImage picture = Page.copy(device.Left, device.Top, width, height);
@@ -29,8 +29,9 @@ QImage TForm::DevicePicture(const TRect& device) const {
     const int dotsPerMetre = static_cast<int>(std::lround(BaseDotsPerMetre * s));
     picture.setDotsPerMeterX(dotsPerMetre);
     picture.setDotsPerMeterY(dotsPerMetre);
-    picture.setText(QStringLiteral("Page size"),
-                    QStringLiteral("%1x%2").arg(width / s).arg(height / s));
+    picture.setText(
+        QStringLiteral("Page size"),
+        QStringLiteral("%1x%2").arg(std::lround(width / s)).arg(std::lround(height / s)));
     picture.setText(QStringLiteral("Device pixel ratio"), QString::number(s));
     return picture;
 }

@@ -85,8 +85,15 @@ template <class Handler> void Deliver(Handler&& handler) {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void lumigram_viewport(int width, int height, double devicePixelRatio) {
-    Deliver([&](TForm& form) { form.ViewportChanged(width, height, devicePixelRatio); });
+EMSCRIPTEN_KEEPALIVE void lumigram_viewport(int width, int height, double devicePixelRatio,
+                                            int deviceWidth, int deviceHeight) {
+    Deliver([&](TForm& form) {
+        form.ViewportChanged(width, height, devicePixelRatio, deviceWidth, deviceHeight);
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE int lumigram_largest_side(double devicePixelRatio) {
+    return TForm::LargestClientSide(devicePixelRatio);
 }
 
 // A pointer event on the page's canvas as the page heard it: its type

@@ -91,31 +91,30 @@ void TForm::CopyToScreen(const TRect& d) {
     Dom::Blit(reinterpret_cast<const std::uint8_t*>(Staging.data()), d.Left, d.Top, w, h);
 }
 
-void TForm::RebuildPage(int width, int height, int scale) {
-    ClientW = width;
-    ClientH = height;
-    const int dw = width * scale;
-    const int dh = height * scale;
+TSurface TForm::NewPageBuffer(const TPageSize& size) {
+    const int dw = size.Device.Width;
+    const int dh = size.Device.Height;
     Page.assign(static_cast<std::size_t>(dw) * static_cast<std::size_t>(dh), 0);
-    TSurface surface;
-    if (!Page.empty()) {
-        surface = {Page.data(), dw, dh, dw};
-    }
-    Dom::SizeCanvas(width, height, dw, dh);
-    AttachPage(surface, scale);
+    Dom::SizeCanvas(size.Width, size.Height, dw, dh);
     ShowWholePageLater();
+    return Page.empty() ? TSurface{} : TSurface{Page.data(), dw, dh, dw};
 }
 
-void TForm::ViewportChanged(int width, int height, double devicePixelRatio) {
-    const int scale = DeviceScaleFor(devicePixelRatio);
-    // An 8K screen at ratio 4 is the largest page: bounded so a bad report
-    // cannot ask for more memory than a tab has.
-    width = std::clamp(width, 0, 8192 / scale);
-    height = std::clamp(height, 0, 8192 / scale);
-    if (HasPage() && width == ClientW && height == ClientH && scale == PageScale()) {
+int TForm::LargestClientSide(double devicePixelRatio) {
+    return PageSizeFor(LargestPageSide, LargestPageSide, devicePixelRatio, {}, LargestPageSide)
+        .Width;
+}
+
+// `deviceWidth` x `deviceHeight` is the canvas's size in the screen's pixels
+// where the browser says it (0 where it does not).
+void TForm::ViewportChanged(int width, int height, double devicePixelRatio, int deviceWidth,
+                            int deviceHeight) {
+    const TPageSize size =
+        PageSizeFor(width, height, devicePixelRatio, {deviceWidth, deviceHeight}, LargestPageSide);
+    if (HasPage() && size == PageSize()) {
         return;
     }
-    RebuildPage(width, height, scale);
+    RebuildPage(size);
     if (OnResize) {
         OnResize();
     }

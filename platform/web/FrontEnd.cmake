@@ -17,6 +17,42 @@ function(lumigram_front_end_form target)
     lumigram_component_table(${target})
 endfunction()
 
+# The app's icons for installing, rendered from the project's SVG at build
+# time as the desktop's are: 192 and 512 pixels, a maskable one whose picture
+# lies inside the circle a launcher may cut it to (of 80 % of the side: a
+# square of 288 of 512 fits), and the one a home screen of iOS takes.
+function(lumigram_web_icons site_target)
+    find_program(LUMIGRAM_RSVG_CONVERT rsvg-convert)
+    if(NOT LUMIGRAM_RSVG_CONVERT)
+        message(FATAL_ERROR "rsvg-convert not found (Debian: librsvg2-bin, which "
+                            "scripts/install-deps.sh web installs): the site's icons need it")
+    endif()
+    set(svg ${PROJECT_SOURCE_DIR}/resources/icons/lumigram.svg)
+    set(dir ${LUMIGRAM_SITE_DIR}/icons)
+    # Name, page side, picture side.
+    set(icons "lumigram-192:192:192" "lumigram-512:512:512" "lumigram-maskable-512:512:288"
+        "apple-touch-icon:180:180")
+    set(pngs)
+    foreach(icon ${icons})
+        string(REPLACE ":" ";" parts ${icon})
+        list(GET parts 0 name)
+        list(GET parts 1 page)
+        list(GET parts 2 side)
+        math(EXPR margin "(${page} - ${side}) / 2")
+        add_custom_command(OUTPUT ${dir}/${name}.png
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+            COMMAND ${LUMIGRAM_RSVG_CONVERT} --width ${side} --height ${side}
+                    --page-width ${page} --page-height ${page} --left ${margin} --top ${margin}
+                    --background-color black --output ${dir}/${name}.png ${svg}
+            DEPENDS ${svg}
+            COMMENT "Rendering the site's ${name} icon"
+            VERBATIM)
+        list(APPEND pngs ${dir}/${name}.png)
+    endforeach()
+    add_custom_target(${site_target}_icons DEPENDS ${pngs})
+    add_dependencies(${site_target} ${site_target}_icons)
+endfunction()
+
 # The program's target: a script and its WebAssembly module in site/, beside
 # the page, its glyphs and the icon.
 function(lumigram_front_end_program target)
@@ -31,7 +67,7 @@ function(lumigram_front_end_program target)
     set(pre_js ${scripts})
     list(TRANSFORM pre_js PREPEND "SHELL:--pre-js ")
     target_link_options(${target} PRIVATE ${pre_js}
-        "-sEXPORTED_FUNCTIONS=_main,_lumigram_viewport,_lumigram_pointer_event,_lumigram_wheel,_lumigram_focus,_lumigram_click,_lumigram_tick,_lumigram_paint_cycle,_lumigram_busy,_lumigram_key_event"
+        "-sEXPORTED_FUNCTIONS=_main,_lumigram_viewport,_lumigram_largest_side,_lumigram_pointer_event,_lumigram_wheel,_lumigram_focus,_lumigram_click,_lumigram_tick,_lumigram_paint_cycle,_lumigram_busy,_lumigram_key_event"
         -sEXPORTED_RUNTIME_METHODS=ccall
         -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
         -sFILESYSTEM=0)
@@ -39,10 +75,12 @@ function(lumigram_front_end_program target)
     add_custom_target(${target}_site ALL
         COMMAND ${CMAKE_COMMAND} -E make_directory ${LUMIGRAM_SITE_DIR}/glyphs ${LUMIGRAM_SITE_DIR}/icons
         COMMAND ${CMAKE_COMMAND} -E copy_if_different ${LUMIGRAM_WEB_DIR}/index.html
-                ${LUMIGRAM_WEB_DIR}/start.js ${LUMIGRAM_WEB_DIR}/manifest.webmanifest ${LUMIGRAM_SITE_DIR}
+                ${LUMIGRAM_WEB_DIR}/page.css ${LUMIGRAM_WEB_DIR}/program.js ${LUMIGRAM_WEB_DIR}/start.js
+                ${LUMIGRAM_WEB_DIR}/manifest.webmanifest ${LUMIGRAM_SITE_DIR}
         COMMAND ${CMAKE_COMMAND} -E copy_if_different ${glyphs} ${LUMIGRAM_SITE_DIR}/glyphs
         COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/resources/icons/lumigram.svg ${LUMIGRAM_SITE_DIR}/icons
         COMMENT "Page, glyphs and icon in site/" VERBATIM)
+    lumigram_web_icons(${target}_site)
     if(LUMIGRAM_WASM_SIMD AND LUMIGRAM_WASM_WITHOUT_SIMD_TOO)
         lumigram_without_simd(${target})
     endif()

@@ -9,6 +9,10 @@ var LumigramClock = (function () {
     var MOST_AT_ONCE = 10000;
     var timers = new Map();
     var lastHandle = 0;
+    // Where the user asks for less motion, a run is shown whole at its first
+    // wake: every tick at once, until the run stops its timer.
+    var lessMotion = window.matchMedia ? window.matchMedia("(prefers-reduced-motion: reduce)")
+                                       : { matches: false };
 
     function runDue(handle) {
         var timer = timers.get(handle);
@@ -16,7 +20,8 @@ var LumigramClock = (function () {
             return;
         }
         // Rounded, so that a wake a little early or late is still its one tick.
-        var due = Math.round((performance.now() - timer.start) / timer.ms);
+        var due = lessMotion.matches ? timer.ticks + MOST_AT_ONCE
+                                     : Math.round((performance.now() - timer.start) / timer.ms);
         if (due - timer.ticks > MOST_AT_ONCE) {
             timer.ticks = due - MOST_AT_ONCE;
         }

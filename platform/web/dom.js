@@ -517,6 +517,10 @@ var LumigramDom = (function () {
             if (window.lumigramFirstPicture === undefined) {
                 // Milliseconds from the start of the page load, for the timing script.
                 window.lumigramFirstPicture = performance.now();
+                var loading = document.getElementById("loading");
+                if (loading) {
+                    loading.remove();
+                }
             }
         },
         start: function () {
@@ -547,8 +551,9 @@ var LumigramDom = (function () {
             });
             function viewport() {
                 LumigramViewport.follow(form, canvas, function (width, height, ratio) {
-                    _lumigram_viewport(width, height, ratio);
-                });
+                    var device = LumigramViewport.devicePixels(width, height, ratio);
+                    _lumigram_viewport(width, height, ratio, device.width, device.height);
+                }, _lumigram_largest_side);
             }
             document.addEventListener("keydown", function (e) {
                 forwardKey(e, 1);
@@ -570,6 +575,7 @@ var LumigramDom = (function () {
             });
             window.addEventListener("resize", viewport);
             LumigramViewport.watchRatio(viewport);
+            LumigramViewport.watchDevicePixels(canvas, viewport);
             viewport();
         },
         showEnded: function (message) {

@@ -2,10 +2,6 @@
 // do, or words where it cannot run at all; and the offline copy of the site.
 (function () {
     "use strict";
-    // A module of one function, (result v128) i32.const 0 i8x16.splat: valid
-    // only where WebAssembly has SIMD.
-    var SIMD_PROBE = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1,
-                                     0, 10, 8, 1, 6, 0, 65, 0, 253, 15, 11]);
 
     function say(words) {
         var form = document.getElementById("form");
@@ -14,24 +10,65 @@
         note.setAttribute("role", "alert");
         note.textContent = words;
         form.replaceChildren(note);
+        var loading = document.getElementById("loading");
+        if (loading) {
+            loading.remove();
+        }
     }
 
-    function hasSimd() {
-        try {
-            return WebAssembly.validate(SIMD_PROBE);
-        } catch (e) {
-            return false;
+    // Why the program did not start: its module could not be had from the
+    // server (asked again, to say how), or the browser would not compile it.
+    function sayWhyNotStarted(module, reason) {
+        var retry = " Reload the page to try again.";
+        function notCompiled() {
+            var words = "Lumigram could not be started: the browser would not compile " + module +
+                " (" + String(reason) + ").";
+            if (/unsafe-eval|Content.Security.Policy/i.test(String(reason))) {
+                words += " The server's Content-Security-Policy must allow 'wasm-unsafe-eval' " +
+                    "in script-src.";
+            }
+            say(words);
         }
+        if (typeof fetch !== "function") {
+            notCompiled();
+            return;
+        }
+        fetch(module, { method: "HEAD", cache: "no-store" }).then(function (response) {
+            if (response.ok) {
+                notCompiled();
+            } else {
+                say("Lumigram could not be started: the server has no " + module + " (it answered " +
+                    response.status + " " + response.statusText + ")." + retry);
+            }
+        }, function () {
+            say("Lumigram could not be started: " + module + " could not be downloaded " +
+                "(no connection to the server)." + retry);
+        });
     }
 
     if (typeof WebAssembly !== "object" || typeof WebAssembly.validate !== "function") {
         say("Lumigram needs WebAssembly, which this browser does not have or has turned off. " +
             "A current Chrome, Edge, Firefox or Safari runs it.");
     } else {
+        var name = LumigramProgram.name();
+        var started = false;
+        // The program's runtime calls these: the module is running, or it
+        // gave up before it ran.
+        window.Module = {
+            onRuntimeInitialized: function () {
+                started = true;
+            },
+            onAbort: function (reason) {
+                if (!started) {
+                    sayWhyNotStarted(name + ".wasm", reason);
+                }
+            }
+        };
         var script = document.createElement("script");
-        script.src = hasSimd() ? "lumigram.js" : "lumigram-nosimd.js";
+        script.src = name + ".js";
         script.onerror = function () {
-            say("Lumigram could not be loaded. Reload the page to try again.");
+            say("Lumigram could not be started: " + name + ".js could not be downloaded. " +
+                "Reload the page to try again.");
         };
         document.body.appendChild(script);
     }

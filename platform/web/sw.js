@@ -1,16 +1,20 @@
 // Keeps the site's own files, so the page loads with the network gone. A new
 // build is a new list and version, which replaces the kept copy.
 "use strict";
+importScripts("program.js");
 var CACHE = "lumigram-@VERSION@";
 var FILES = @FILES@;
 var OWN = new Set(FILES.map(function (f) { return new URL(f, self.registration.scope).href; }));
 
+// Only the build of the program this browser runs is kept, and each file is
+// taken from the HTTP cache once the server says it is current: the page's
+// first load has just fetched most of them, so none is downloaded twice.
 self.addEventListener("install", function (event) {
+    var kept = FILES.filter(function (f) { return !LumigramProgram.ofOtherBuild(f); });
     event.waitUntil(caches.open(CACHE)
-        // From the server, not from a copy the HTTP cache may hold.
         .then(function (cache) {
-            return cache.addAll(FILES.map(function (f) {
-                return new Request(f, { cache: "reload" });
+            return cache.addAll(kept.map(function (f) {
+                return new Request(f, { cache: "no-cache" });
             }));
         })
         .then(function () { return self.skipWaiting(); }));

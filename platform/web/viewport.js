@@ -6,18 +6,13 @@ var LumigramViewport = (function () {
     "use strict";
     // Past this the search gives up: no layout of this form needs it.
     var LARGEST = 16384;
-    // The page's largest side in device pixels, as the form bounds it.
-    var LARGEST_PAGE = 8192;
     var shown = { width: 0, height: 0, scale: 1 };
+    // The canvas as the browser last measured it: its CSS size, the ratio
+    // then, and its size in the screen's own pixels.
+    var measured = null;
 
     function ratio() {
         return window.devicePixelRatio > 0 ? window.devicePixelRatio : 1;
-    }
-
-    // Device pixels per layout pixel of the page, as the form picks them: the
-    // whole number at or above the ratio, 1 to 4.
-    function pageScale(r) {
-        return r > 1 ? Math.min(4, Math.ceil(Math.min(r, 4) - 1e-9)) : 1;
     }
 
     // The box round the form's own controls, hidden ones included (a panel
@@ -72,8 +67,9 @@ var LumigramViewport = (function () {
     }
 
     // Lays the form out for a viewport of width x height CSS pixels and says
-    // at what factor it is to be shown. `layOut(w, h, ratio)` lays it out.
-    function fit(form, width, height, layOut) {
+    // at what factor it is to be shown. `layOut(w, h, ratio)` lays it out;
+    // `largest(ratio)` is the widest page side the form takes at a ratio.
+    function fit(form, width, height, layOut, largest) {
         var r = ratio();
         layOut(width, height, r);
         var box = controlsBox(form);
@@ -90,7 +86,7 @@ var LumigramViewport = (function () {
             return fitsDown(controlsBox(form), h);
         });
         var scale = Math.min(1, width / needWidth, height / needHeight);
-        var most = Math.floor(LARGEST_PAGE / pageScale(r * scale));
+        var most = largest(r * scale);
         var layoutWidth = filled(needWidth, width, scale, most);
         var layoutHeight = filled(needHeight, height, scale, most);
         // The page keeps at least a device pixel per pixel shown.
@@ -112,22 +108,88 @@ var LumigramViewport = (function () {
 
     // Calls `changed` at every change of the device pixel ratio, as a
     // resolution query that matches only the present ratio stops matching.
-    function watchRatio(changed) {
+    function watchQuery(changed) {
         var query = window.matchMedia("(resolution: " + ratio() + "dppx)");
         query.addEventListener("change", function () {
-            watchRatio(changed);
+            watchQuery(changed);
             changed();
         }, { once: true });
     }
 
+    // A browser may change the ratio and tell no query (a window dragged to
+    // another screen, an emulated screen), so the ratio is also read a few
+    // times a second: reading it costs nothing, and the change is followed
+    // within a tick.
+    var RATIO_CHECK_MS = 250;
+    function watchRatio(changed) {
+        watchQuery(changed);
+        var last = ratio();
+        window.setInterval(function () {
+            if (ratio() !== last) {
+                last = ratio();
+                changed();
+            }
+        }, RATIO_CHECK_MS);
+    }
+
+    // Calls `changed` when the canvas's size in the screen's pixels is not
+    // the one it was given: the ratio changed, or the browser rounds the CSS
+    // size to the screen otherwise than the form does. Where the browser
+    // does not measure it, the form's own rounding stands.
+    function watchDevicePixels(canvas, changed) {
+        if (typeof ResizeObserver === "undefined") {
+            return;
+        }
+        var observer = new ResizeObserver(function (entries) {
+            var entry = entries[entries.length - 1];
+            var device = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
+            var css = entry.contentBoxSize && entry.contentBoxSize[0];
+            if (!device || !css) {
+                return;
+            }
+            measured = { width: css.inlineSize, height: css.blockSize, ratio: ratio(),
+                         deviceWidth: device.inlineSize, deviceHeight: device.blockSize };
+            var taken = devicePixels(measured.width, measured.height, measured.ratio);
+            if (taken.width > 0 &&
+                (canvas.width !== taken.width || canvas.height !== taken.height)) {
+                changed();
+            }
+        });
+        try {
+            observer.observe(canvas, { box: "device-pixel-content-box" });
+        } catch (e) {
+            observer.disconnect();
+        }
+    }
+
+    // The browser's rounding of a side to the screen's pixels differs from
+    // the side times the ratio by less than a pixel; a measure that does not
+    // (an emulated screen that leaves device pixels as CSS ones) is no measure.
+    function rounding(side, device, r) {
+        return Math.abs(device - side * r) < 1;
+    }
+
+    // The canvas's size in the screen's pixels for a page of width x height
+    // CSS pixels at `r`, where the browser has measured it so; 0 x 0 where not.
+    function devicePixels(width, height, r) {
+        var m = measured;
+        if (m && m.width === width && m.height === height && m.ratio === r && r === ratio() &&
+            rounding(width, m.deviceWidth, r) && rounding(height, m.deviceHeight, r)) {
+            return { width: m.deviceWidth, height: m.deviceHeight };
+        }
+        return { width: 0, height: 0 };
+    }
+
     return {
         // Lays out and shows the form for the present viewport.
-        follow: function (form, canvas, layOut) {
+        follow: function (form, canvas, layOut, largest) {
             var width = Math.max(0, Math.floor(window.innerWidth));
             var height = Math.max(0, Math.floor(window.innerHeight));
-            show(form, canvas, fit(form, width, height, layOut));
+            show(form, canvas, fit(form, width, height, layOut, largest));
         },
         watchRatio: watchRatio,
+        watchDevicePixels: watchDevicePixels,
+        devicePixels: devicePixels,
         // CSS pixels of the viewport per layout pixel: 1 unless shrunk.
         scale: function () {
             return shown.scale;

@@ -275,3 +275,43 @@ TEST(Dirty, CoversEverythingChangedThenEmpties) {
 }
 
 } // namespace
+
+// At a ratio that is not whole, boxes that share an edge in client pixels
+// share it in device pixels: a tiling of the page in pmNot covers every
+// device pixel exactly once, and a 1-pixel frame is the rule's width thick.
+TEST(FractionalScale, AdjacentBoxesNeitherOverlapNorLeaveGaps) {
+    for (const double ratio : {1.1, 1.25, 1.5, 1.75, 2.25}) {
+        const TScale s = TScale::ForRatio(ratio);
+        const int size = static_cast<int>(s.Device(29));
+        TGuardedSurface page(size, size);
+        TCanvas c(page.Surface());
+        c.SetScale(s);
+        c.Pen = {pmNot, 1, clBlack};
+        c.Brush.SetStyle(bsSolid);
+        c.Brush.SetColor(clBlack);
+        const std::vector<int> edges{0, 3, 4, 7, 12, 13, 20, 29};
+        for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+            for (std::size_t j = 0; j + 1 < edges.size(); ++j) {
+                c.Rectangle(edges[i], edges[j], edges[i + 1], edges[j + 1]);
+            }
+        }
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                ASSERT_NE(page.At(x, y), 0xffffffffu) << x << "," << y << " at " << ratio;
+            }
+        }
+    }
+    TGuardedSurface page(16, 16);
+    TCanvas c(page.Surface());
+    c.SetScale(TScale::ForRatio(1.5));
+    c.Pen = {pmNot, 1, clBlack};
+    c.Brush.SetStyle(bsClear);
+    c.Rectangle(1, 1, 9, 9); // device 2 .. 14, a pen of round(1.5) = 2
+    for (int x = 0; x < 16; ++x) {
+        const bool edge = x == 2 || x == 3 || x == 12 || x == 13;
+        const bool inside = x >= 2 && x < 14;
+        EXPECT_EQ(page.At(x, 8) != 0xffffffffu, edge) << x;
+        EXPECT_EQ(page.At(8, x) != 0xffffffffu, edge) << x;
+        EXPECT_EQ(page.At(x, 2) != 0xffffffffu, inside) << x;
+    }
+}

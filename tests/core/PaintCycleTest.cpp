@@ -19,13 +19,8 @@ void Fill(TCanvas& canvas, const TRect& r) {
 
 class TScriptedForm : public TPaintCycle {
   public:
-    TScriptedForm(int width, int height, int scale)
-        : Pixels(static_cast<std::size_t>(width * scale * height * scale)) {
-        TSurface page;
-        if (!Pixels.empty()) {
-            page = {Pixels.data(), width * scale, height * scale, width * scale};
-        }
-        AttachPage(page, scale);
+    TScriptedForm(int width, int height, int scale) {
+        RebuildPage(PageSizeFor(width, height, scale));
         Canvas.DiscardDamage();
     }
     // What the event loop does with a posted paint cycle.
@@ -43,6 +38,12 @@ class TScriptedForm : public TPaintCycle {
     void CopyToScreen(const TRect& d) override { Copies.push_back(d); }
     [[nodiscard]] bool PaintHeld() const override { return Held; }
     [[nodiscard]] TRect PaintCovers() const override { return Covers; }
+    TSurface NewPageBuffer(const TPageSize& size) override {
+        const int w = size.Device.Width;
+        const int h = size.Device.Height;
+        Pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+        return Pixels.empty() ? TSurface{} : TSurface{Pixels.data(), w, h, w};
+    }
 
   private:
     std::vector<std::uint32_t> Pixels;

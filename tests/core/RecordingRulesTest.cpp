@@ -164,8 +164,7 @@ class TRebuildingForm : public TPaintCycle {
   public:
     explicit TRebuildingForm(int size) { Rebuild(size); }
     void Rebuild(int size) {
-        Pixels.assign(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), 0);
-        AttachPage({Pixels.data(), size, size, size}, 1);
+        RebuildPage(PageSizeFor(size, size, 1.0));
         Canvas.DiscardDamage();
     }
 
@@ -173,6 +172,12 @@ class TRebuildingForm : public TPaintCycle {
     void PostPaintCycle() override {}
     void RunPaintHandler() override {}
     void CopyToScreen(const TRect& /*device*/) override {}
+    TSurface NewPageBuffer(const TPageSize& size) override {
+        const int w = size.Device.Width;
+        Pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(size.Device.Height),
+                      0);
+        return {Pixels.data(), w, size.Device.Height, w};
+    }
 
   private:
     std::vector<std::uint32_t> Pixels;

@@ -42,8 +42,9 @@ void FormTest::Click(QWidget* control) {
 }
 
 TColor FormTest::PixelAt(int x, int y) const {
-    const int s = Form->PageScale();
-    return FromPixel(Form->PageImage().pixel(x * s, y * s));
+    const TScale s = Form->PageScale();
+    return FromPixel(
+        Form->PageImage().pixel(static_cast<int>(s.Device(x)), static_cast<int>(s.Device(y))));
 }
 
 double TestDevicePixelRatio() {

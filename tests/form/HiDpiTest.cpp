@@ -1,5 +1,6 @@
 // The page at the screen's resolution: the figure and layout stay in client
-// pixels while the page image and every stroke scale by the whole device ratio.
+// pixels while the page image and every stroke scale by the device ratio,
+// whole or not.
 #include "FormFixture.h"
 
 #include <cmath>
@@ -14,10 +15,13 @@ class HiDpiTest : public FormTest {
 };
 
 TEST_F(HiDpiTest, PageImageHasTheDeviceResolution) {
-    const int scale = static_cast<int>(std::ceil(TestDevicePixelRatio() - 1e-9));
-    EXPECT_EQ(Form->PageScale(), scale);
-    EXPECT_EQ(Form->PageImage().size(), Form->size() * scale);
-    EXPECT_EQ(Form->Canvas.Scale(), scale);
+    const double ratio = TestDevicePixelRatio();
+    EXPECT_EQ(Form->PageScale(), DeviceScaleFor(ratio));
+    // Each side is the client side at the ratio, halves rounded up.
+    const QSize device(static_cast<int>(std::floor(Form->width() * ratio + 0.5)),
+                       static_cast<int>(std::floor(Form->height() * ratio + 0.5)));
+    EXPECT_EQ(Form->PageImage().size(), device);
+    EXPECT_EQ(Form->Canvas.Scale(), Form->PageScale());
     // Layout and figure stay in client pixels.
     EXPECT_EQ(Form->PageRect.Bottom, Form->ClientHeight());
 }
@@ -27,8 +31,10 @@ TEST_F(HiDpiTest, EveryPainterDrawnTwiceRestoresThePage) {
     Settle();
     StopTimers();
     const QImage before = Snapshot();
-    const int s = Form->PageScale();
-    const QRect centre(Form->Center.X * s, Form->Center.Y * s, s, s);
+    const TRect c =
+        ClientToDevice({Form->Center.X, Form->Center.Y, Form->Center.X + 1, Form->Center.Y + 1},
+                       Form->PageScale(), Form->PageImage().width(), Form->PageImage().height());
+    const QRect centre(c.Left, c.Top, c.Right - c.Left, c.Bottom - c.Top);
     auto twice = [&](const std::function<void()>& draw) {
         draw();
         EXPECT_NE(Snapshot(), before);
@@ -53,10 +59,12 @@ TEST_F(HiDpiTest, EveryPainterDrawnTwiceRestoresThePage) {
 TEST_F(HiDpiTest, PageClickErasesAtDeviceResolution) {
     ASSERT_EQ(PixelAt(20, 20), 0xFFFFFFu); // the reversed start page's background
     ClickAt({20, 20});
-    const int s = Form->PageScale();
-    for (int dy = 0; dy < s; ++dy) {
-        for (int dx = 0; dx < s; ++dx) {
-            EXPECT_EQ(FromPixel(Form->PageImage().pixel(20 * s + dx, 20 * s + dy)), Form->Color());
+    const TRect d = ClientToDevice({20, 20, 21, 21}, Form->PageScale(), Form->PageImage().width(),
+                                   Form->PageImage().height());
+    ASSERT_FALSE(d.Empty());
+    for (int y = d.Top; y < d.Bottom; ++y) {
+        for (int x = d.Left; x < d.Right; ++x) {
+            EXPECT_EQ(FromPixel(Form->PageImage().pixel(x, y)), Form->Color());
         }
     }
     EXPECT_EQ(PixelAt(Form->PageRect.Right - 20, 30), Form->Color());

@@ -99,8 +99,9 @@ class PictureTest : public FormTest {
 
     // The page rectangle of the window's pixels, as the screen shows it.
     [[nodiscard]] QImage PageNow() const {
-        const int s = Form->PageScale();
-        return Form->PageImage().copy(0, 0, Form->PageRect.Right * s, Form->PageRect.Bottom * s);
+        const TDeviceSize d =
+            PageDeviceSize(Form->PageRect.Right, Form->PageRect.Bottom, Form->PageScale());
+        return Form->PageImage().copy(0, 0, d.Width, d.Height);
     }
 
     [[nodiscard]] QString InFolder(const QString& name) const { return Folder.filePath(name); }
@@ -110,7 +111,8 @@ class PictureTest : public FormTest {
 };
 
 TEST_F(PictureTest, SavedPngIsThePageAtItsDeviceResolution) {
-    const int s = Form->PageScale();
+    const TDeviceSize page =
+        PageDeviceSize(Form->ButtonPanel->x() - 2, Form->ClientHeight(), Form->PageScale());
     Dialogs.Answer = InFolder(QStringLiteral("page.png"));
     Form->SavePicture();
     ASSERT_TRUE(Dialogs.Failures.isEmpty()) << Dialogs.Failures.join('\n').toStdString();
@@ -118,7 +120,7 @@ TEST_F(PictureTest, SavedPngIsThePageAtItsDeviceResolution) {
     const QImage saved(Dialogs.Answer);
     ASSERT_FALSE(saved.isNull());
     // The page only, without the control column, in device pixels.
-    EXPECT_EQ(saved.size(), QSize((Form->ButtonPanel->x() - 2) * s, Form->ClientHeight() * s));
+    EXPECT_EQ(saved.size(), QSize(page.Width, page.Height));
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), PageNow());
     // The message line says where it went; under it, what the window shows
     // there is the same picture.
@@ -134,6 +136,7 @@ TEST_F(PictureTest, SavedPngIsThePageAtItsDeviceResolution) {
 
     EXPECT_EQ(saved.text(QStringLiteral("Page size")),
               QStringLiteral("%1x%2").arg(Form->PageRect.Right).arg(Form->PageRect.Bottom));
+    const double s = Form->PageScale().Ratio();
     EXPECT_EQ(saved.text(QStringLiteral("Device pixel ratio")), QString::number(s));
     EXPECT_NEAR(saved.dotsPerMeterX(), 96 / 0.0254 * s, 1);
     EXPECT_NEAR(saved.dotsPerMeterY(), 96 / 0.0254 * s, 1);
@@ -296,9 +299,11 @@ TEST_F(PictureTest, NoPageNoDialog) {
     EXPECT_TRUE(Form->Picture({0, 0, 0, 100}).isNull());
     EXPECT_TRUE(Form->Picture({-50, -50, -1, -1}).isNull());
     // A rectangle reaching past the window is cut to it.
-    const int s = Form->PageScale();
+    const TScale s = Form->PageScale();
     EXPECT_EQ(Form->Picture({-10, -10, 20000, 20000}).size(), Form->PageImage().size());
-    EXPECT_EQ(Form->Picture({5, 7, 25, 17}).size(), QSize(20 * s, 10 * s));
+    EXPECT_EQ(Form->Picture({5, 7, 25, 17}).size(),
+              QSize(static_cast<int>(s.Device(25) - s.Device(5)),
+                    static_cast<int>(s.Device(17) - s.Device(7))));
 }
 
 TEST_F(PictureTest, CopyPutsThePictureOnTheClipboard) {

@@ -36,12 +36,14 @@ class ScreenCopyTest : public FormTest {
     // The controls that lie on the form, in device pixels.
     [[nodiscard]] QRegion Controls() const {
         QRegion r;
-        const int s = Form->PageScale();
+        const TScale s = Form->PageScale();
         for (QObject* child : Form->children()) {
             auto* w = qobject_cast<QWidget*>(child);
             if (w != nullptr && w->isVisible()) {
                 const QRect g = w->geometry();
-                r += QRect(g.x() * s, g.y() * s, g.width() * s, g.height() * s);
+                const TRect d = ClientToDevice({g.left(), g.top(), g.right() + 1, g.bottom() + 1},
+                                               s, 1 << 20, 1 << 20);
+                r += QRect(d.Left, d.Top, d.Right - d.Left, d.Bottom - d.Top);
             }
         }
         return r;

@@ -60,6 +60,6 @@ std::string HeadlessFormTest::FocusName() const {
 }
 
 TColor HeadlessFormTest::PixelAt(int x, int y) const {
-    const int s = Form->PageScale();
-    return Document.Pixels().At(x * s, y * s);
+    const TScale s = Form->PageScale();
+    return Document.Pixels().At(static_cast<int>(s.Device(x)), static_cast<int>(s.Device(y)));
 }

@@ -13,10 +13,10 @@ TEST_F(RecordingTest, ARunIsRecordedFrameByFrameAndDownloadedWhenStopped) {
     EXPECT_EQ(Document.Record.Description.find("recording"), std::string::npos);
     Key("r", kmCtrl);
     ASSERT_TRUE(Document.Record.Recording);
-    const int s = Form->PageScale();
     const TRect& p = Form->PageRect;
+    const TSurface& surface = Form->Canvas.Surface();
     EXPECT_EQ(Document.Record.RecordingArea,
-              (TRect{p.Left * s, p.Top * s, p.Right * s, p.Bottom * s}));
+              ClientToDevice(p, Form->PageScale(), surface.Width, surface.Height));
     EXPECT_TRUE(Document.Record.RecordingMark);
     EXPECT_EQ(Document.Record.RecordingMarkAt, (TPoint{p.Left, p.Top}));
     EXPECT_NE(Document.Record.Description.find("recording"), std::string::npos);

@@ -126,7 +126,8 @@ std::string CheckPageAndCanvas(const TJForm& form) {
     TReport r;
     const QImage& page = form.PageImage();
     // The page holds whole device pixels of the client area.
-    const QSize client = form.size() * form.Canvas.Scale();
+    const TDeviceSize device = PageDeviceSize(form.width(), form.height(), form.Canvas.Scale());
+    const QSize client(device.Width, device.Height);
     if (client.isEmpty()) {
         r.Require(page.isNull() || page.size() == client, "page image on an empty client",
                   page.width(), page.height());

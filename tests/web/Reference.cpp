@@ -298,7 +298,7 @@ int main(int argc, char** argv) {
                        R"("width":%1,"height":%2,"logicalDpi":96,"logicalBaseDpi":96,"dpr":%3}]})")
             .arg(o.Viewport.width())
             .arg(o.Viewport.height())
-            .arg(o.Dpr)
+            .arg(QString::number(o.Dpr, 'g', 17))
             .toUtf8());
     file.close();
     qputenv("QT_QPA_PLATFORM", QStringLiteral("offscreen:configfile=%1").arg(config).toUtf8());

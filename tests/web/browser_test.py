@@ -8,9 +8,9 @@ and the control holding the focus and the Tab walk from there compared with
 the desktop's. Then the
 layout after live viewport changes to three sizes the controls fit in (each
 compared with the desktop's start-up at that size, page and control places),
-the start-up at a device pixel ratio of 2, and no error in the browser's
-console. webapp_test.py has the smaller viewports and the rest of the page as
-an app.
+the start-up at device pixel ratios from 1.1 to 3, and no error in the browser's
+console, which includes anything the page's Content-Security-Policy refuses.
+webapp_test.py has the smaller viewports and the rest of the page as an app.
 """
 import argparse
 import base64
@@ -27,6 +27,10 @@ import cdp  # noqa: E402
 MAIN_SIZE = (800, 600)
 # Sizes the controls fit in; smaller ones are webapp_test.py's.
 LAYOUT_SIZES = [(1024, 768), (520, 520), (1920, 1080)]
+# Start-ups at ratios whole and not: 110 % zoom, 125 %, 150 % (an odd size too,
+# whose device sides round), 2 and 3.
+RATIOS = [(MAIN_SIZE, 1.1), (MAIN_SIZE, 1.25), (MAIN_SIZE, 1.5), ((801, 601), 1.5),
+          (MAIN_SIZE, 2), (MAIN_SIZE, 3)]
 TIMEOUT = 60
 
 
@@ -222,6 +226,44 @@ def load(page, url, size, scale=1):
     page.wait_for(IDLE, TIMEOUT)
 
 
+BACKING = """(c => {
+    const r = c.getBoundingClientRect();
+    return [c.width, c.height, r.width * devicePixelRatio, r.height * devicePixelRatio];
+})(document.getElementById('page'))"""
+
+
+def check_backing_store(page, label, failures):
+    """The canvas holds as many pixels as the screen shows it on, within the
+    screen's own rounding of its edges."""
+    width, height, shown_width, shown_height = page.evaluate(BACKING)
+    if abs(width - shown_width) >= 1 or abs(height - shown_height) >= 1:
+        failures.add(f"{label}: a canvas of {width}x{height} is shown on "
+                     f"{shown_width:.2f}x{shown_height:.2f} device pixels")
+    else:
+        print(f"ok: {label}: a canvas of {width}x{height}, one pixel a device pixel")
+
+
+# Every page load reports what its Content-Security-Policy refused as a
+# console error, which the end of the run counts as a failure.
+VIOLATIONS = """document.addEventListener('securitypolicyviolation', e => console.error(
+    'Content-Security-Policy refused ' + e.violatedDirective + ': ' + e.blockedURI));"""
+POLICY = """(m => m && m.content)(
+    document.querySelector('meta[http-equiv="Content-Security-Policy"]'))"""
+
+
+def watch_policy(page):
+    page.send("Page.addScriptToEvaluateOnNewDocument", {"source": VIOLATIONS})
+
+
+def check_policy(page, failures):
+    """The page carries its policy: its own scripts only, WebAssembly compiled."""
+    policy = page.evaluate(POLICY) or ""
+    if "script-src 'self' 'wasm-unsafe-eval'" not in policy or "unsafe-inline" in policy:
+        failures.add(f"Content-Security-Policy: {policy!r}")
+    else:
+        print(f"ok: under the Content-Security-Policy {policy!r}")
+
+
 def read_layout(path):
     layout = {}
     with open(path, encoding="utf-8") as f:
@@ -405,6 +447,7 @@ def main():
     browser = cdp.Browser()
     try:
         page = cdp.Page(browser)
+        watch_policy(page)
         main_ref = os.path.join(args.reference, "%dx%d@1" % MAIN_SIZE)
         for name, actions in read_sequences(args.sequences):
             load(page, url, MAIN_SIZE)
@@ -429,13 +472,17 @@ def main():
             compare_page(page, os.path.join(ref, "start-up.ppm"), label, failures)
             compare_layout(page, os.path.join(ref, "layout.txt"), label, failures)
 
+        check_policy(page, failures)
         check_accessibility(page, url, failures)
         check_picture_download(page, url, failures)
         check_recording_download(page, url, failures)
 
-        load(page, url, MAIN_SIZE, 2)
-        compare_page(page, os.path.join(args.reference, "%dx%d@2" % MAIN_SIZE, "start-up.ppm"),
-                     "start-up-dpr2", failures)
+        for size, ratio in RATIOS:
+            load(page, url, size, ratio)
+            label = "%dx%d@%s" % (size + (ratio,))
+            check_backing_store(page, label, failures)
+            compare_page(page, os.path.join(args.reference, label, "start-up.ppm"),
+                         "start-up-" + label, failures)
 
         for error in page.errors():
             failures.add("console: " + error)

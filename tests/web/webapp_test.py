@@ -42,21 +42,33 @@ class Desktop:
         self.folder = folder
 
     def replay(self, size, scale, sequences):
-        label = "%dx%d@%d" % (size[0], size[1], scale)
+        label = "%dx%d@%s" % (size[0], size[1], repr(scale))
         out = os.path.join(self.folder, label)
         table = os.path.join(self.folder, label + ".txt")
         with open(table, "w", encoding="utf-8") as f:
             for name, actions in sequences:
                 f.write(f"{name}: {'; '.join(actions)}\n")
         subprocess.run([self.tool, "--sequences", table, "--out", out, "--size",
-                        "%dx%d" % size, "--dpr", str(scale)], check=True, timeout=120,
+                        "%dx%d" % size, "--dpr", repr(scale)], check=True, timeout=120,
                        env=dict(os.environ, ASAN_OPTIONS="detect_leaks=0"))
         return out
 
 
-def page_scale(ratio):
-    """Device pixels per page pixel, as the form picks them for a ratio."""
-    return min(4, math.ceil(min(ratio, 4) - 1e-9)) if ratio > 1 else 1
+def held_ratio(ratio):
+    """The ratio as the form holds it: 1 to 4, in 65536ths."""
+    return min(4.0, max(1.0, round(ratio * 65536) / 65536)) if ratio > 1 else 1.0
+
+
+def device_side(side, ratio):
+    """A page side in device pixels: the side at the ratio, halves rounded up."""
+    return math.floor(side * held_ratio(ratio) + 0.5)
+
+
+def largest_client_side(ratio, most=8192):
+    side = math.floor(most / held_ratio(ratio)) + 1
+    while device_side(side, ratio) > most:
+        side -= 1
+    return side
 
 
 def canvas_size(page):
@@ -64,15 +76,18 @@ def canvas_size(page):
 
 
 def check_ratio_changes(page, url, reference, failures):
-    """1 to 2 and back at the same CSS size: the canvas follows, as after a resize."""
+    """1 to 2, 1.5 and back at the same CSS size: the canvas follows, as after
+    a resize, whether the media queries are looked at again or not."""
     bt.load(page, url, MAIN, 1)
-    for ratio, media in ((2, ""), (1, "screen")):
+    for ratio, media in ((2, ""), (1.5, None), (1, "screen")):
         page.set_viewport(MAIN[0], MAIN[1], ratio)
         # Headless Chromium looks at its media queries again, as a browser
         # does when its window goes to another screen, only once something
         # else about the media changes: here the emulated type, to the same.
-        page.send("Emulation.setEmulatedMedia", {"media": media})
-        want = [MAIN[0] * ratio, MAIN[1] * ratio]
+        # Without that, the canvas's size in device pixels still tells.
+        if media is not None:
+            page.send("Emulation.setEmulatedMedia", {"media": media})
+        want = [device_side(MAIN[0], ratio), device_side(MAIN[1], ratio)]
         try:
             page.wait_for(f"(c => c.width === {want[0]} && c.height === {want[1]})({CANVAS})",
                           TIMEOUT)
@@ -80,7 +95,7 @@ def check_ratio_changes(page, url, reference, failures):
             failures.add(f"ratio {ratio}: the canvas stays {canvas_size(page)}, not {want}")
             continue
         page.wait_for(bt.IDLE, TIMEOUT)
-        bt.compare_page(page, os.path.join(reference, "%dx%d@%d" % (MAIN + (ratio,)),
+        bt.compare_page(page, os.path.join(reference, "%dx%d@%s" % (MAIN + (ratio,)),
                                            "start-up.ppm"), f"ratio-to-{ratio}", failures)
 
 
@@ -208,8 +223,8 @@ def check_small_viewport(page, url, desktop, viewport, failures):
     inside = check_inside(page, width, height, label, failures)
     pixels, shown = canvas_size(page), page.evaluate(f"{CANVAS}.getBoundingClientRect().width")
     # As many canvas pixels as the screen shows it on, or more.
-    device = page_scale(ratio * scale)
-    if pixels[0] != size[0] * device or pixels[0] < shown * ratio - 0.5:
+    device = ratio * scale
+    if pixels[0] != device_side(size[0], device) or pixels[0] < shown * ratio - 0.5:
         failures.add(f"{label}: a canvas of {pixels} is shown {shown:.1f} CSS pixels wide")
     # The page, and a tap or a click on it, as on the desktop at the layout size.
     column = page.evaluate("document.getElementById('ButtonPanel').offsetLeft")
@@ -244,9 +259,10 @@ def check_extreme_viewports(page, url, failures):
             continue
         layout = page.evaluate(LAYOUT)
         got = canvas_size(page)
-        device = page_scale(ratio * layout["scale"])
-        want = [min(layout["width"], 8192 // device) * device,
-                min(layout["height"], 8192 // device) * device]
+        device = ratio * layout["scale"]
+        most = largest_client_side(device)
+        want = [device_side(min(layout["width"], most), device),
+                device_side(min(layout["height"], most), device)]
         if got != want or max(got) > 8192:
             failures.add(f"{label}: canvas {got}, layout {layout}")
         check_inside(page, width, height, label, failures)
@@ -309,6 +325,125 @@ def check_without_webassembly(page, url, failures):
         page.send("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script})
 
 
+def check_missing_files(browser, site, failures):
+    """A site without its module or its script says in words which file the
+    server does not have, and why, instead of a blank page."""
+    import shutil
+    for missing, words in (("lumigram.wasm", ("lumigram.wasm", "404")),
+                           ("lumigram.js", ("lumigram.js", "could not be downloaded"))):
+        with tempfile.TemporaryDirectory(prefix="lumigram-site-") as copy:
+            shutil.copytree(site, copy, dirs_exist_ok=True)
+            os.remove(os.path.join(copy, missing))
+            # Without SIMD too, so the page cannot take the other module.
+            other = missing.replace("lumigram", "lumigram-nosimd")
+            os.remove(os.path.join(copy, other))
+            server, url = bt.serve(copy)
+            page = cdp.Page(browser)
+            try:
+                page.set_viewport(*MAIN)
+                page.navigate(url)
+                page.wait_for("document.querySelector('[role=alert]') !== null", TIMEOUT)
+                said = page.evaluate("document.querySelector('[role=alert]').textContent")
+                loading = page.evaluate("document.getElementById('loading') !== null")
+                if not all(w in said for w in words):
+                    failures.add(f"without {missing} the page says {said!r}")
+                elif loading:
+                    failures.add(f"without {missing} the loading line stays beside the words")
+                else:
+                    print(f"ok: without {missing}: {said!r}")
+            finally:
+                server.shutdown()
+
+
+class CountingHandler(bt.QuietHandler):
+    """Notes each file the server sends whole, and each it only confirms."""
+    sent = []
+
+    def send_response(self, code, message=None):
+        CountingHandler.sent.append((self.path.split("?")[0], code))
+        super().send_response(code, message)
+
+
+def gzip_size(path):
+    import gzip
+    with open(path, "rb") as f:
+        return len(gzip.compress(f.read(), 9))
+
+
+def check_first_visit(site, readme, failures):
+    """A first visit downloads each file of the build it runs once, the page
+    and its service worker together, and nothing of the other build; the
+    README's figure for it is this one."""
+    import functools
+    import http.server
+    import re
+    import threading
+    CountingHandler.sent = []
+    handler = functools.partial(CountingHandler, directory=site)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    browser = cdp.Browser()
+    try:
+        page = cdp.Page(browser)
+        bt.load(page, f"http://127.0.0.1:{server.server_address[1]}/index.html", MAIN)
+        page.wait_for("navigator.serviceWorker.controller !== null", TIMEOUT)
+    finally:
+        browser.close()
+        server.shutdown()
+    whole = [path for path, code in CountingHandler.sent if code == 200]
+    twice = sorted({p for p in whole if whole.count(p) > 1})
+    other = [p for p in whole if "nosimd" in p]
+    # The site's root is its index page.
+    files = [os.path.join(site, "index.html" if p == "/" else p.lstrip("/")) for p in set(whole)]
+    kb = sum(gzip_size(f) for f in files if os.path.isfile(f)) / 1000
+    with open(readme, encoding="utf-8") as f:
+        said = re.search(r"first visit downloads about (\d+) KB", f.read().replace("\n", " "))
+    if twice or other:
+        failures.add(f"first visit: downloaded twice {twice}, of the other build {other}")
+    elif said is None or abs(int(said.group(1)) - kb) > 0.1 * kb:
+        failures.add(f"first visit: {kb:.0f} KB gzip-compressed, the README says "
+                     f"{said.group(1) if said else 'nothing'}")
+    else:
+        print(f"ok: the first visit downloads each of {len(set(whole))} files once, "
+              f"{kb:.0f} KB gzip-compressed, as the README says")
+
+
+# Counts the wakes of the page's interval timers that found a run going.
+WAKES = """(() => {
+    window.lumigramWakes = 0;
+    const plain = window.setInterval;
+    window.setInterval = (f, ms) => plain(() => {
+        if (typeof Module !== 'undefined' && Module.calledRun && Module._lumigram_busy()) {
+            window.lumigramWakes += 1;
+        }
+        f();
+    }, ms);
+})();"""
+
+
+def check_reduced_motion(page, url, reference, failures):
+    """Where less motion is asked for, the circles' run is drawn whole at the
+    first wake of its timer, and ends as the animated run does."""
+    script = page.send("Page.addScriptToEvaluateOnNewDocument", {"source": WAKES})["identifier"]
+    page.send("Emulation.setEmulatedMedia",
+              {"features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
+    try:
+        bt.load(page, url, MAIN)
+        bt.act(page, "click NewPageButton")
+        page.evaluate("window.lumigramWakes = 0")
+        bt.act(page, "click StartCirclesButton")
+        wakes = page.evaluate("window.lumigramWakes")
+        bt.compare_page(page, os.path.join(reference, "%dx%d@1" % MAIN, "animation.ppm"),
+                        "reduced-motion-animation", failures)
+        if wakes != 1:
+            failures.add(f"with less motion the run took {wakes} wakes of its timer, not one")
+        else:
+            print("ok: with less motion the run is drawn whole at its first wake")
+    finally:
+        page.send("Emulation.setEmulatedMedia", {"features": []})
+        page.send("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script})
+
+
 def check_frozen_tab(page, url, reference, failures):
     """A run started and then frozen (as a browser does to a background tab)
     for longer than the run takes: when the tab comes back the run is over,
@@ -332,6 +467,38 @@ def check_frozen_tab(page, url, reference, failures):
         print("ok: frozen tab: the run was over when the tab came back")
 
 
+def png_size(path):
+    import struct
+    with open(path, "rb") as f:
+        head = f.read(24)
+    return list(struct.unpack(">II", head[16:24])) if head[:8] == b"\x89PNG\r\n\x1a\n" else None
+
+
+def check_icons(page, site, manifest, failures):
+    """PNG icons of 192 and 512 pixels and a maskable one, each the size the
+    manifest says, an id, and the icon a home screen of iOS takes."""
+    import json
+    data = json.loads(manifest)
+    icons = data.get("icons", [])
+    wanted = {("192x192", "any"), ("512x512", "any"), ("512x512", "maskable")}
+    found = set()
+    for icon in icons:
+        if icon.get("type") != "image/png":
+            continue
+        side = int(icon["sizes"].split("x")[0])
+        if png_size(os.path.join(site, icon["src"])) != [side, side]:
+            failures.add(f"manifest: {icon['src']} is not {icon['sizes']}")
+        found.add((icon["sizes"], icon.get("purpose", "any")))
+    touch = page.evaluate("(l => l && l.getAttribute('href'))"
+                          "(document.querySelector('link[rel=apple-touch-icon]'))")
+    if wanted - found or "id" not in data or not touch or \
+            png_size(os.path.join(site, touch)) != [180, 180]:
+        failures.add(f"manifest: icons {sorted(found)}, id {data.get('id')!r}, "
+                     f"apple-touch-icon {touch!r}")
+    else:
+        print(f"ok: icons {sorted(found)}, an id and a 180-pixel apple-touch-icon")
+
+
 def check_offline(page, site, reference, failures):
     """Installable, and loaded again with the server gone, from the copy its
     service worker keeps; nothing else is answered from it. The page's last
@@ -347,6 +514,7 @@ def check_offline(page, site, reference, failures):
         manifest = page.send("Page.getAppManifest")
         if manifest.get("errors") or '"name": "Lumigram"' not in manifest.get("data", ""):
             failures.add(f"manifest: {manifest}")
+        check_icons(page, site, manifest.get("data", "{}"), failures)
         server.shutdown()
         server.server_close()
         stopped = True
@@ -452,6 +620,7 @@ def main():
     try:
         with tempfile.TemporaryDirectory(prefix="lumigram-desktop-") as folder:
             page = cdp.Page(browser)
+            bt.watch_policy(page)
             check_group_names(page, url, failures)
             check_focus_ring(page, url, failures)
             check_ratio_changes(page, url, args.reference, failures)
@@ -460,10 +629,14 @@ def main():
                 check_small_viewport(page, url, desktop, viewport, failures)
             check_extreme_viewports(page, url, failures)
             check_frozen_tab(page, url, args.reference, failures)
+            check_reduced_motion(page, url, args.reference, failures)
             check_without_webassembly(page, url, failures)
             for error in page.errors():
                 failures.add("console: " + error)
             check_offline(page, args.site, args.reference, failures)
+        check_missing_files(browser, args.site, failures)
+        check_first_visit(args.site, os.path.join(os.path.dirname(__file__), "..", "..",
+                                                  "README.md"), failures)
         check_without_simd(url, args.reference, sequences, failures)
     finally:
         browser.close()

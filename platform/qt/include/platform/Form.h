@@ -138,6 +138,8 @@ class TForm : public QWidget, public TPaintCycle, public TFormPage, public TForm
     [[nodiscard]] QString ColorName() const { return {}; }
     void SetColorName(const QString& name);
     void RebuildPage();
+    [[nodiscard]] double ScreenRatio() const;
+    TSurface NewPageBuffer(const TPageSize& size) override;
     [[nodiscard]] QRect ScreenRect() const;
     [[nodiscard]] QRect MarkRect() const;
     void DrawRecordingMark(QPainter& p, const QRegion& region) const;

@@ -50,14 +50,14 @@ class TForm : public TControl, public TPaintCycle, public TFormPage, public TFor
     // size its browser window, so the requests change nothing.
     [[nodiscard]] int Left() const { return 0; }
     [[nodiscard]] int Top() const { return 0; }
-    [[nodiscard]] int Width() const { return ClientW; }
-    [[nodiscard]] int Height() const { return ClientH; }
+    [[nodiscard]] int Width() const { return PageSize().Width; }
+    [[nodiscard]] int Height() const { return PageSize().Height; }
     void SetLeft(int /*x*/) {}
     void SetTop(int /*y*/) {}
     void SetWidth(int /*w*/) {}
     void SetHeight(int /*h*/) {}
-    [[nodiscard]] int ClientWidth() const { return ClientW; }
-    [[nodiscard]] int ClientHeight() const { return ClientH; }
+    [[nodiscard]] int ClientWidth() const { return PageSize().Width; }
+    [[nodiscard]] int ClientHeight() const { return PageSize().Height; }
     // A page sees only its own screen, whose origin it takes as (0, 0).
     [[nodiscard]] int ScreenLeft() const { return 0; }
     [[nodiscard]] int ScreenTop() const { return 0; }
@@ -77,8 +77,15 @@ class TForm : public TControl, public TPaintCycle, public TFormPage, public TFor
     void ApplyFormProps(const TFormProps& props);
 
     // From the page: the viewport's size in CSS pixels and the screen's
-    // device pixel ratio.
-    void ViewportChanged(int width, int height, double devicePixelRatio);
+    // device pixel ratio, with the canvas's device size where the browser
+    // measured it.
+    void ViewportChanged(int width, int height, double devicePixelRatio, int deviceWidth = 0,
+                         int deviceHeight = 0);
+    // An 8K screen at ratio 4 is the largest page: bounded so a bad report
+    // cannot ask for more memory than a tab has.
+    static constexpr int LargestPageSide = 8192;
+    // The widest client side of a page at that ratio.
+    [[nodiscard]] static int LargestClientSide(double devicePixelRatio);
 
     void PressControl(TControl& control);
     // The page's own control: its Tab stop and crosshair.
@@ -111,7 +118,7 @@ class TForm : public TControl, public TPaintCycle, public TFormPage, public TFor
     void FixHiddenFocus() override { HandHiddenFocusToForm(); }
 
   private:
-    void RebuildPage(int width, int height, int scale);
+    TSurface NewPageBuffer(const TPageSize& size) override;
 
     std::vector<std::uint32_t> Page;
     std::vector<std::uint32_t> Staging;
@@ -125,7 +132,5 @@ class TForm : public TControl, public TPaintCycle, public TFormPage, public TFor
     TPageControl* PageStop;
     TKeyRouter Keys;
     TPageWords Words;
-    int ClientW = 0;
-    int ClientH = 0;
     TCursor CursorValue = crDefault;
 };
