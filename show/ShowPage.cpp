@@ -6,8 +6,10 @@
 
 TShowPage::TShowPage(TCanvas& canvas, TBandPool& pool) : Cv(canvas), Pool(pool) {
     const TSurface& s = canvas.Surface();
-    static_cast<TPageLayout&>(Fig) =
-        PageOfSize(s.Width / canvas.Scale(), s.Height / canvas.Scale());
+    // The client page whose device pixels fit the surface at the canvas's scale.
+    const TScale scale = canvas.Scale();
+    static_cast<TPageLayout&>(Fig) = PageOfSize(static_cast<int>(scale.ClientBefore(s.Width)),
+                                                static_cast<int>(scale.ClientBefore(s.Height)));
     Fig.ComputeSquares();
     Fig.ComputeHexagons();
     Fig.ResetSequences();
