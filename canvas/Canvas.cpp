@@ -4,6 +4,7 @@
 #include "FloodFill.h"
 #include "Raster.h"
 #include "Rasterize.h"
+#include "ThinOutline.h"
 
 #include <algorithm>
 #include <cassert>
@@ -145,6 +146,14 @@ void TCanvas::DrawBox(TRowSink* rows, const TDeviceBox& box, std::int64_t corner
     if (width == 1) {
         const TRoundBox fill{4 * box.L + 1, 4 * box.T + 1,      4 * box.R - 1,
                              4 * box.B - 1, corner(cornerW, 1), corner(cornerH, 1)};
+        if (rows == nullptr && ScaleValue == 1 && ThinWalkFits(fill)) {
+            // A thin outline's spans are mostly a pixel or two: written
+            // straight from a walk, without a call or a square root a row.
+            const TRasterOp brush = MakeRasterOp(Pen.Mode, Brush.Color());
+            PaintThinInside(fill, clip, Target, Damage, MakeRasterOp(Pen.Mode, Pen.Color),
+                            Brush.Style() == bsSolid ? &brush : nullptr);
+            return;
+        }
         Run(rows, Brush, [&](TRowSink& sink) { RasterInside(fill, ScaleValue, clip, sink); });
     } else {
         const std::int64_t w = 2 * std::int64_t{width} * ScaleValue; // half the width
