@@ -70,12 +70,15 @@ void InvertBox(const TSurface& s, TRect box) {
 void AppendPlainRuns(const TSurface& s, std::span<const TSpan> spans, TRasterOp outline,
                      const TRasterOp* interior, TPlainRuns& out) {
     for (const TSpan& span : spans) {
-        if (span.Part == spInterior && interior == nullptr) {
-            continue;
+        TRasterOp op = outline;
+        if (span.Part == spInterior) {
+            if (interior == nullptr) {
+                continue;
+            }
+            op = *interior;
         }
         out.push_back({static_cast<std::size_t>(s.Row(span.Y) + span.X0 - s.Bits),
-                       static_cast<std::uint32_t>(span.X1 - span.X0),
-                       span.Part == spOutline ? outline : *interior});
+                       static_cast<std::uint32_t>(span.X1 - span.X0), op});
     }
 }
 

@@ -18,6 +18,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -49,10 +51,11 @@ int Reach(int h) {
 
 std::vector<TPoint> Hexagon(int w, int h) {
     std::vector<TPoint> p;
+    const TPoint centre{w / 2, h / 2};
     for (int i = 0; i <= 6; ++i) {
         const double a = 3.14159265358979 / 3.0 * (i % 6);
-        p.push_back({static_cast<int>(std::lround(w / 2 + Reach(h) * std::cos(a))),
-                     static_cast<int>(std::lround(h / 2 + Reach(h) * std::sin(a)))});
+        p.push_back({static_cast<int>(std::lround(centre.X + Reach(h) * std::cos(a))),
+                     static_cast<int>(std::lround(centre.Y + Reach(h) * std::sin(a)))});
     }
     return p;
 }
@@ -65,6 +68,7 @@ std::vector<TPoint> Triangle(int w, int h, int side) {
 
 void ServerLines(Display* d, Drawable p, GC gc, const std::vector<TPoint>& points) {
     std::vector<XPoint> xp;
+    xp.reserve(points.size());
     for (const TPoint& q : points) {
         xp.push_back({static_cast<short>(q.X), static_cast<short>(q.Y)});
     }
@@ -177,15 +181,7 @@ std::int64_t CanvasChanged(TPagePixels& pixels, TCanvas& c, const TShape& shape,
                          [](std::uint32_t p) { return p != 0xffffffffu; });
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: lumigram_xpeer SERVER_PID [ROUNDS]\n");
-        return 2;
-    }
-    const long pid = std::stol(argv[1]);
-    const int rounds = argc > 2 ? std::stoi(argv[2]) : 5;
+int Run(long pid, int rounds) {
     Display* d = XOpenDisplay(nullptr);
     if (d == nullptr) {
         std::fprintf(stderr, "lumigram_xpeer: no X display\n");
@@ -228,4 +224,20 @@ int main(int argc, char** argv) {
     XFreePixmap(d, s.Page);
     XCloseDisplay(d);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: lumigram_xpeer SERVER_PID [ROUNDS]\n");
+        return 2;
+    }
+    try {
+        return Run(std::strtol(argv[1], nullptr, 10),
+                   argc > 2 ? static_cast<int>(std::strtol(argv[2], nullptr, 10)) : 5);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "lumigram_xpeer: %s\n", e.what());
+        return 1;
+    }
 }
