@@ -1,5 +1,7 @@
 #include "Floor.h"
 
+#include <algorithm>
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -95,6 +97,11 @@ template <int Kind> void WriteRuns(std::uint32_t* pixels, std::span<const TPlain
         const std::size_t n = r.N;
         const std::uint32_t a = r.Op.And;
         const std::uint32_t x = r.Op.Xor;
+        if (a == 0) {
+            // A copy reads nothing, as the canvas's writers do not.
+            std::fill(p, p + n, x);
+            continue;
+        }
         for (std::size_t i = 0; i < n; ++i) {
             p[i] = (p[i] & a) ^ x;
         }
