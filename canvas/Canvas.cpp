@@ -146,12 +146,14 @@ void TCanvas::DrawBox(TRowSink* rows, const TDeviceBox& box, std::int64_t corner
     if (width == 1) {
         const TRoundBox fill{4 * box.L + 1, 4 * box.T + 1,      4 * box.R - 1,
                              4 * box.B - 1, corner(cornerW, 1), corner(cornerH, 1)};
-        if (rows == nullptr && ScaleValue == 1 && ThinWalkFits(fill)) {
-            // A thin outline's spans are mostly a pixel or two: written
-            // straight from a walk, without a call or a square root a row.
-            const TRasterOp brush = MakeRasterOp(Pen.Mode, Brush.Color());
-            PaintThinInside(fill, clip, Target, Damage, MakeRasterOp(Pen.Mode, Pen.Color),
-                            Brush.Style() == bsSolid ? &brush : nullptr);
+        // A round outline with no interior is spans of a pixel or two: it is
+        // written straight from a walk, without a call or a square root a
+        // row. A brush's interior, or a rectangle's alike rows, go faster as
+        // the rasterizer gives them, top to bottom: the walk paints each row
+        // with its mirror, two streams through memory, one of them upwards.
+        if (rows == nullptr && ScaleValue == 1 && Brush.Style() == bsClear && fill.Ca > 0 &&
+            fill.Cb > 0 && ThinWalkFits(fill)) {
+            PaintThinInside(fill, clip, Target, Damage, MakeRasterOp(Pen.Mode, Pen.Color), nullptr);
             return;
         }
         Run(rows, Brush, [&](TRowSink& sink) { RasterInside(fill, ScaleValue, clip, sink); });
