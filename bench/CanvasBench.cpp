@@ -1,13 +1,15 @@
 // The canvas against QPainter on a QImage of the same size, and against its
-// floor: for a stroke the same spans, rasterized once beforehand and applied
-// with the canvas's own span routine, so that canvas/floor is the cost of
-// rasterizing; for what covers the whole page, one plain read-modify-write
-// pass over its bytes (Floor.h), which no loop of the canvas can undercut.
-// Names are Shape/backend/WxH, backend canvas, floor, qpainter (QPainter as
-// a program gets it: its span fills on Qt's thread pool, wall time) or
-// qpainter-1thread (the same loop inside a task of that pool, where QPainter
-// keeps its fills on the calling thread: the raw engine). Every shape is
-// sized to the page, so that it draws the same share of it at every size.
+// floor: for a stroke the same pixels written by a plain loop from spans
+// captured beforehand (Floor.h), so that canvas/floor is all the canvas adds
+// to writing them, and the same spans replayed through the canvas's own span
+// routine (replay), so that canvas/replay is the cost of rasterizing; for what
+// covers the whole page, one plain read-modify-write pass over its bytes,
+// which no loop of the canvas can undercut. Names are Shape/backend/WxH,
+// backend canvas, floor, replay, qpainter (QPainter as a program gets it: its
+// span fills on Qt's thread pool, wall time) or qpainter-1thread (the same
+// loop inside a task of that pool, where QPainter keeps its fills on the
+// calling thread: the raw engine). Every shape is sized to the page, so that
+// it draws the same share of it at every size.
 
 #include "Floor.h"
 #include "OneThread.h"
@@ -55,8 +57,8 @@ int Reach(TSize s) {
     return s.H * 45 / 100;
 }
 
-// What a shape's floor is: its own spans written by the canvas's span
-// routine, or one read-modify-write pass over every pixel of the page.
+// What a shape's floor is: its own spans written by a plain loop, or one
+// read-modify-write pass over every pixel of the page.
 enum TFloorKind : std::uint8_t { fkCapturedSpans, fkPagePass };
 
 // A shape as both backends draw it.
@@ -182,12 +184,30 @@ void ReadWriteFloor(benchmark::State& state, TSize size, TRect box) {
     }
 }
 
-void CapturedFloor(benchmark::State& state, const TShape& shape, TSize size) {
-    TPage page(size);
+TSpanList ShapeSpans(TPage& page, const TShape& shape, TSize size) {
     shape.Setup(page.Canvas);
-    const TSpanList spans = CaptureSpans(page.Canvas, [&](TCanvas& c) { shape.Draw(c, size); });
+    return CaptureSpans(page.Canvas, [&](TCanvas& c) { shape.Draw(c, size); });
+}
+
+void ReplayedSpans(benchmark::State& state, const TShape& shape, TSize size) {
+    TPage page(size);
+    const TSpanList spans = ShapeSpans(page, shape, size);
     for (auto _ : state) {
         PaintSpans(page.Canvas, spans);
+        benchmark::ClobberMemory();
+    }
+}
+
+void PlainFloor(benchmark::State& state, const TShape& shape, TSize size) {
+    TPage page(size);
+    const TSpanList spans = ShapeSpans(page, shape, size);
+    const TCanvas& c = page.Canvas;
+    const TRasterOp brush = MakeRasterOp(c.Pen.Mode, c.Brush.Color());
+    TPlainRuns runs;
+    AppendPlainRuns(c.Surface(), spans, MakeRasterOp(c.Pen.Mode, c.Pen.Color),
+                    c.Brush.Style() == bsSolid ? &brush : nullptr, runs);
+    for (auto _ : state) {
+        WritePlainRuns(page.Pixels.data(), runs);
         benchmark::ClobberMemory();
     }
 }
@@ -208,7 +228,10 @@ void RegisterShape(const TShape& shape, TSize size) {
                                      TRect{0, 0, size.W, size.H})
             ->Unit(benchmark::kMicrosecond);
     } else {
-        benchmark::RegisterBenchmark(Name(shape.Name, "floor", size).c_str(), CapturedFloor, shape,
+        benchmark::RegisterBenchmark(Name(shape.Name, "floor", size).c_str(), PlainFloor, shape,
+                                     size)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(Name(shape.Name, "replay", size).c_str(), ReplayedSpans, shape,
                                      size)
             ->Unit(benchmark::kMicrosecond);
     }

@@ -1,5 +1,7 @@
 #include "Floor.h"
 
+#include <algorithm>
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -65,4 +67,62 @@ void InvertBox(const TSurface& s, TRect box) {
     for (int y = b.Top; y < b.Bottom; ++y) {
         InvertPixels(s.Row(y) + b.Left, width);
     }
+}
+
+void AppendPlainRuns(const TSurface& s, std::span<const TSpan> spans, TRasterOp outline,
+                     const TRasterOp* interior, TPlainRuns& out) {
+    for (const TSpan& span : spans) {
+        TRasterOp op = outline;
+        if (span.Part == spInterior) {
+            if (interior == nullptr) {
+                continue;
+            }
+            op = *interior;
+        }
+        out.push_back({static_cast<std::size_t>(s.Row(span.Y) + span.X0 - s.Bits),
+                       static_cast<std::uint32_t>(span.X1 - span.X0), op});
+    }
+}
+
+namespace {
+
+// One loop, compiled twice: the compiler vectorizes it for the widest
+// vectors it is allowed, as the canvas's long runs use the widest the CPU has.
+template <int Kind> void WriteRuns(std::uint32_t* pixels, std::span<const TPlainRun> runs) {
+    for (const TPlainRun& r : runs) {
+        // Held in locals: a write through p could otherwise be taken to
+        // change the run, and the loop would neither be vectorized nor
+        // keep its bound in a register.
+        std::uint32_t* p = pixels + r.At;
+        const std::size_t n = r.N;
+        const std::uint32_t a = r.Op.And;
+        const std::uint32_t x = r.Op.Xor;
+        if (a == 0) {
+            // A copy reads nothing, as the canvas's writers do not.
+            std::fill(p, p + n, x);
+            continue;
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            p[i] = (p[i] & a) ^ x;
+        }
+    }
+}
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) void WriteRunsAvx2(std::uint32_t* pixels,
+                                                   std::span<const TPlainRun> runs) {
+    WriteRuns<2>(pixels, runs);
+}
+#endif
+
+} // namespace
+
+void WritePlainRuns(std::uint32_t* pixels, std::span<const TPlainRun> runs) {
+#if defined(__x86_64__)
+    if (__builtin_cpu_supports("avx2")) {
+        WriteRunsAvx2(pixels, runs);
+        return;
+    }
+#endif
+    WriteRuns<1>(pixels, runs);
 }

@@ -7,10 +7,14 @@
 //                      (TBandPool::Shared(), as the program paints; wall time)
 // The two canvas rows are also run at 8192 x 8192.
 //   canvas-sequential  the repaint, one call after another (Redraw)
-//   floor              the calls' spans computed beforehand, applied band by
-//                      band as the canvas applies them: all that is left when
-//                      rasterizing costs nothing
-//   floor-sequential   the same spans applied call after call
+//   floor              the calls' pixels written by a plain loop from spans
+//                      computed beforehand, band by band in the canvas's order:
+//                      what writing them costs, with no damage and no dispatch
+//   floor-sequential   the same runs call after call
+//   replay             the calls' spans computed beforehand, applied band by
+//                      band through the canvas's own span routine: all that is
+//                      left when rasterizing costs nothing
+//   replay-sequential  the same spans applied call after call
 //   qpainter           the same calls through QPainter with raster operations,
 //                      its fills on Qt's thread pool (wall time)
 //   qpainter-1thread   the same inside a task of that pool: on one thread
@@ -206,7 +210,46 @@ TBandPool& OneThread() {
     return pool;
 }
 
-void FloorRepaint(benchmark::State& state, TDesign design, bool inBands) {
+// Whether a repaint's spans are applied band by band or call after call.
+enum TOrder : std::uint8_t { orBands, orCalls };
+
+// The plain runs of the banded calls, band by band, each call's in its band
+// (a pixel write cut to the band, as the band's clip cuts it).
+TPlainRuns BandedPlainRuns(const TCanvas& canvas, const TBandedCalls& banded) {
+    TPlainRuns runs;
+    const TRect clip = canvas.Clip();
+    for (std::size_t b = 0; b < banded.Bands.size(); ++b) {
+        const int top = static_cast<int>(b) * banded.BandRows;
+        const TRect band = clip.Intersected({clip.Left, top, clip.Right, top + banded.BandRows});
+        for (std::size_t i = 0; i < banded.Calls.size(); ++i) {
+            AppendPlainRuns(canvas, band, banded.Calls[i], banded.Bands[b][i], runs);
+        }
+    }
+    return runs;
+}
+
+void PlainFloorRepaint(benchmark::State& state, TDesign design, TOrder order) {
+    TRepaintScene scene(design, BenchWidth, BenchHeight);
+    const TCallList calls = RepaintCalls(scene);
+    const std::vector<TCapturedCall> captured = CaptureCallSpans(scene.Canvas, calls);
+    const TPlainRuns runs =
+        order == orBands
+            ? BandedPlainRuns(scene.Canvas, BandCalls(captured, BenchHeight, RepaintBandRows))
+            : PlainRunsOf(scene.Canvas, captured);
+    WritePlainRuns(scene.Pixels.data(), runs);
+    if (scene.Pixels != RepaintedPixels(design, {})) {
+        state.SkipWithError("the plain runs do not give the repaint's pixels");
+        return;
+    }
+    for (auto _ : state) {
+        WritePlainRuns(scene.Pixels.data(), runs);
+        benchmark::DoNotOptimize(scene.Pixels.data());
+    }
+    state.counters["runs"] = static_cast<double>(runs.size());
+}
+
+void ReplayRepaint(benchmark::State& state, TDesign design, TOrder order) {
+    const bool inBands = order == orBands;
     TRepaintScene scene(design, BenchWidth, BenchHeight);
     const TCallList calls = RepaintCalls(scene);
     const std::vector<TCapturedCall> captured = CaptureCallSpans(scene.Canvas, calls);
@@ -271,9 +314,15 @@ const bool Registered = [] {
         }
         benchmark::RegisterBenchmark(Name(d, "canvas-sequential").c_str(), SequentialRepaint, d)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(Name(d, "floor").c_str(), FloorRepaint, d, true)
+        benchmark::RegisterBenchmark(Name(d, "floor").c_str(), PlainFloorRepaint, d, orBands)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(Name(d, "floor-sequential").c_str(), FloorRepaint, d, false)
+        benchmark::RegisterBenchmark(Name(d, "floor-sequential").c_str(), PlainFloorRepaint, d,
+                                     orCalls)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(Name(d, "replay").c_str(), ReplayRepaint, d, orBands)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(Name(d, "replay-sequential").c_str(), ReplayRepaint, d,
+                                     orCalls)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(Name(d, "qpainter").c_str(), QPainterRepaint, d)
             ->Unit(benchmark::kMillisecond)

@@ -141,6 +141,35 @@ void PaintCaptured(TCanvas& canvas, const std::vector<TCapturedCall>& calls) {
     }
 }
 
+void AppendPlainRuns(const TCanvas& canvas, TRect clip, const TCapturedCall& r,
+                     std::span<const TSpan> spans, TPlainRuns& out) {
+    const TCanvasCall& c = *r.Call;
+    if (c.Kind != ckSetPixel) {
+        const TRasterOp brush = MakeRasterOp(c.Pen.Mode, c.BrushColor);
+        AppendPlainRuns(canvas.Surface(), spans, MakeRasterOp(c.Pen.Mode, c.Pen.Color),
+                        c.BrushStyle == bsSolid && c.Kind != ckPolyline ? &brush : nullptr, out);
+        return;
+    }
+    const int s = canvas.Scale();
+    const TRect block =
+        TRect{Arg(c, 0) * s, Arg(c, 1) * s, (Arg(c, 0) + 1) * s, (Arg(c, 1) + 1) * s}.Intersected(
+            clip);
+    for (int y = block.Top; y < block.Bottom; ++y) {
+        const TSurface& surface = canvas.Surface();
+        out.push_back({static_cast<std::size_t>(surface.Row(y) + block.Left - surface.Bits),
+                       static_cast<std::uint32_t>(block.Right - block.Left),
+                       {0u, ToPixel(static_cast<TColor>(c.Args[2]))}});
+    }
+}
+
+TPlainRuns PlainRunsOf(const TCanvas& canvas, const std::vector<TCapturedCall>& calls) {
+    TPlainRuns runs;
+    for (const TCapturedCall& r : calls) {
+        AppendPlainRuns(canvas, canvas.Clip(), r, r.Spans, runs);
+    }
+    return runs;
+}
+
 std::int64_t CoveredBy(TRepaintScene& scene, int t) {
     TPainters painters(scene.Figure, scene.Canvas);
     const TSpanList spans =

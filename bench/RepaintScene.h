@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Floor.h"
 #include "canvas/Canvas.h"
 #include "canvas/PageMemory.h"
 #include "canvas/Spans.h"
@@ -53,6 +54,12 @@ std::vector<TCapturedCall> CaptureCallSpans(TCanvas& canvas, const TCallList& ca
 // Paints spans of the call with its pen and brush; a pixel write is replayed.
 void PaintCapturedCall(TCanvas& canvas, const TCapturedCall& r, std::span<const TSpan> spans);
 void PaintCaptured(TCanvas& canvas, const std::vector<TCapturedCall>& calls);
+
+// The pixels the call's spans (or its pixel write, cut to `clip`) change,
+// as the plain floor writes them, with the call's pen and brush.
+void AppendPlainRuns(const TCanvas& canvas, TRect clip, const TCapturedCall& r,
+                     std::span<const TSpan> spans, TPlainRuns& out);
+TPlainRuns PlainRunsOf(const TCanvas& canvas, const std::vector<TCapturedCall>& calls);
 
 // Pixels the design animation's tick t covers on the scene.
 std::int64_t CoveredBy(TRepaintScene& scene, int t);

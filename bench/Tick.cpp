@@ -7,7 +7,10 @@
 //   canvas  the tick as the animation draws it
 //   canvas-pool  the tick as the program draws it: its bands of rows over the
 //           threads of the repaint's pool (wall time)
-//   floor   the tick's spans computed beforehand and applied by the canvas's
+//   floor   the tick's pixels written by a plain loop from spans computed
+//           beforehand, as cold: what writing them costs, with no damage and
+//           no dispatch
+//   replay  the tick's spans computed beforehand and applied by the canvas's
 //           span routine, as cold: what is left when rasterizing costs nothing
 #include "RepaintScene.h"
 #include "drawing/AnimationStep.h"
@@ -169,7 +172,28 @@ TTickSpans CaptureTicks(const TRepaintScene& scene) {
     return out;
 }
 
-void FloorRun(benchmark::State& state, TDesign design) {
+void PlainFloorRun(benchmark::State& state, TDesign design) {
+    TRepaintScene scene(design, BenchWidth, BenchHeight);
+    if (!HasTicks(state, scene)) {
+        return;
+    }
+    const TTickSpans captured = CaptureTicks(scene);
+    std::vector<TPlainRuns> runs;
+    for (const std::vector<TCapturedCall>& tick : captured.Spans) {
+        const TCanvasSave saved(scene.Canvas);
+        scene.Canvas.ClipTo(scene.Figure.PageRect);
+        runs.push_back(PlainRunsOf(scene.Canvas, tick));
+    }
+    const auto apply = [&runs](TRepaintScene& s, int t) {
+        WritePlainRuns(s.Pixels.data(), runs[static_cast<std::size_t>(t - 1)]);
+    };
+    if (!GivesTheRun(state, design, apply, "the plain runs")) {
+        return;
+    }
+    RunTicks(state, scene, [&](int t) { apply(scene, t); });
+}
+
+void ReplayRun(benchmark::State& state, TDesign design) {
     TRepaintScene scene(design, BenchWidth, BenchHeight);
     if (!HasTicks(state, scene)) {
         return;
@@ -188,7 +212,10 @@ const bool Registered = [] {
     const std::pair<TDesign, const char*> designs[] = {
         {dkBox, "box"}, {dkHex, "hex"}, {dkTri2, "tri2"}, {dkBunch, "bunch"}};
     const std::pair<const char*, void (*)(benchmark::State&, TDesign)> backends[] = {
-        {"canvas", DesignRun}, {"canvas-pool", PooledRun}, {"floor", FloorRun}};
+        {"canvas", DesignRun},
+        {"canvas-pool", PooledRun},
+        {"floor", PlainFloorRun},
+        {"replay", ReplayRun}};
     for (const auto& [design, name] : designs) {
         for (const auto& [backend, run] : backends) {
             const std::string full = std::string("Tick/") + name + "/" + backend + "/" +

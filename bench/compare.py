@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
 """Pairs the canvas benchmarks and prints, per shape and size, the median
-times of each backend. The peer is QPainter on one thread (qpainter-1thread):
-canvas/floor and qp-1thr/canvas compare like with like. Beside them, as wall
+times of each backend. The floor is the same pixels written by a plain loop
+(canvas/floor: all the canvas adds to writing them); the replay is the same
+spans through the canvas's own span routine (canvas/replay: what rasterizing
+costs). The peer is QPainter on one thread (qpainter-1thread): qp-1thr/canvas
+compares like with like. Repetitions are interleaved at random, so that each
+backend meets the same load. Beside them, as wall
 time with threads, the canvas's repaint on its own pool (canvas-pool, where
 there is one) and QPainter with its fills on Qt's pool (qpainter), with
 qp-pool/canvas-pool (or qp-pool/canvas where the canvas has no pool). Names
@@ -35,6 +39,7 @@ def load(args):
         "--benchmark_format=json",
         f"--benchmark_repetitions={args.repetitions}",
         "--benchmark_report_aggregates_only=true",
+        "--benchmark_enable_random_interleaving=true",
     ]
     if args.filter:
         cmd.append(f"--benchmark_filter={args.filter}")
@@ -109,22 +114,25 @@ def main():
     rows = sorted({(shape, size) for shape, size, _ in times},
                   key=lambda r: (int(r[1].split("x")[0]), r[0]))
     width = max([len(shape) for shape, _ in rows] + [5]) + 1
-    print(f"{'':<{width}}{'':>10}{'one thread':^58}|{'wall time, threads':^36}")
-    print(f"{'shape':<{width}}{'size':>10}{'canvas us':>12}{'floor us':>11}{'qp-1thr us':>12}"
-          f"{'canvas/floor':>13}{'qp-1thr/canvas':>16}  |{'pool us':>10}{'qp-pool us':>12}"
-          f"{'qp-pool/pool':>14}")
+    print(f"{'':<{width}}{'':>10}{'one thread':^93}|{'wall time, threads':^36}")
+    print(f"{'shape':<{width}}{'size':>10}{'canvas us':>12}{'floor us':>11}{'replay us':>11}"
+          f"{'qp-1thr us':>12}{'canvas/floor':>13}{'canvas/replay':>14}{'qp-1thr/canvas':>16}"
+          f"  |{'pool us':>10}{'qp-pool us':>12}{'qp-pool/pool':>14}")
     fmt = lambda t: f"{t:10.1f}" if t is not None else "         -"
     for shape, size in rows:
         canvas = times.get((shape, size, "canvas"))
-        # A writer's row is set beside the floor of its shape.
-        floor = times.get((shape, size, "floor"),
-                          times.get((shape.split(" (")[0], size, "floor")))
+        # A writer's row is set beside the floor and replay of its shape.
+        own = lambda backend: times.get((shape, size, backend),
+                                        times.get((shape.split(" (")[0], size, backend)))
+        floor = own("floor")
+        replay = own("replay")
         one = times.get((shape, size, "qpainter-1thread"))
         pool = times.get((shape, size, "canvas-pool"))
         pooled = times.get((shape, size, "qpainter"))
-        print(f"{shape:<{width}}{size:>10}  {fmt(canvas)} {fmt(floor)}  {fmt(one)}"
-              f"     {ratio(canvas, floor)}        {ratio(one, canvas)}  |{fmt(pool)}"
-              f"  {fmt(pooled)}      {ratio(pooled, pool if pool is not None else canvas)}")
+        print(f"{shape:<{width}}{size:>10}  {fmt(canvas)} {fmt(floor)} {fmt(replay)}  {fmt(one)}"
+              f"     {ratio(canvas, floor)}      {ratio(canvas, replay)}        {ratio(one, canvas)}"
+              f"  |{fmt(pool)}  {fmt(pooled)}      "
+              f"{ratio(pooled, pool if pool is not None else canvas)}")
     return 0
 
 

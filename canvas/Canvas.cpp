@@ -4,6 +4,7 @@
 #include "FloodFill.h"
 #include "Raster.h"
 #include "Rasterize.h"
+#include "ThinOutline.h"
 
 #include <algorithm>
 #include <cassert>
@@ -142,6 +143,16 @@ void TCanvas::DrawBox(TRowSink* rows, const TDeviceBox& box, std::int64_t corner
         const TRoundBox fill{4 * box.L + 1, 4 * box.T + 1,      4 * box.R - 1,
                              4 * box.B - 1, corner(cornerW, 1), corner(cornerH, 1)};
         const int thickness = static_cast<int>(ScaleValue.PenWidth(1));
+        // A round outline with no interior is spans of a pixel or two: it is
+        // written straight from a walk, without a call or a square root a
+        // row. A brush's interior, or a rectangle's alike rows, go faster as
+        // the rasterizer gives them, top to bottom: the walk paints each row
+        // with its mirror, two streams through memory, one of them upwards.
+        if (rows == nullptr && thickness == 1 && Brush.Style() == bsClear && fill.Ca > 0 &&
+            fill.Cb > 0 && ThinWalkFits(fill)) {
+            PaintThinInside(fill, clip, Target, Damage, MakeRasterOp(Pen.Mode, Pen.Color), nullptr);
+            return;
+        }
         Run(rows, Brush, [&](TRowSink& sink) { RasterInside(fill, thickness, clip, sink); });
     } else {
         const std::int64_t w = 2 * ScaleValue.PenWidth(width); // half the width

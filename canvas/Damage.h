@@ -39,6 +39,12 @@ class TDamage {
 
     // Pixels [x0, x1) of row y, within the surface.
     void AddSpan(std::int32_t y, std::int32_t x0, std::int32_t x1) {
+        MarkSpan(y, x0, x1);
+        AddBounds({x0, y, x1, y + 1});
+    }
+    // AddSpan without the bounds, which the caller widens with AddBounds once
+    // for many spans.
+    void MarkSpan(std::int32_t y, std::int32_t x0, std::int32_t x1) {
         const std::int32_t c0 = x0 >> TileShift;
         const std::int32_t c1 = (x1 - 1) >> TileShift;
         if (Watcher != nullptr) {
@@ -51,10 +57,16 @@ class TDamage {
         if (c1 - c0 > 1) {
             std::fill(row + c0 + 1, row + c1, std::uint8_t{1});
         }
-        Box.Left = std::min(Box.Left, x0);
-        Box.Right = std::max(Box.Right, x1);
-        Box.Top = std::min(Box.Top, y);
-        Box.Bottom = std::max(Box.Bottom, y + 1);
+    }
+    // Widens the bounds to a rectangle of marked pixels (none when empty).
+    void AddBounds(TRect r) {
+        if (r.Left >= r.Right || r.Top >= r.Bottom) {
+            return;
+        }
+        Box.Left = std::min(Box.Left, r.Left);
+        Box.Right = std::max(Box.Right, r.Right);
+        Box.Top = std::min(Box.Top, r.Top);
+        Box.Bottom = std::max(Box.Bottom, r.Bottom);
     }
     // A rectangle within the surface (an empty one adds nothing).
     void AddRect(TRect r);

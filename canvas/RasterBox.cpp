@@ -19,15 +19,6 @@ TWideProduct Product(std::int64_t a, std::int64_t b) {
     return WideProduct(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b));
 }
 
-// The first pixel whose centre 4x + 2 is >= v, and one past the last whose
-// centre is <= v.
-std::int64_t FirstPixelFrom(std::int64_t v) {
-    return -((2 - v) >> 2);
-}
-std::int64_t EndPixelUpTo(std::int64_t v) {
-    return ((v - 2) >> 2) + 1;
-}
-
 // Below this radius (in quarter pixels) a circular corner's guess is exact:
 // the rounded square root of an integer q < 2^52 never reaches the next
 // integer above sqrt(q), so it truncates to floor(sqrt(q)).

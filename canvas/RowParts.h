@@ -14,6 +14,15 @@ struct TRun {
     [[nodiscard]] bool Empty() const { return X0 >= X1; }
 };
 
+// The first pixel whose centre 4x + 2 is >= v (in quarter pixels), and one
+// past the last whose centre is <= v.
+inline std::int64_t FirstPixelFrom(std::int64_t v) {
+    return -((2 - v) >> 2);
+}
+inline std::int64_t EndPixelUpTo(std::int64_t v) {
+    return ((v - 2) >> 2) + 1;
+}
+
 // Collects the clipped outline and interior runs of one row of a closed shape.
 class TRowParts {
   public:
