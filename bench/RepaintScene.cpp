@@ -150,10 +150,11 @@ void AppendPlainRuns(const TCanvas& canvas, TRect clip, const TCapturedCall& r,
                         c.BrushStyle == bsSolid && c.Kind != ckPolyline ? &brush : nullptr, out);
         return;
     }
-    const int s = canvas.Scale();
+    const TScale s = canvas.Scale();
+    const auto device = [&](int v) { return static_cast<std::int32_t>(s.Device(v)); };
     const TRect block =
-        TRect{Arg(c, 0) * s, Arg(c, 1) * s, (Arg(c, 0) + 1) * s, (Arg(c, 1) + 1) * s}.Intersected(
-            clip);
+        TRect{device(Arg(c, 0)), device(Arg(c, 1)), device(Arg(c, 0) + 1), device(Arg(c, 1) + 1)}
+            .Intersected(clip);
     for (int y = block.Top; y < block.Bottom; ++y) {
         const TSurface& surface = canvas.Surface();
         out.push_back({static_cast<std::size_t>(surface.Row(y) + block.Left - surface.Bits),
