@@ -40,7 +40,7 @@ class TDamage {
     // Pixels [x0, x1) of row y, within the surface.
     void AddSpan(std::int32_t y, std::int32_t x0, std::int32_t x1) {
         MarkSpan(y, x0, x1);
-        AddBounds({x0, y, x1, y + 1});
+        Widen({x0, y, x1, y + 1});
     }
     // AddSpan without the bounds, which the caller widens with AddBounds once
     // for many spans.
@@ -60,13 +60,9 @@ class TDamage {
     }
     // Widens the bounds to a rectangle of marked pixels (none when empty).
     void AddBounds(TRect r) {
-        if (r.Left >= r.Right || r.Top >= r.Bottom) {
-            return;
+        if (r.Left < r.Right && r.Top < r.Bottom) {
+            Widen(r);
         }
-        Box.Left = std::min(Box.Left, r.Left);
-        Box.Right = std::max(Box.Right, r.Right);
-        Box.Top = std::min(Box.Top, r.Top);
-        Box.Bottom = std::max(Box.Bottom, r.Bottom);
     }
     // A rectangle within the surface (an empty one adds nothing).
     void AddRect(TRect r);
@@ -86,6 +82,13 @@ class TDamage {
     void Clear();
 
   private:
+    // A span is never empty, so the flood fill's many spans skip the test.
+    void Widen(TRect r) {
+        Box.Left = std::min(Box.Left, r.Left);
+        Box.Right = std::max(Box.Right, r.Right);
+        Box.Top = std::min(Box.Top, r.Top);
+        Box.Bottom = std::max(Box.Bottom, r.Bottom);
+    }
     [[nodiscard]] std::uint8_t* MarkRow(std::int32_t tileRow) {
         return Marks.data() + static_cast<std::size_t>(tileRow) * Columns;
     }
