@@ -172,6 +172,13 @@ def render_to_full_disk(exe):
     if shutil.which("unshare") is None:
         print("skip --render to a full disk: no unshare")
         return []
+    # unshare itself may be refused (a container's root without mount
+    # propagation): then it fails before the program runs, with status 1 too.
+    probe = subprocess.run(["unshare", "-m", "true"], stdin=subprocess.DEVNULL,
+                           capture_output=True, text=True, timeout=30)
+    if probe.returncode != 0:
+        print(f"skip --render to a full disk: no private mount here ({probe.stderr.strip()})")
+        return []
     script = ('mount -t tmpfs -o size=64k tmpfs "$1" 2>/dev/null || exit 77\n'
               '"$2" --render 1 --size 2000x2000 -o "$1/full.png"; status=$?\n'
               'ls -A "$1"; exit $status')
