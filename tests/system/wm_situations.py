@@ -227,7 +227,9 @@ def fight_case(s, wid, shots):
     wanted = (900, 650)
     undone = 0
     quiet_since = time.monotonic()
-    deadline = quiet_since + 20
+    # Generous: under a sanitizer on a loaded machine each round of asking
+    # takes seconds; the bound on the rounds below is what the case checks.
+    deadline = quiet_since + 60
     while time.monotonic() < deadline and time.monotonic() - quiet_since < 3:
         if s.geometry(wid)[2:] != wanted:
             s.run(["xdotool", "windowsize", "--sync", wid, *map(str, wanted)], check=False)
