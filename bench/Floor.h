@@ -35,7 +35,7 @@ void AppendPlainRuns(const TSurface& s, std::span<const TSpan> spans, TRasterOp 
                      const TRasterOp* interior, TPlainRuns& out);
 
 // The lower bound of a shape call: its pixels written by a plain loop,
-// p = (p & And) ^ Xor (a plain fill where And is 0), with no damage, no clip or part test and no choice of
-// writer, apart from the canvas's span routine so that none of its costs can
-// set its own bar.
+// p = (p & And) ^ Xor (a plain fill where And is 0), with no damage, no clip or part test and no
+// choice of writer, apart from the canvas's span routine so that none of its costs can set its own
+// bar.
 void WritePlainRuns(std::uint32_t* pixels, std::span<const TPlainRun> runs);
