@@ -5,6 +5,11 @@
 #include <new>
 #include <vector>
 
+// The largest page any front end or picture makes, per side, in device
+// pixels: an 8K screen. A page grows with its window or a command line, so it
+// is bounded where the memory for it is taken.
+inline constexpr int LargestPageSide = 8192;
+
 // Memory for a page's pixels, on 2 MB pages where the system offers them.
 // A shape walks down a tall page one row a stride apart, so with 4 KB pages
 // nearly every row is a TLB miss; a 2 MB page holds dozens of rows. Where the

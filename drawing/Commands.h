@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/Canvas.h"
+#include "canvas/PageMemory.h"
 #include "drawing/BandPool.h"
 #include "figure/Figure.h"
 #include "figure/Layout.h"
@@ -10,9 +11,6 @@
 // What the form's commands do to the figure and the canvas, below any front
 // end: the form, the screensaver and the picture of a whole run play these
 // same rules, so a design is the same wherever it is shown.
-
-// The largest page the form allows, per side, in device pixels.
-inline constexpr int LargestPageSide = 8192;
 
 // The page of a given size alone, with the column's chrome beyond its right
 // edge (off a surface of exactly that size).

@@ -1,4 +1,5 @@
 // The page's HTML canvas: its device pixels, as the program's blits left them.
+#include "canvas/PageMemory.h"
 #include "platform/HeadlessDocument.h"
 
 #include <algorithm>
@@ -7,9 +8,6 @@
 #include <cstring>
 
 namespace {
-
-// The largest page the form asks for, per side.
-constexpr int MaxCanvasSide = 8192;
 
 std::size_t Offset(int x, int y, int width) {
     return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
@@ -31,8 +29,8 @@ TColor TCanvasPixels::At(int x, int y) const {
 void THeadlessDocument::SizeCanvas(int cssWidth, int cssHeight, int deviceWidth, int deviceHeight) {
     CssW = std::max(cssWidth, 0);
     CssH = std::max(cssHeight, 0);
-    CanvasW = std::clamp(deviceWidth, 0, MaxCanvasSide);
-    CanvasH = std::clamp(deviceHeight, 0, MaxCanvasSide);
+    CanvasW = std::clamp(deviceWidth, 0, LargestPageSide);
+    CanvasH = std::clamp(deviceHeight, 0, LargestPageSide);
     Rgba.assign(Offset(0, CanvasH, CanvasW), 0);
 }
 

@@ -5,6 +5,7 @@
 #include "Dom.h"
 #include "Runtime.h"
 #include "WebColors.h"
+#include "canvas/PageMemory.h"
 #include "platform/PageControl.h"
 #include "platform/core/ColorNames.h"
 #include "platform/core/DeviceScale.h"

@@ -81,9 +81,8 @@ class TForm : public TControl, public TPaintCycle, public TFormPage, public TFor
     // measured it.
     void ViewportChanged(int width, int height, double devicePixelRatio, int deviceWidth = 0,
                          int deviceHeight = 0);
-    // An 8K screen at ratio 4 is the largest page: bounded so a bad report
-    // cannot ask for more memory than a tab has.
-    static constexpr int LargestPageSide = 8192;
+    // The largest page (canvas/PageMemory.h) bounds the canvas, so a bad
+    // report cannot ask for more memory than a tab has.
     // The widest client side of a page at that ratio.
     [[nodiscard]] static int LargestClientSide(double devicePixelRatio);
 
