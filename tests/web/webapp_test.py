@@ -408,11 +408,13 @@ def check_first_visit(site, readme, failures):
               f"{kb:.0f} KB gzip-compressed, as the README says")
 
 
-# Counts the wakes of the page's interval timers that found a run going.
+# Counts the wakes of the form's 40 ms timers that found a run going; the
+# page's other intervals (the ratio's poll) may wake during a run on a slow
+# machine and are not the run's.
 WAKES = """(() => {
     window.lumigramWakes = 0;
     const plain = window.setInterval;
-    window.setInterval = (f, ms) => plain(() => {
+    window.setInterval = (f, ms) => ms !== 40 ? plain(f, ms) : plain(() => {
         if (typeof Module !== 'undefined' && Module.calledRun && Module._lumigram_busy()) {
             window.lumigramWakes += 1;
         }
