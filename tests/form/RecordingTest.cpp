@@ -3,6 +3,7 @@
 // recording ran; the mark shows on the screen only; a resize ends it and
 // keeps it; however it fails, it says so once and leaves no file.
 #include "FormFixture.h"
+#include "platform/SaveFolder.h"
 #include "GifDecode.h"
 
 #include <QCryptographicHash>
@@ -24,7 +25,7 @@ struct TFakeDialogs {
     TQuitChoice QuitAnswer = TQuitChoice::qcGoOn;
     QStringList Questions;
 
-    TPictureDialogs Install(const QString& lastFolder) {
+    TPictureDialogs Install() {
         return {[this](QWidget*, const QString& proposed) {
                     Proposed << proposed;
                     return Answer;
@@ -33,8 +34,7 @@ struct TFakeDialogs {
                 [this](QWidget*, const QString& question) {
                     Questions << question;
                     return QuitAnswer;
-                },
-                lastFolder};
+                }};
     }
 };
 
@@ -94,7 +94,8 @@ class RecordingTest : public FormTest {
     void SetUp() override {
         FormTest::SetUp();
         ASSERT_TRUE(Folder.isValid());
-        Form->Keeper.Dialogs = Dialogs.Install(Folder.path());
+        KeepSaveFolder(Folder.path());
+        Form->Keeper.Dialogs = Dialogs.Install();
         Form->Recorder.Clock = [this] { return Now; };
         Dialogs.Answer = Folder.filePath(QStringLiteral("run.gif"));
         Form->BoxCircClick();
