@@ -2,8 +2,8 @@
 // Ctrl+C copies are the page as it stands, at the page's device resolution;
 // a save that fails says so once and changes no file.
 #include "FormFixture.h"
-#include "platform/SaveFolder.h"
 #include "platform/MessageLine.h"
+#include "platform/SaveFolder.h"
 
 #include <QClipboard>
 #include <QDateTime>

@@ -3,8 +3,8 @@
 // recording ran; the mark shows on the screen only; a resize ends it and
 // keeps it; however it fails, it says so once and leaves no file.
 #include "FormFixture.h"
-#include "platform/SaveFolder.h"
 #include "GifDecode.h"
+#include "platform/SaveFolder.h"
 
 #include <QCryptographicHash>
 #include <QDir>
