@@ -105,7 +105,7 @@ void TKeeper::SaveRecording(TRecordingEnd why, const std::string& words) {
 QString TKeeper::AskPath(TKept what) {
     const QString suffix = what == TKept::kpPicture ? QStringLiteral("png") : QStringLiteral("gif");
     for (;;) {
-        const QString path = Dialogs.AskFileName(&Form, ProposedPath(suffix));
+        QString path = Dialogs.AskFileName(&Form, ProposedPath(suffix));
         const std::string name = QFileInfo(path).fileName().toStdString();
         if (!ReadsAsSeveralNames(name)) {
             return path;
