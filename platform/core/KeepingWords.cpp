@@ -76,6 +76,17 @@ std::string SaveFaultWords(TKept what, std::string_view path, std::string_view r
            "\": " + std::string(reason) + ".";
 }
 
+bool ReadsAsSeveralNames(std::string_view name) {
+    return name.find('"') != std::string_view::npos;
+}
+
+std::string SeveralNamesWords(TKept what, std::string_view name) {
+    const char* thing = what == TKept::kpPicture ? "picture" : "recording";
+    return "The " + std::string(thing) + " was not saved: the save dialog reads the name " +
+           std::string(name) +
+           ", with its double quote, as several files. Choose a name without one.";
+}
+
 std::string NoRecordingReason() {
     return "there is no recording";
 }

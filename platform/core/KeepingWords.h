@@ -27,6 +27,10 @@
 enum class TKept : unsigned char { kpPicture, kpRecording };
 [[nodiscard]] std::string SaveFaultWords(TKept what, std::string_view path,
                                          std::string_view reason);
+// Whether the desktop's save dialog would read `name` as several files.
+[[nodiscard]] bool ReadsAsSeveralNames(std::string_view name);
+// Why a name the dialog would read as several files is refused.
+[[nodiscard]] std::string SeveralNamesWords(TKept what, std::string_view name);
 // The message line's words once the browser has a picture or recording to
 // download.
 [[nodiscard]] std::string DownloadedWords(TKept what);

@@ -3,6 +3,7 @@
 #include "platform/Form.h"
 #include "platform/PictureFile.h"
 #include "platform/Recorder.h"
+#include "platform/SaveFolder.h"
 #include "platform/core/KeepingWords.h"
 
 #include <QClipboard>
@@ -14,8 +15,8 @@
 
 namespace {
 
-QString ProposedPath(const QString& lastFolder, const QString& suffix) {
-    return ProposedPicturePath(QDateTime::currentDateTime(), lastFolder, suffix);
+QString ProposedPath(const QString& suffix) {
+    return ProposedPicturePath(QDateTime::currentDateTime(), KeptSaveFolder(), suffix);
 }
 
 } // namespace
@@ -23,8 +24,7 @@ QString ProposedPath(const QString& lastFolder, const QString& suffix) {
 void TKeeper::SavePicture(TRect device) {
     // Taken now: while the dialog is open the animation goes on drawing.
     const QImage picture = Form.DevicePicture(device);
-    const QString path =
-        Dialogs.AskFileName(&Form, ProposedPath(Dialogs.LastFolder, QStringLiteral("png")));
+    const QString path = AskPath(TKept::kpPicture);
     if (path.isEmpty()) {
         return;
     }
@@ -44,7 +44,7 @@ bool TKeeper::PrepareRecording() {
     if (Recorder.HasRecording()) {
         return false;
     }
-    const QString proposed = ProposedPath(Dialogs.LastFolder, QStringLiteral("gif"));
+    const QString proposed = ProposedPath(QStringLiteral("gif"));
     Recorder.SetFolder(QFileInfo(proposed).absolutePath());
     return true;
 }
@@ -89,8 +89,7 @@ void TKeeper::SaveRecording(TRecordingEnd why, const std::string& words) {
     if (!words.empty()) {
         ShowFailure(words);
     }
-    const QString path =
-        Dialogs.AskFileName(&Form, ProposedPath(Dialogs.LastFolder, QStringLiteral("gif")));
+    const QString path = AskPath(TKept::kpRecording);
     if (path.isEmpty()) {
         Recorder.Discard();
         return;
@@ -102,8 +101,21 @@ void TKeeper::SaveRecording(TRecordingEnd why, const std::string& words) {
     Saved(path);
 }
 
+// A refused name asks again, so that what is being kept is not lost to it.
+QString TKeeper::AskPath(TKept what) {
+    const QString suffix = what == TKept::kpPicture ? QStringLiteral("png") : QStringLiteral("gif");
+    for (;;) {
+        QString path = Dialogs.AskFileName(&Form, ProposedPath(suffix));
+        const std::string name = QFileInfo(path).fileName().toStdString();
+        if (!ReadsAsSeveralNames(name)) {
+            return path;
+        }
+        ShowFailure(SeveralNamesWords(what, name));
+    }
+}
+
 void TKeeper::Saved(const QString& path) {
-    Dialogs.LastFolder = QFileInfo(path).absolutePath();
+    KeepSaveFolder(QFileInfo(path).absolutePath());
     Form.ShowMessage(SavedAsWords(QDir::toNativeSeparators(path).toStdString()));
 }
 

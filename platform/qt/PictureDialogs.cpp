@@ -1,8 +1,11 @@
 #include "platform/PictureDialogs.h"
 
+#include "platform/core/KeepingWords.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStandardPaths>
 
@@ -21,10 +24,15 @@ QString AskPictureName(QWidget* owner, const QString& proposed) {
     dialog.setDefaultSuffix(info.suffix());
     dialog.setDirectory(info.absolutePath());
     dialog.selectFile(info.fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (dialog.exec() != QDialog::Accepted) {
         return {};
     }
-    return dialog.selectedFiles().constFirst();
+    // Qt's own dialog splits a name with a double quote into several files.
+    const auto* typed = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (typed != nullptr && ReadsAsSeveralNames(typed->text().toStdString())) {
+        return dialog.directory().filePath(typed->text());
+    }
+    return dialog.selectedFiles().isEmpty() ? QString() : dialog.selectedFiles().constFirst();
 }
 
 void ShowPictureFailure(QWidget* owner, const QString& message) {
@@ -50,7 +58,7 @@ TQuitChoice AskKeepOnQuit(QWidget* owner, const QString& question) {
 } // namespace
 
 TPictureDialogs StandardPictureDialogs() {
-    return {AskPictureName, ShowPictureFailure, AskKeepOnQuit, {}};
+    return {AskPictureName, ShowPictureFailure, AskKeepOnQuit};
 }
 
 QString ProposedPicturePath(const QDateTime& when, const QString& lastFolder,

@@ -3,6 +3,7 @@
 // a save that fails says so once and changes no file.
 #include "FormFixture.h"
 #include "platform/MessageLine.h"
+#include "platform/SaveFolder.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -36,7 +37,6 @@ struct TFakeDialogs {
                     return Answer;
                 },
                 [this](QWidget*, const QString& message) { Failures << message; },
-                {},
                 {}};
     }
 };
@@ -91,6 +91,7 @@ class PictureTest : public FormTest {
         QFile::setPermissions(Folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                  QFileDevice::ExeOwner | QFileDevice::ReadOther |
                                                  QFileDevice::ExeOther);
+        QFile::remove(SaveFolderFile());
         Form->Keeper.Dialogs = Dialogs.Install();
         Form->HexCircClick();
         Settle();
@@ -166,8 +167,9 @@ TEST_F(PictureTest, DialogProposesATimestampedNameInThePicturesFolder) {
     EXPECT_TRUE(Listing(Folder.path()).isEmpty());
 }
 
-// Within one run the dialog starts where the last picture went; a failed save
-// or a folder that has gone since leaves the start where it was.
+// The dialog starts where the last picture went, in this run or an earlier
+// one; a failed save or a folder that has gone since leaves the start where
+// it was.
 TEST_F(PictureTest, TheNextSaveStartsInTheFolderOfTheLastSave) {
     QTemporaryDir other;
     ASSERT_TRUE(other.isValid());
@@ -195,9 +197,48 @@ TEST_F(PictureTest, TheNextSaveStartsInTheFolderOfTheLastSave) {
         EXPECT_EQ(QFileInfo(Dialogs.Proposed.back()).absolutePath(), step.NextStartsIn)
             << step.Answer.toStdString();
     }
-    ASSERT_TRUE(QDir(gone).removeRecursively());
+    // A later run reads it from the file, and one it cannot read is no folder.
+    EXPECT_EQ(KeptSaveFolder(), QDir(gone).absolutePath());
+    const QString partial = "last-folder=" + QDir(Folder.path()).absolutePath();
+    WriteFile(SaveFolderFile(), partial.toUtf8());
     Form->SavePicture();
     EXPECT_EQ(QFileInfo(Dialogs.Proposed.back()).absolutePath(), standard);
+    WriteFile(SaveFolderFile(), (partial + '\n').toUtf8());
+    Form->SavePicture();
+    EXPECT_EQ(QFileInfo(Dialogs.Proposed.back()).absolutePath(),
+              QDir(Folder.path()).absolutePath());
+    ASSERT_TRUE(QDir(gone).removeRecursively());
+    KeepSaveFolder(gone);
+    Form->SavePicture();
+    EXPECT_EQ(QFileInfo(Dialogs.Proposed.back()).absolutePath(), standard);
+}
+
+// The tests' home has no Pictures folder until one is made.
+TEST_F(PictureTest, TheFirstSaveStartsInPicturesWhereThereIsOneElseHome) {
+    EXPECT_EQ(QFileInfo(ProposedPicturePath(QDateTime::currentDateTime(), {})).absolutePath(),
+              QDir::home().absolutePath());
+    const QString pictures = QDir::home().filePath(QStringLiteral("Pictures"));
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    EXPECT_EQ(QFileInfo(ProposedPicturePath(QDateTime::currentDateTime(), {})).absolutePath(),
+              pictures);
+    ASSERT_TRUE(QDir(pictures).removeRecursively());
+}
+
+// A name with a double quote, which the dialog reads as several files, is
+// refused with a message and asked again; nothing is written anywhere.
+TEST_F(PictureTest, ANameReadAsSeveralFilesIsRefusedAndAskedAgain) {
+    Dialogs.Answer = InFolder(QStringLiteral("a\"b.png"));
+    Dialogs.WhileOpen = [this] {
+        if (Dialogs.Proposed.size() > 1) {
+            Dialogs.Answer.clear();
+        }
+    };
+    Form->SavePicture();
+    EXPECT_EQ(Dialogs.Proposed.size(), 2);
+    ASSERT_EQ(Dialogs.Failures.size(), 1);
+    EXPECT_TRUE(Dialogs.Failures.front().contains(QStringLiteral("a\"b.png")));
+    EXPECT_TRUE(Listing(Folder.path()).isEmpty());
+    EXPECT_TRUE(KeptSaveFolder().isEmpty());
 }
 
 // The dialog lets the animation go on drawing; the picture is the page at the

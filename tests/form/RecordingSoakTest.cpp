@@ -3,6 +3,7 @@
 // half is no more than in the first. It runs as its own test on that screen
 // (form_recording_soak); on any other it is skipped.
 #include "FormFixture.h"
+#include "platform/SaveFolder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -32,8 +33,8 @@ TEST_F(FormTest, RecordingSoakKeepsMemoryFlat) {
                                 return saved;
                             },
                             [&](QWidget*, const QString& message) { failures << message; },
-                            {},
-                            folder.path()};
+                            {}};
+    KeepSaveFolder(folder.path());
     std::int64_t now = 0;
     Form->Recorder.Clock = [&now] { return now; };
     // The undo history has limits of its own; kept small here, it does not

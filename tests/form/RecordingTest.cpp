@@ -4,6 +4,7 @@
 // keeps it; however it fails, it says so once and leaves no file.
 #include "FormFixture.h"
 #include "GifDecode.h"
+#include "platform/SaveFolder.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -23,18 +24,24 @@ struct TFakeDialogs {
     QStringList Failures;
     TQuitChoice QuitAnswer = TQuitChoice::qcGoOn;
     QStringList Questions;
+    // The answer once a failure is said, when not "".
+    QString AfterFailure;
 
-    TPictureDialogs Install(const QString& lastFolder) {
+    TPictureDialogs Install() {
         return {[this](QWidget*, const QString& proposed) {
                     Proposed << proposed;
                     return Answer;
                 },
-                [this](QWidget*, const QString& message) { Failures << message; },
+                [this](QWidget*, const QString& message) {
+                    Failures << message;
+                    if (!AfterFailure.isEmpty()) {
+                        Answer = AfterFailure;
+                    }
+                },
                 [this](QWidget*, const QString& question) {
                     Questions << question;
                     return QuitAnswer;
-                },
-                lastFolder};
+                }};
     }
 };
 
@@ -94,7 +101,8 @@ class RecordingTest : public FormTest {
     void SetUp() override {
         FormTest::SetUp();
         ASSERT_TRUE(Folder.isValid());
-        Form->Keeper.Dialogs = Dialogs.Install(Folder.path());
+        KeepSaveFolder(Folder.path());
+        Form->Keeper.Dialogs = Dialogs.Install();
         Form->Recorder.Clock = [this] { return Now; };
         Dialogs.Answer = Folder.filePath(QStringLiteral("run.gif"));
         Form->BoxCircClick();
@@ -316,6 +324,21 @@ TEST_F(RecordingTest, ACancelOrAFailedSaveLeavesNoFileAndAFailureIsSaidOnce) {
     StartRecording();
     StopRecording();
     EXPECT_TRUE(Dialogs.Failures.isEmpty());
+    ExpectSavedIsWhatThePageShowed();
+    EXPECT_EQ(Listing(Folder.path()), QStringList{QStringLiteral("run.gif")});
+}
+
+// A name the dialog would read as several files loses nothing: it is refused
+// and the dialog asks again, and the recording goes where the user then says.
+TEST_F(RecordingTest, ANameReadAsSeveralFilesIsRefusedAndAskedAgain) {
+    Dialogs.Answer = Folder.filePath(QStringLiteral("\"a.gif\" \"b.gif\""));
+    Dialogs.AfterFailure = Folder.filePath(QStringLiteral("run.gif"));
+    StartRecording();
+    StopRecording();
+    EXPECT_EQ(Dialogs.Proposed.size(), 2);
+    ASSERT_EQ(Dialogs.Failures.size(), 1);
+    EXPECT_TRUE(Dialogs.Failures.front().contains(QStringLiteral("several files")));
+    Dialogs.Proposed.removeFirst(); // the refused asking
     ExpectSavedIsWhatThePageShowed();
     EXPECT_EQ(Listing(Folder.path()), QStringList{QStringLiteral("run.gif")});
 }

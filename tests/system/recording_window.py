@@ -123,11 +123,17 @@ def run(program, wm):
             raise Failure(f"the delays add up to {total:.2f} s of a {length:.2f} s recording")
         if app.proc.poll() is not None:
             raise Failure("the program ended")
-        # Beside the recording, only the toolkit's dialog keeps a file of its own.
+        # Beside the recording, the program keeps only the folder of the save,
+        # for the next run's dialog, and the toolkit's dialog a file of its own.
+        kept = os.path.join(s.env.get("XDG_CONFIG_HOME", os.path.join(home, ".config")),
+                            "lumigram.conf")
         others = [p for p in set(files_under(home)) - before
-                  if p != saved[0] and not p.endswith("QtProject.conf")]
+                  if p not in (saved[0], kept) and not p.endswith("QtProject.conf")]
         if others:
             raise Failure(f"files left behind: {others}")
+        with open(kept, encoding="utf-8") as f:
+            if f.read() != f"last-folder={os.path.dirname(saved[0])}\n":
+                raise Failure(f"{kept} does not name the folder of {saved[0]}")
         # In the normal state the form asks for its home size again (800 x
         # 600) after a resize from outside; either size is its own.
         left, right, top, bottom = s.frame_extents(wid)

@@ -2,6 +2,7 @@
 
 #include "platform/PictureDialogs.h"
 #include "platform/core/Keeping.h"
+#include "platform/core/KeepingWords.h"
 
 #include <QObject>
 #include <QTimer>
@@ -31,6 +32,8 @@ class TKeeper final : public TKeeping {
 
   private:
     void SaveRecording(TRecordingEnd why, const std::string& words);
+    // The save dialog's answer, "" when cancelled.
+    QString AskPath(TKept what);
     // What follows a save that worked: its folder is the next save's, and
     // the message line says where it went.
     void Saved(const QString& path);

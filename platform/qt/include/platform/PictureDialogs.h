@@ -18,12 +18,11 @@ struct TPictureDialogs {
     // Asks, with the recording still running, what becomes of it when the
     // program ends: save, discard, or cancel the quit and go on.
     std::function<TQuitChoice(QWidget* owner, const QString& question)> AskOnQuit;
-    // The folder of the last picture saved in this run of the program, where
-    // the next save starts; kept in memory only, so no setting is read.
-    QString LastFolder;
 };
 
-// The desktop's save dialog (Qt's file dialog) and a warning box.
+// The desktop's save dialog (Qt's file dialog) and a warning box. A name the
+// dialog would read as several files comes back as typed, for the keeper to
+// refuse.
 [[nodiscard]] TPictureDialogs StandardPictureDialogs();
 
 // lumigram-YYYYMMDD-HHMMSS.<suffix> in `lastFolder` when it still is a
