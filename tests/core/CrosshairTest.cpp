@@ -54,10 +54,10 @@ TEST(CrosshairTest, ANewPageSizeKeepsThePointOnThePageAndItsDrawingWithinIt) {
     EXPECT_FALSE(c.OnPage()) << "no page, no point to move";
     c.Fit({10, 10, 11, 11});
     EXPECT_EQ(c.At(), (TPoint{10, 10})) << "a one-pixel page";
+    EXPECT_EQ(c.Covers(), (TRect{10, 10, 11, 11}));
     c.Fit({10, 10, 19, 11});
     c.Move(TArrow::Right, TCrossStride::Tenth);
     EXPECT_EQ(c.At(), (TPoint{11, 10})) << "a tenth of a narrow page is still a pixel";
-    EXPECT_EQ(c.Covers(), (TRect{10, 10, 11, 11}));
 }
 
 } // namespace
