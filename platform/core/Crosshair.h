@@ -4,8 +4,9 @@
 
 #include <algorithm>
 
-// How far an arrow moves the crosshair: a pixel, or ten with Shift.
-enum class TCrossStride { Pixel, Ten };
+// How far a key moves the crosshair: a pixel, ten, a tenth of the page in
+// that direction, or all the way to the page's edge.
+enum class TCrossStride { Pixel, Ten, Tenth, Edge };
 enum class TArrow { Left, Right, Up, Down };
 
 // The page's keyboard pointer: the point where Space or Return flood-erases,
@@ -35,7 +36,7 @@ class TCrosshair {
             return;
         }
         Moved = true;
-        const int step = stride == TCrossStride::Ten ? 10 : 1;
+        const int step = Step(arrow, stride);
         switch (arrow) {
         case TArrow::Left:
             Point.X -= step;
@@ -64,6 +65,24 @@ class TCrosshair {
     }
 
   private:
+    // The edge stride overshoots, and the clamp stops it at the edge.
+    [[nodiscard]] int Step(TArrow arrow, TCrossStride stride) const {
+        const bool across = arrow == TArrow::Left || arrow == TArrow::Right;
+        const int extent = across ? Page.Right - Page.Left : Page.Bottom - Page.Top;
+        switch (stride) {
+        case TCrossStride::Pixel:
+            return 1;
+        case TCrossStride::Ten:
+            return 10;
+        case TCrossStride::Tenth:
+            // A press always moves, however small the page.
+            return std::max(1, extent / 10);
+        case TCrossStride::Edge:
+            return extent;
+        }
+        return 1;
+    }
+
     void Clamp() {
         Point.X = std::clamp(Point.X, Page.Left, Page.Right - 1);
         Point.Y = std::clamp(Point.Y, Page.Top, Page.Bottom - 1);

@@ -42,6 +42,35 @@ std::optional<TFocusStep> WalkOf(std::string_view key, TShiftState shift) {
                                                              : TFocusStep::Previous;
 }
 
+// The page's own keys for the crosshair: the arrows (Shift: ten pixels, Ctrl:
+// a tenth of the page), Home and End to the left and right edge, Page Up and
+// Page Down a tenth of the page's height.
+std::optional<std::pair<TArrow, TCrossStride>> CrossMoveOf(const TKeyEvent& key) {
+    if (const std::optional<TArrow> arrow = ArrowOf(key.Key)) {
+        if (key.Shift.Command()) {
+            return std::pair{*arrow, TCrossStride::Tenth};
+        }
+        const bool ten = key.Shift.Has(TShiftKey::Shift);
+        return std::pair{*arrow, ten ? TCrossStride::Ten : TCrossStride::Pixel};
+    }
+    if (key.Shift.Command()) {
+        return std::nullopt;
+    }
+    if (key.Key == "Home") {
+        return std::pair{TArrow::Left, TCrossStride::Edge};
+    }
+    if (key.Key == "End") {
+        return std::pair{TArrow::Right, TCrossStride::Edge};
+    }
+    if (key.Key == "PageUp") {
+        return std::pair{TArrow::Up, TCrossStride::Tenth};
+    }
+    if (key.Key == "PageDown") {
+        return std::pair{TArrow::Down, TCrossStride::Tenth};
+    }
+    return std::nullopt;
+}
+
 bool IsPressKey(std::string_view key) {
     return key == " " || key == "Enter" || key == "Select";
 }
@@ -90,12 +119,10 @@ TKeyRoute TKeyRouter::RouteDown(const TKeyEvent& key, TKeyHolder holder) const {
         return {};
     }
     const bool command = key.Shift.Command();
-    if (const std::optional<TArrow> arrow = ArrowOf(key.Key);
-        arrow && holder == TKeyHolder::ReachablePage && !command) {
-        const bool ten = key.Shift.Has(TShiftKey::Shift);
-        return {.Action = TKeyAction::MoveCross,
-                .Arrow = *arrow,
-                .Stride = ten ? TCrossStride::Ten : TCrossStride::Pixel};
+    if (holder == TKeyHolder::ReachablePage) {
+        if (const auto move = CrossMoveOf(key)) {
+            return {.Action = TKeyAction::MoveCross, .Arrow = move->first, .Stride = move->second};
+        }
     }
     if (const std::optional<TFocusStep> step = WalkOf(key.Key, key.Shift); step && !command) {
         return {.Action = TKeyAction::Walk, .Step = *step};

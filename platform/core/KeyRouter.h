@@ -46,7 +46,9 @@ struct TKeyRoute {
 };
 
 // The form's keyboard, the same on every front end: on the focused page the
-// arrows move the crosshair (Shift: ten pixels); elsewhere Tab, Shift+Tab and
+// arrows move the crosshair (Shift: ten pixels; Ctrl: a tenth of the page),
+// Home and End take it to the left and right edge, Page Up and Page Down a
+// tenth of the page's height; elsewhere Tab, Shift+Tab and
 // the arrows walk the focus; Space and Return press the control holding it;
 // any other key runs its binding. Space and Return press on the way down and
 // a key held down presses or runs only once; the release of Space is kept

@@ -27,6 +27,14 @@ std::string KeyName(int key) {
         return "ArrowUp";
     case Qt::Key_Down:
         return "ArrowDown";
+    case Qt::Key_Home:
+        return "Home";
+    case Qt::Key_End:
+        return "End";
+    case Qt::Key_PageUp:
+        return "PageUp";
+    case Qt::Key_PageDown:
+        return "PageDown";
     default:
         break;
     }

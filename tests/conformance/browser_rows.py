@@ -26,6 +26,10 @@ NAMED_KEYS = {
     "ArrowUp": ("ArrowUp", "ArrowUp", 38, None),
     "ArrowRight": ("ArrowRight", "ArrowRight", 39, None),
     "ArrowDown": ("ArrowDown", "ArrowDown", 40, None),
+    "PageUp": ("PageUp", "PageUp", 33, None),
+    "PageDown": ("PageDown", "PageDown", 34, None),
+    "End": ("End", "End", 35, None),
+    "Home": ("Home", "Home", 36, None),
 }
 
 CROSSHAIR = """(() => {

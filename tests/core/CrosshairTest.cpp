@@ -22,7 +22,12 @@ TEST(CrosshairTest, StartsAtThePageCentreAndArrowsMoveItWithinThePage) {
                            TCase{TArrow::Left, TCrossStride::Ten, 9, {0, 50}},
                            TCase{TArrow::Left, TCrossStride::Pixel, 1, {0, 50}},
                            TCase{TArrow::Up, TCrossStride::Ten, 6, {0, 0}},
-                           TCase{TArrow::Right, TCrossStride::Ten, 11, {100, 0}}}) {
+                           TCase{TArrow::Right, TCrossStride::Ten, 11, {100, 0}},
+                           TCase{TArrow::Left, TCrossStride::Tenth, 1, {90, 0}},
+                           TCase{TArrow::Down, TCrossStride::Tenth, 2, {90, 10}},
+                           TCase{TArrow::Left, TCrossStride::Edge, 1, {0, 10}},
+                           TCase{TArrow::Down, TCrossStride::Edge, 1, {0, 50}},
+                           TCase{TArrow::Right, TCrossStride::Edge, 1, {100, 50}}}) {
         for (int i = 0; i < t.Times; ++i) {
             c.Move(t.Arrow, t.Stride);
         }
@@ -50,6 +55,9 @@ TEST(CrosshairTest, ANewPageSizeKeepsThePointOnThePageAndItsDrawingWithinIt) {
     c.Fit({10, 10, 11, 11});
     EXPECT_EQ(c.At(), (TPoint{10, 10})) << "a one-pixel page";
     EXPECT_EQ(c.Covers(), (TRect{10, 10, 11, 11}));
+    c.Fit({10, 10, 19, 11});
+    c.Move(TArrow::Right, TCrossStride::Tenth);
+    EXPECT_EQ(c.At(), (TPoint{11, 10})) << "a tenth of a narrow page is still a pixel";
 }
 
 } // namespace

@@ -48,6 +48,22 @@ TEST(KeyRouterTest, RoutesEachKeyByWhoHoldsTheFocus) {
         {"Ctrl with an arrow on the page",
          {"ArrowLeft", Down, Ctrl, First},
          TKeyHolder::ReachablePage,
+         TKeyAction::MoveCross},
+        {"Ctrl with an arrow on a control",
+         {"ArrowLeft", Down, Ctrl, First},
+         TKeyHolder::Control,
+         TKeyAction::None},
+        {"Home on the page",
+         {"Home", Down, None, First},
+         TKeyHolder::ReachablePage,
+         TKeyAction::MoveCross},
+        {"Ctrl+Home on the page",
+         {"Home", Down, Ctrl, First},
+         TKeyHolder::ReachablePage,
+         TKeyAction::None},
+        {"Page Down on a control",
+         {"PageDown", Down, None, First},
+         TKeyHolder::Control,
          TKeyAction::None},
         {"an arrow on a control",
          {"ArrowDown", Down, None, First},
@@ -89,6 +105,24 @@ TEST(KeyRouterTest, RoutesEachKeyByWhoHoldsTheFocus) {
         router.Route({"ArrowUp", Down, Shift, First}, TKeyHolder::ReachablePage);
     EXPECT_EQ(shifted.Arrow, TArrow::Up);
     EXPECT_EQ(shifted.Stride, TCrossStride::Ten);
+    struct TMove {
+        TKeyEvent Key;
+        TArrow Arrow;
+        TCrossStride Stride;
+    };
+    for (const TMove& m :
+         {TMove{{"Home", Down, None, First}, TArrow::Left, TCrossStride::Edge},
+          TMove{{"End", Down, Shift, First}, TArrow::Right, TCrossStride::Edge},
+          TMove{{"PageUp", Down, None, First}, TArrow::Up, TCrossStride::Tenth},
+          TMove{{"PageDown", Down, None, Held}, TArrow::Down, TCrossStride::Tenth},
+          TMove{{"ArrowRight", Down, Ctrl, First}, TArrow::Right, TCrossStride::Tenth},
+          TMove{{"ArrowDown", Down, Ctrl | Shift, First}, TArrow::Down, TCrossStride::Tenth}}) {
+        SCOPED_TRACE(m.Key.Key);
+        const TKeyRoute route = router.Route(m.Key, TKeyHolder::ReachablePage);
+        EXPECT_EQ(route.Action, TKeyAction::MoveCross);
+        EXPECT_EQ(route.Arrow, m.Arrow);
+        EXPECT_EQ(route.Stride, m.Stride);
+    }
     EXPECT_EQ(router.Route({"Tab", Down, Shift, First}, TKeyHolder::Control).Step,
               TFocusStep::Previous);
     EXPECT_EQ(router.Route({"ArrowRight", Down, None, First}, TKeyHolder::Control).Step,

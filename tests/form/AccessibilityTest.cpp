@@ -1,12 +1,15 @@
 // What assistive technology is told: every control's role, name and action,
 // the window and the page, through the interfaces Qt's bridges read.
+#include "ComboUnit/Swatches.h"
 #include "FormFixture.h"
 #include "platform/PageControl.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QTest>
+#include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -230,4 +233,35 @@ TEST_F(FormTest, ThePagesPressActionSaysWhatItDoesAndErasesAtTheCrosshair) {
     actions->doAction(press);
     Settle();
     EXPECT_EQ(Snapshot(), clicked);
+}
+
+// A screen reader walks the window's children in their order, so the
+// swatches come row by row, left to right, as they show.
+TEST_F(FormTest, TheSwatchesComeInTheOrderTheyShow) {
+    StopTimers();
+    QAccessibleInterface* window = Of(Form.get());
+    ASSERT_NE(window, nullptr);
+    std::vector<QWidget*> swatches;
+    for (TLabel* TJForm::*label : SwatchLabel) {
+        swatches.push_back(Form.get()->*label);
+    }
+    std::vector<QWidget*> heard;
+    for (int i = 0; i < window->childCount(); ++i) {
+        auto* w = qobject_cast<QWidget*>(window->child(i)->object());
+        if (std::find(swatches.begin(), swatches.end(), w) != swatches.end()) {
+            heard.push_back(w);
+        }
+    }
+    std::vector<QWidget*> shown = swatches;
+    std::sort(shown.begin(), shown.end(), [](const QWidget* a, const QWidget* b) {
+        return std::pair{a->y(), a->x()} < std::pair{b->y(), b->x()};
+    });
+    const auto names = [](const std::vector<QWidget*>& ws) {
+        QStringList out;
+        for (const QWidget* w : ws) {
+            out << w->objectName();
+        }
+        return out.join(' ').toStdString();
+    };
+    EXPECT_EQ(names(heard), names(shown));
 }
