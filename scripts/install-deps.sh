@@ -38,7 +38,7 @@ TEST_PACKAGES="
 libgtest-dev libgmock-dev
 python3
 xvfb xauth x11-utils x11-xserver-utils xdotool wmctrl imagemagick
-openbox fluxbox icewm xfwm4 fvwm3 marco mate-settings-daemon-common i3-wm
+openbox fluxbox icewm xfwm4 fvwm3 marco mate-settings-daemon-common i3-wm xwayland
 dbus at-spi2-core python3-pyatspi
 desktop-file-utils appstream weston qt6-wayland
 clang libclang-rt-14-dev

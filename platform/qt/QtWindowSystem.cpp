@@ -61,11 +61,13 @@ TSize TQtWindowSystem::ClientSize() const {
 // Read each time: the widget's cached frame strut, and the platform window's
 // margins too, lag behind a change of state (leaving full screen gives the
 // frame back only later), and a size request computed from them would miss
-// its target. Under X11 the window manager says what its frame is now; where
-// it says nothing, the toolkit would count a compositor's shadow as frame.
+// its target. Under X11 the window manager says what its frame is now. Where
+// it says nothing (XWayland's), the toolkit's margins are those of the frame
+// window, a compositor's shadow included, and the layout would cut off the
+// control column by the shadow's width: no frame is the safe reading there.
 TFrameMargins TQtWindowSystem::Frame() const {
-    if (const std::optional<TFrameMargins> x = X11FrameExtents(Window.internalWinId())) {
-        return *x;
+    if (X11Available()) {
+        return X11FrameExtents(Window.internalWinId()).value_or(TFrameMargins{});
     }
     const QWindow* w = Window.windowHandle();
     if (w == nullptr) {

@@ -16,7 +16,9 @@ import sys
 import time
 
 from wm_situations import (Failure, Layout, column, check_full_run, expect, is_state,
-                           quit_program, wait_still, MAXIMIZE_DECORATION, TITLE_REGEX)
+                           quit_program, wait_still, COLUMN_BOTTOM, COLUMN_TOP,
+                           MAXIMIZE_DECORATION, TITLE_REGEX)
+from westonsession import WESTON, WestonSession
 from xsession import NO_WM, XSession, poll
 
 # What each window manager can be asked to do from outside; i3 ignores
@@ -28,7 +30,13 @@ SCENARIOS = {
     "marco": FULL,
     "i3": ("start", "outside resize"),
     NO_WM: ("start", "outside resize"),
+    # weston places X clients itself and takes no outside size: only the
+    # states, with the frame it never states.
+    WESTON: ("start", "restore", "maximize"),
 }
+# The palette's rightmost swatches (yellow, lime): on screen only when the
+# whole control column is, as a frame read too wide would cut it.
+RIGHT_SWATCHES = ((255, 255, 0), (0, 255, 0))
 
 
 def work_area(s):
@@ -58,17 +66,37 @@ def home(s):
 def full_run(s, wid, case):
     """check_full_run, with the pointer first moved off the spot of the last
     click: `xdotool mousemove --sync` to where the pointer already is waits
-    for a move that never comes."""
+    for a move that never comes. An X client cannot move XWayland's pointer,
+    so under weston the run is only seen to end."""
+    if s.wm == WESTON:
+        expect(wait_still(s, wid), f"{case}: the run ends")
+        return
     s.run(["xdotool", "mousemove", "--sync", "1", str(s.size[1] // 2)])
     check_full_run(s, wid, case, None)
 
 
+def column_whole(s, wid):
+    w, h, rgb = s.client_image(wid)
+    left = Layout(s, wid).panel_left
+    seen = set()
+    for y in range(COLUMN_TOP, min(COLUMN_BOTTOM, h)):
+        for i in range(3 * (y * w + left), 3 * (y + 1) * w, 3):
+            seen.add(tuple(rgb[i:i + 3]))
+    return seen.issuperset(RIGHT_SWATCHES)
+
+
 def check_home(s, wid, case):
-    expect(poll(lambda: s.outer_geometry(wid) == home(s), 20),
-           f"{case}: the window is 800 x 600 at {home(s)[:2]} (it is {s.outer_geometry(wid)})")
+    if s.wm == WESTON:
+        # The compositor places the window; only the size is the program's.
+        expect(poll(lambda: s.geometry(wid)[2:] == (800, 600), 20),
+               f"{case}: the window is 800 x 600 (it is {s.geometry(wid)})")
+    else:
+        expect(poll(lambda: s.outer_geometry(wid) == home(s), 20),
+               f"{case}: the window is 800 x 600 at {home(s)[:2]} (it is {s.outer_geometry(wid)})")
     deco = s.motif_decorations(wid)
     expect(deco is not None and deco & MAXIMIZE_DECORATION,
            f"{case}: the window has its maximize button (decorations {deco})")
+    expect(poll(lambda: column_whole(s, wid), 20), f"{case}: the whole control column is on screen")
 
 
 def check_start(s, wid, ctx):
@@ -84,6 +112,7 @@ def check_start(s, wid, ctx):
     expect(no_maximize_button(s, wid),
            f"{case}: no maximize button before the first normal state "
            f"(decorations {s.motif_decorations(wid)})")
+    expect(poll(lambda: column_whole(s, wid), 20), f"{case}: the whole control column is on screen")
     ctx["column"] = column(s, wid, Layout(s, wid))
     ctx["start geometry"] = s.outer_geometry(wid)
 
@@ -164,7 +193,7 @@ def main():
     program = os.path.abspath(a.program)
     app = None
     try:
-        with XSession(wm=a.wm) as s:
+        with (WestonSession() if a.wm == WESTON else XSession(wm=a.wm)) as s:
             app = s.launch([program])
             wid = s.find_window(TITLE_REGEX)
             expect(wid is not None, "the window appears")
@@ -173,7 +202,10 @@ def main():
                 started = time.monotonic()
                 CHECKS[name](s, wid, ctx)
                 print(f"note: {a.wm}: {name} took {time.monotonic() - started:.1f} s", flush=True)
-            quit_program(s, app, wid)
+            # XWayland takes no input from another X client: under weston
+            # the session's end closes the program.
+            if a.wm != WESTON:
+                quit_program(s, app, wid)
     except Failure as f:
         print("FAILED:", f, flush=True)
         if app is not None:
