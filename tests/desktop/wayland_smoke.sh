@@ -1,7 +1,7 @@
 #!/bin/sh
 # Starts the program on a headless weston compositor and checks that its
 # window comes up there: a toplevel with the program's title, configured and
-# given a buffer. The window's app_id must name the desktop entry, by its file
+# given a buffer, maximized at the compositor's size. The window's app_id must name the desktop entry, by its file
 # name or by its StartupWMClass, which is what shells match it against.
 # Usage: wayland_smoke.sh PROGRAM DESKTOP_FILE. Exits 77 (skipped) without
 # weston or without Qt's wayland platform plugin.
@@ -75,6 +75,17 @@ if ! mapped; then
 fi
 if ! grep -q 'xdg_toplevel@[0-9]*\.set_title("Lumigram V3\.1 ' "$log"; then
     echo "FAIL: no toplevel with the program's title"
+    exit 1
+fi
+# A Wayland client cannot place itself, but it starts maximized as anywhere
+# else, and the compositor's maximized size is the one it then draws at.
+if ! grep -q 'xdg_toplevel@[0-9]*\.set_maximized()' "$log"; then
+    echo "FAIL: the window does not ask to start maximized"
+    exit 1
+fi
+size=$(sed -n 's/.*xdg_toplevel@[0-9]*\.configure(\([1-9][0-9]*\), \([1-9][0-9]*\), .*/\1 \2/p' "$log" | tail -n 1)
+if [ -z "$size" ] || ! grep -q "xdg_surface@[0-9]*\.set_window_geometry(0, 0, ${size% *}, ${size#* })" "$log"; then
+    echo "FAIL: the window does not take the compositor's size ${size:-(none given)}"
     exit 1
 fi
 
