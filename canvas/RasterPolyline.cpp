@@ -180,7 +180,8 @@ void PrepareFixedStrip(TSegment& s) {
     double lo = 0;
     double hi = 0;
     StripBounds(s, static_cast<double>(s.StripFirst), lo, hi);
-    s.Fixed = TFixedStrip(lo, hi, s.StripSlope);
+    s.Fixed =
+        TFixedStrip(lo, hi, s.StripSlope, TFixedStrip::ErrorOf(s.A, s.StripSlope, s.StripHalf));
     s.Work = swFixed;
 }
 
