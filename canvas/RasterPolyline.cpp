@@ -1,3 +1,4 @@
+#include "FixedStrip.h"
 #include "Rasterize.h"
 
 #include <algorithm>
@@ -7,6 +8,11 @@
 #include <vector>
 
 namespace {
+
+// How a segment's strip rows are worked: stepped in fixed point, or in
+// doubles row by row where its numbers are too large for the fixed point's
+// error bound.
+enum TStripWork : std::uint8_t { swDoubles, swFixed };
 
 // A segment with what its capsule's rows need worked out once: each bound of
 // the swept rectangle on row y is linear in y.
@@ -27,6 +33,9 @@ struct TSegment {
     // the capsule's row is the strip's alone.
     std::int64_t StripFirst = 0;
     std::int64_t StripEnd = 0;
+    TStripWork Work = swDoubles;
+    TFixedStrip Fixed;       // the next strip row's bounds, when swFixed
+    std::int32_t LastX0 = 0; // where its last row's interval began
 };
 
 struct TBounds {
@@ -96,6 +105,13 @@ void FindStripRows(TSegment& s, double radius) {
     s.StripEnd = std::min(static_cast<std::int64_t>(end), s.RowEnd);
 }
 
+// The strip's bounds on row y, in doubles.
+void StripBounds(const TSegment& s, double y, double& lo, double& hi) {
+    const double mid = s.A.X + (y - s.A.Y) * s.StripSlope;
+    lo = mid - s.StripHalf;
+    hi = mid + s.StripHalf;
+}
+
 // The centre-line extent [lo, hi] of the capsule on the horizontal line y:
 // the union of the two end discs and the swept rectangle, which is one
 // interval because a capsule is convex.
@@ -155,13 +171,29 @@ TInterval RowPixels(double lo, double hi, TRect clip) {
             Ceil(std::clamp<double>(hi, clip.Left, clip.Right))};
 }
 
+// Strip rows stepped from the doubles' bounds on the first of them.
+void PrepareFixedStrip(TSegment& s) {
+    if (s.StripFirst >= s.StripEnd ||
+        !TFixedStrip::Fits(s.A, s.B, s.StripSlope, s.StripHalf, s.StripFirst, s.StripEnd)) {
+        return;
+    }
+    double lo = 0;
+    double hi = 0;
+    StripBounds(s, static_cast<double>(s.StripFirst), lo, hi);
+    s.Fixed =
+        TFixedStrip(lo, hi, s.StripSlope, TFixedStrip::ErrorOf(s.A, s.StripSlope, s.StripHalf));
+    s.Work = swFixed;
+}
+
 std::vector<TSegment> MakeSegments(std::span<const TPointF> points, double radius, TRect clip) {
     const double margin = radius + 2.0;
     const TBounds box{clip.Left - margin, clip.Top - margin, clip.Right + margin,
                       clip.Bottom + margin};
     std::vector<TSegment> segments;
     for (std::size_t i = 1; i < points.size(); ++i) {
-        TSegment s{points[i - 1], points[i]};
+        TSegment s;
+        s.A = points[i - 1];
+        s.B = points[i];
         if (!ClipSegment(s.A, s.B, box)) {
             continue;
         }
@@ -171,6 +203,7 @@ std::vector<TSegment> MakeSegments(std::span<const TPointF> points, double radiu
         s.RowFirst = std::max<std::int64_t>(static_cast<std::int64_t>(top), clip.Top);
         s.RowEnd = std::min<std::int64_t>(static_cast<std::int64_t>(end), clip.Bottom);
         FindStripRows(s, radius);
+        PrepareFixedStrip(s);
         if (s.RowFirst < s.RowEnd) {
             segments.push_back(s);
         }
@@ -180,9 +213,8 @@ std::vector<TSegment> MakeSegments(std::span<const TPointF> points, double radiu
     return segments;
 }
 
-// Sorts and merges the row's intervals, overlapping or touching, so that each
-// pixel where two capsules meet is painted once.
-void MergeRuns(std::vector<TInterval>& runs) {
+// Sorts and merges the row's intervals, overlapping or touching.
+void SortAndMerge(std::vector<TInterval>& runs) {
     for (std::size_t i = 1; i < runs.size(); ++i) {
         for (std::size_t j = i; j > 0 && runs[j].X0 < runs[j - 1].X0; --j) {
             std::swap(runs[j], runs[j - 1]);
@@ -199,12 +231,49 @@ void MergeRuns(std::vector<TInterval>& runs) {
     runs.resize(out);
 }
 
+// A row's intervals, merged where they overlap or touch so that each pixel
+// where two capsules meet is painted once. They come in the order of the
+// active segments, kept in the order of the last row's intervals, so a row
+// is sorted only where segments cross or one starts; the rest merge as they
+// come.
+class TRowRuns {
+  public:
+    void Clear() {
+        Runs.clear();
+        Sorted = true;
+    }
+    void Add(TInterval r) {
+        if (!Runs.empty()) {
+            TInterval& last = Runs.back();
+            if (r.X0 < last.X0) {
+                Sorted = false;
+            } else if (Sorted && r.X0 <= last.X1) {
+                last.X1 = std::max(last.X1, r.X1);
+                return;
+            }
+        }
+        Runs.push_back(r);
+    }
+    // Sorts and merges the row if they came out of order; false if they did.
+    bool Finish() {
+        if (!Sorted) {
+            SortAndMerge(Runs);
+        }
+        return Sorted;
+    }
+    [[nodiscard]] const std::vector<TInterval>& Row() const { return Runs; }
+
+  private:
+    std::vector<TInterval> Runs;
+    bool Sorted = true;
+};
+
 // The segments whose capsules reach row y, as y goes down the rows.
 class TActiveSegments {
   public:
-    explicit TActiveSegments(const std::vector<TSegment>& sorted) : Sorted(sorted) {}
+    explicit TActiveSegments(std::vector<TSegment>& sorted) : Sorted(sorted) {}
 
-    const std::vector<const TSegment*>& At(std::int64_t y) {
+    std::vector<TSegment*>& At(std::int64_t y) {
         while (Next < Sorted.size() && Sorted[Next].RowFirst <= y) {
             Expiry = std::min(Expiry, Sorted[Next].RowEnd);
             Active.push_back(&Sorted[Next++]);
@@ -219,37 +288,53 @@ class TActiveSegments {
         return Active;
     }
 
+    // Puts the segments in the order of their last intervals.
+    void Reorder() {
+        for (std::size_t i = 1; i < Active.size(); ++i) {
+            for (std::size_t j = i; j > 0 && Active[j]->LastX0 < Active[j - 1]->LastX0; --j) {
+                std::swap(Active[j], Active[j - 1]);
+            }
+        }
+    }
+
   private:
-    const std::vector<TSegment>& Sorted;
-    std::vector<const TSegment*> Active;
+    std::vector<TSegment>& Sorted;
+    std::vector<TSegment*> Active;
     std::size_t Next = 0;
     std::int64_t Expiry = std::numeric_limits<std::int64_t>::max(); // first row one ends
 };
 
-// Pixel x of the row is covered when lo <= x < hi, so [ceil(lo), ceil(hi)):
-// the same half-open rule as for the rows.
-void CollectRow(const std::vector<const TSegment*>& active, double radius, std::int64_t y,
-                TRect clip, std::vector<TInterval>& runs) {
-    runs.clear();
-    const auto row = static_cast<double>(y);
-    for (const TSegment* s : active) {
-        TInterval r;
-        if (y >= s->StripFirst && y < s->StripEnd) {
-            const double mid = s->A.X + (row - s->A.Y) * s->StripSlope;
-            r = RowPixels(mid - s->StripHalf, mid + s->StripHalf, clip);
-        } else {
-            double lo = 0;
-            double hi = 0;
-            if (!CapsuleRow(*s, radius, row, lo, hi)) {
-                continue;
-            }
-            r = RowPixels(lo, hi, clip);
+// The segment's pixels on row y, false when none. Pixel x of the row is
+// covered when lo <= x < hi, so [ceil(lo), ceil(hi)): the same half-open rule
+// as for the rows.
+bool SegmentRow(TSegment& s, double radius, std::int64_t y, TRect clip, TInterval& r) {
+    double lo = 0;
+    double hi = 0;
+    if (y >= s.StripFirst && y < s.StripEnd) {
+        if (s.Work == swFixed && s.Fixed.Next(clip.Left, clip.Right, r)) {
+            return r.X0 < r.X1;
         }
-        if (r.X0 < r.X1) {
-            runs.push_back(r);
+        StripBounds(s, static_cast<double>(y), lo, hi);
+    } else if (!CapsuleRow(s, radius, static_cast<double>(y), lo, hi)) {
+        return false;
+    }
+    r = RowPixels(lo, hi, clip);
+    return r.X0 < r.X1;
+}
+
+void CollectRow(TActiveSegments& active, double radius, std::int64_t y, TRect clip,
+                TRowRuns& runs) {
+    runs.Clear();
+    for (TSegment* s : active.At(y)) {
+        TInterval r;
+        if (SegmentRow(*s, radius, y, clip, r)) {
+            s->LastX0 = r.X0;
+            runs.Add(r);
         }
     }
-    MergeRuns(runs);
+    if (!runs.Finish()) {
+        active.Reorder();
+    }
 }
 
 } // namespace
@@ -258,17 +343,17 @@ void RasterPolyline(std::span<const TPointF> points, double radius, TRect clip, 
     if (clip.Empty()) {
         return;
     }
-    const std::vector<TSegment> segments = MakeSegments(points, radius, clip);
+    std::vector<TSegment> segments = MakeSegments(points, radius, clip);
     std::int64_t rowEnd = 0;
     for (const TSegment& s : segments) {
         rowEnd = std::max(rowEnd, s.RowEnd);
     }
     TActiveSegments active(segments);
-    std::vector<TInterval> runs;
+    TRowRuns runs;
     for (std::int64_t y = segments.empty() ? 0 : segments.front().RowFirst; y < rowEnd; ++y) {
-        CollectRow(active.At(y), radius, y, clip, runs);
-        if (!runs.empty()) {
-            sink.Row(static_cast<std::int32_t>(y), runs, {});
+        CollectRow(active, radius, y, clip, runs);
+        if (!runs.Row().empty()) {
+            sink.Row(static_cast<std::int32_t>(y), runs.Row(), {});
         }
     }
 }

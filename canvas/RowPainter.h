@@ -25,6 +25,19 @@ class TSpanPainter {
     TSpanPainter(const TSurface& surface, TDamage& damage) : Pixels(surface), Changes(damage) {}
 
     void Paint(std::int32_t y, TInterval r, TRasterOp op) {
+        Changes.AddSpan(y, r.X0, r.X1);
+        Write(y, r, op);
+    }
+    // Paint without widening the damage's bounds, which the caller widens
+    // once for many spans with Bound.
+    void PaintUnbounded(std::int32_t y, TInterval r, TRasterOp op) {
+        Changes.MarkSpan(y, r.X0, r.X1);
+        Write(y, r, op);
+    }
+    void Bound(TRect r) { Changes.AddBounds(r); }
+
+  private:
+    void Write(std::int32_t y, TInterval r, TRasterOp op) {
         // Callers clip first: a span reaches here inside the surface.
         assert(r.X0 >= 0 && r.X0 < r.X1 && r.X1 <= Pixels.Width);
         std::uint32_t* row = Pixels.Row(y);
@@ -33,11 +46,9 @@ class TSpanPainter {
             PrefetchForWrite(row + ahead + r.X0);
             PrefetchForWrite(row + ahead + r.X1 - 1);
         }
-        Changes.AddSpan(y, r.X0, r.X1);
         ApplyRun(row + r.X0, static_cast<std::size_t>(r.X1 - r.X0), op);
     }
 
-  private:
     TSurface Pixels;
     TDamage& Changes;
 };
@@ -68,16 +79,23 @@ class TRowPainter final : public TRowSink {
         }
     }
 
+    // The row's bounds are kept in locals and given to the damage once: the
+    // pixels' stores may alias its fields, which would else be read and
+    // written again for every span.
     void Row(std::int32_t y, std::span<const TInterval> outline,
              std::span<const TInterval> interior) override {
-        for (const TInterval& r : outline) {
-            Painter.Paint(y, r, Pen);
-        }
-        if (PaintInterior) {
-            for (const TInterval& r : interior) {
-                Painter.Paint(y, r, Brush);
+        TInterval bounds{INT32_MAX, INT32_MIN};
+        const auto paint = [&](std::span<const TInterval> runs, TRasterOp op) {
+            for (const TInterval& r : runs) {
+                Painter.PaintUnbounded(y, r, op);
+                bounds = {std::min(bounds.X0, r.X0), std::max(bounds.X1, r.X1)};
             }
+        };
+        paint(outline, Pen);
+        if (PaintInterior) {
+            paint(interior, Brush);
         }
+        Painter.Bound({bounds.X0, y, bounds.X1, y + 1});
     }
     // The base's loop, with Row called directly instead of through the table.
     void Rows(std::int32_t y0, std::int32_t y1, std::span<const TInterval> outline,
