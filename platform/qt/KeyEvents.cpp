@@ -130,7 +130,8 @@ TPointerEvent PortablePointer(const QMouseEvent& event) {
             KindOf(event),
             ButtonOf(event.button()),
             PortableShift(event.modifiers()),
-            TPoint{at.x(), at.y()}};
+            TPoint{at.x(), at.y()},
+            static_cast<double>(event.timestamp())};
 }
 
 TWheelEvent PortableWheel(const QWheelEvent& event) {
