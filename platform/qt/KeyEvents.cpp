@@ -35,6 +35,10 @@ std::string KeyName(int key) {
         return "PageUp";
     case Qt::Key_PageDown:
         return "PageDown";
+    case Qt::Key_F10:
+        return "F10";
+    case Qt::Key_Menu:
+        return "ContextMenu";
     default:
         break;
     }
