@@ -598,6 +598,12 @@ var LumigramDom = (function () {
             canvas.addEventListener("contextmenu", function (e) {
                 e.preventDefault();
             });
+            // The context-menu key opens the page's menu, not the browser's too.
+            document.addEventListener("contextmenu", function (e) {
+                if (document.getElementById("pagemenu")) {
+                    e.preventDefault();
+                }
+            });
             function viewport() {
                 LumigramViewport.follow(form, canvas, function (width, height, ratio) {
                     var device = LumigramViewport.devicePixels(width, height, ratio);

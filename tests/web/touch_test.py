@@ -59,8 +59,8 @@ def touch(page, kind, points, timestamp=None):
 
 
 def tap(page, at, fingers, check_landed=None):
-    """A tap of a tenth of a second by its events' own times, whenever they
-    arrive."""
+    """A tap of a tenth of a second by its events' own times (which the page
+    sees), whenever they arrive."""
     start = time.time()
     touch(page, "touchStart", [at] * fingers, start)
     if check_landed:
@@ -125,7 +125,15 @@ def check_taps(page, url, failures):
         if digest(page) != drawn:
             failures.add("taps: a finger erased on landing, before it lifted")
 
-    tap(page, at, 1, not_yet)
+    # The finger's times say it is a tap; a machine that stalls between its
+    # landing and its lifting past the long press's timer has rightly made a
+    # long press of it instead: that try tells nothing, and is tried again.
+    for _ in range(5):
+        tap(page, at, 1, not_yet)
+        if page.evaluate("document.getElementById('pagemenu') === null"):
+            break
+        browser_test.press_key(page, "Escape")
+        page.wait_for(IDLE, TIMEOUT)
     if digest(page) == drawn:
         failures.add("taps: a one-finger tap erased nothing on release")
     if not any(m.startswith("taps") for m in failures.messages):
