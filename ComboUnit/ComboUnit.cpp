@@ -1,6 +1,7 @@
 // Construction of the main form from its resource.
 #include "ComboUnit.h"
 
+#include "PageMenu.h"
 #include "Shortcuts.h"
 #include "platform/ResourceStyle.h"
 
@@ -14,6 +15,7 @@ TJForm::TJForm() : Timer1(new TTimer(this)), Timer2(new TTimer(this)), Painter(*
     // The chooser and the about panel lie on the page, left of the column.
     SetFocusAreas({AboutPanel, ChoosePanel});
     InstallShortcuts(*this);
+    InstallPageMenu(*this);
 
     Timer1->SetName("Timer1");
     Timer1->SetInterval(40);
@@ -21,6 +23,10 @@ TJForm::TJForm() : Timer1(new TTimer(this)), Timer2(new TTimer(this)), Painter(*
     Timer2->SetName("Timer2");
     Timer2->SetInterval(40);
     Timer2->SetOnTimer(this, &TJForm::Timer2Timer);
+    PressTimer->SetName("PressTimer");
+    PressTimer->SetOnTimer(this, &TJForm::PressTimerTimer);
+    Gestures.Recognized = [this](TGesture gesture, TPoint at) { TouchGesture(gesture, at); };
+    SetGestureRecognizer(&Gestures);
 
     Recorder.Ended = [this](TRecordingEnd why) { RecordingEnded(why); };
     SetRecorder(&Recorder);

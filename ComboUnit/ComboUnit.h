@@ -7,6 +7,7 @@
 #include "platform/Keeper.h"
 #include "platform/Recorder.h"
 #include "platform/Timer.h"
+#include "platform/core/TouchGestures.h"
 #include "ui_ComboUnit.h"
 #include "undo/History.h"
 
@@ -77,6 +78,8 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     // Keeping a picture of the page (Ctrl+S, Ctrl+C).
     void SavePicture();
     void CopyPicture();
+    // Saved, or handed to the system's sharing where the front end has it.
+    void SharePicture();
 
     // Recording what the page does (Ctrl+R starts and stops it), kept as an
     // animation when it ends.
@@ -84,6 +87,11 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     TRecorder Recorder;
     // What the front end does to keep a picture or a recording.
     TKeeper Keeper{*this, Recorder};
+
+    // Touch on the page: a tap clicks, two fingers undo, three redo, a long
+    // press opens the page's menu; the press waits on a timer of the form's.
+    void TouchGesture(TGesture gesture, TPoint at);
+    void PressTimerTimer();
 
     // Names and descriptions for assistive technology.
     void DescribeControls();
@@ -163,6 +171,8 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     int ActionDepth = 0;
 
     void RecordingEnded(TRecordingEnd why);
+    // The page's picture, kept by `keep` unless there is no page.
+    void KeepPicture(void (TKeeping::*keep)(TRect));
     // The page rectangle in the canvas's device pixels, cut to the canvas.
     [[nodiscard]] TRect PageDeviceRect() const;
 
@@ -171,6 +181,24 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     [[nodiscard]] const TPageLayout& PageLayout() const { return *this; }
 
     TPainters Painter;
+
+    // A long press's wait, on the form's timer service.
+    class TPressClock final : public TGestureTimer {
+      public:
+        explicit TPressClock(TTimerRules& timer) : Timer(timer) {}
+        void Arm(int ms) override {
+            Timer.SetEnabled(false);
+            Timer.SetInterval(ms);
+            Timer.SetEnabled(true);
+        }
+        void Disarm() override { Timer.SetEnabled(false); }
+
+      private:
+        TTimerRules& Timer;
+    };
+    TTimer* PressTimer = new TTimer(this);
+    TPressClock PressClock{*PressTimer};
+    TTouchGestures Gestures{PressClock};
 };
 
 // Both are constant-initialized where they are defined (ComboUnit.cpp,

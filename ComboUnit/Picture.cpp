@@ -10,12 +10,20 @@ TRect TJForm::PageDeviceRect() const {
 }
 
 void TJForm::SavePicture() {
+    KeepPicture(&TKeeping::SavePicture);
+}
+
+void TJForm::SharePicture() {
+    KeepPicture(&TKeeping::SharePicture);
+}
+
+void TJForm::KeepPicture(void (TKeeping::*keep)(TRect)) {
     const TRect device = PageDeviceRect();
     if (device.Empty()) {
         Keeper.ShowFailure(NoPageWords());
         return;
     }
-    Keeper.SavePicture(device);
+    (Keeper.*keep)(device);
 }
 
 void TJForm::CopyPicture() {

@@ -2,6 +2,7 @@
 
 #include "canvas/Types.h"
 #include "platform/core/Input.h"
+#include "platform/core/PageMenu.h"
 #include "platform/core/PageStop.h"
 #include "platform/core/PointerRouter.h"
 
@@ -36,6 +37,14 @@ class TFormPage {
     void SetGestureRecognizer(TGestureRecognizer* recognizer) {
         Pointers.SetRecognizer(recognizer);
     }
+    // The page's menu of commands; while it is open a press on the page only
+    // closes it.
+    [[nodiscard]] TPageMenu& PageMenu() { return Menu; }
+    // The menu opened from the keyboard, at the page's top-left corner.
+    void OpenPageMenu() {
+        const TRect page = PageBox();
+        Menu.Open({page.Left, page.Top});
+    }
 
   protected:
     // The page's control, made by the front end's form.
@@ -53,4 +62,5 @@ class TFormPage {
   private:
     TPageStop* Stop = nullptr;
     TPointerRouter Pointers;
+    TPageMenu Menu;
 };

@@ -64,7 +64,8 @@ struct TKeyEvent {
 enum class TPointerPhase : std::uint8_t { Down, Move, Up, Cancel };
 enum class TPointerKind : std::uint8_t { Mouse, Touch, Pen };
 
-// A press, move, release or cancel of one pointer, at a client pixel.
+// A press, move, release or cancel of one pointer, at a client pixel, with
+// the toolkit's timestamp of it in milliseconds (only differences count).
 struct TPointerEvent {
     TPointerPhase Phase = TPointerPhase::Down;
     int PointerId = 0;
@@ -72,6 +73,7 @@ struct TPointerEvent {
     TMouseButton Button = TMouseButton::None;
     TShiftState Shift;
     TPoint At;
+    double TimeMs = 0;
 };
 
 // A turn of the wheel (or a two-finger swipe) over a client pixel; the

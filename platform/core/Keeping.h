@@ -25,6 +25,9 @@ class TKeeping {
     // The page's pixels in `device` (device pixels, within the page, not
     // empty) kept as a picture: saved where the user says, or downloaded.
     virtual void SavePicture(TRect device) = 0;
+    // The same pixels handed to the system's sharing (a phone's share sheet)
+    // where the front end has one, else saved.
+    virtual void SharePicture(TRect device) { SavePicture(device); }
     // The same pixels on the clipboard.
     virtual void CopyPicture(TRect device) = 0;
     // Readies the encoder for a recording; false when none can start now.

@@ -71,6 +71,11 @@ std::optional<std::pair<TArrow, TCrossStride>> CrossMoveOf(const TKeyEvent& key)
     return std::nullopt;
 }
 
+bool IsMenuKey(const TKeyEvent& key) {
+    return (key.Key == "ContextMenu" && key.Shift.Empty()) ||
+           (key.Key == "F10" && key.Shift == TShiftState(TShiftKey::Shift));
+}
+
 bool IsPressKey(std::string_view key) {
     return key == " " || key == "Enter" || key == "Select";
 }
@@ -126,6 +131,9 @@ TKeyRoute TKeyRouter::RouteDown(const TKeyEvent& key, TKeyHolder holder) const {
     }
     if (const std::optional<TFocusStep> step = WalkOf(key.Key, key.Shift); step && !command) {
         return {.Action = TKeyAction::Walk, .Step = *step};
+    }
+    if (IsMenuKey(key)) {
+        return Once(key, {.Action = TKeyAction::Menu});
     }
     if (IsPressKey(key.Key) && holder != TKeyHolder::Form && !command) {
         return Once(key, {.Action = TKeyAction::Press});

@@ -3,6 +3,7 @@
 #include "platform/core/Crosshair.h"
 #include "platform/core/FocusOrder.h"
 #include "platform/core/Input.h"
+#include "platform/core/PageMenu.h"
 
 #include <functional>
 #include <string>
@@ -31,6 +32,7 @@ enum class TKeyAction : unsigned char {
     MoveCross, // the page's crosshair moves by Arrow, Stride
     Walk,      // the focus walks a Step of the form's order
     Press,     // the control holding the focus is pressed, as by a click
+    Menu,      // the page's menu opens (the context-menu key, Shift+F10)
     Bound      // the bound key Binding runs
 };
 
@@ -50,7 +52,8 @@ struct TKeyRoute {
 // Home and End take it to the left and right edge, Page Up and Page Down a
 // tenth of the page's height; elsewhere Tab, Shift+Tab and
 // the arrows walk the focus; Space and Return press the control holding it;
-// any other key runs its binding. Space and Return press on the way down and
+// the context-menu key and Shift+F10 open the page's menu; any other key
+// runs its binding. Space and Return press on the way down and
 // a key held down presses or runs only once; the release of Space is kept
 // from the toolkit, which would press again.
 class TKeyRouter {
@@ -67,8 +70,14 @@ class TKeyRouter {
     //   void MoveCross(TArrow, TCrossStride)
     //   void FocusStep(TFocusStep)
     //   void PressFocused()
-    // and whether the toolkit's own handling is to be kept from the key.
+    //   void OpenPageMenu()
+    //   TPageMenu& PageMenu()
+    // and whether the toolkit's own handling is to be kept from the key. An
+    // open page menu takes every key.
     template <class Form> bool Deliver(Form& form, const TKeyEvent& key) const {
+        if (form.PageMenu().Key(key)) {
+            return true;
+        }
         const TKeyRoute route = Route(key, form.KeyHolder());
         switch (route.Action) {
         case TKeyAction::MoveCross:
@@ -79,6 +88,9 @@ class TKeyRouter {
             break;
         case TKeyAction::Press:
             form.PressFocused();
+            break;
+        case TKeyAction::Menu:
+            form.OpenPageMenu();
             break;
         case TKeyAction::Bound:
             Handlers[static_cast<std::size_t>(route.Binding)]();

@@ -190,6 +190,11 @@ void SavePicture(int x, int y, int w, int h) {
     }
 }
 
+// The headless browser offers no sharing: the picture is downloaded.
+void SharePicture(int x, int y, int w, int h) {
+    SavePicture(x, y, w, h);
+}
+
 void CopyPicture(int x, int y, int w, int h) {
     if (THeadlessDocument* page = Page()) {
         page->Record.CopiedPictures.push_back(Box(x, y, w, h));
@@ -254,6 +259,32 @@ void Start() {
 void ShowEnded(const char* message) {
     if (THeadlessDocument* page = Page()) {
         page->ShowEnded(Text(message));
+    }
+}
+
+void ShowMenu(const char* labels, int /*x*/, int /*y*/) {
+    if (THeadlessDocument* page = Page()) {
+        std::vector<std::string>& items = page->Record.MenuItems;
+        items.clear();
+        std::string rest = Text(labels);
+        for (auto line = rest.find('\n'); line != std::string::npos; line = rest.find('\n')) {
+            items.push_back(rest.substr(0, line));
+            rest.erase(0, line + 1);
+        }
+        items.push_back(rest);
+    }
+}
+
+void FocusMenuItem(int index) {
+    if (THeadlessDocument* page = Page()) {
+        page->Record.MenuFocus = index;
+    }
+}
+
+void HideMenu() {
+    if (THeadlessDocument* page = Page()) {
+        page->Record.MenuItems.clear();
+        page->Record.MenuFocus = -1;
     }
 }
 

@@ -39,6 +39,7 @@ TForm::TForm(QWidget* parent)
     PageStop = new TPageControl(this);
     TFormFocus::SetPageStop(PageStop);
     TFormPage::SetPageStop(*PageStop);
+    PageMenu().SetView(&MenuView);
     setWindowFlags(BaseFlags);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The window's first focus goes to the form, not to its first control.

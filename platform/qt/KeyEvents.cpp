@@ -35,6 +35,10 @@ std::string KeyName(int key) {
         return "PageUp";
     case Qt::Key_PageDown:
         return "PageDown";
+    case Qt::Key_F10:
+        return "F10";
+    case Qt::Key_Menu:
+        return "ContextMenu";
     default:
         break;
     }
@@ -130,7 +134,8 @@ TPointerEvent PortablePointer(const QMouseEvent& event) {
             KindOf(event),
             ButtonOf(event.button()),
             PortableShift(event.modifiers()),
-            TPoint{at.x(), at.y()}};
+            TPoint{at.x(), at.y()},
+            static_cast<double>(event.timestamp())};
 }
 
 TWheelEvent PortableWheel(const QWheelEvent& event) {

@@ -51,11 +51,17 @@ EM_JS(void, dom_focus, (int id), { LumigramDom.focus(id); });
 EM_JS(int, dom_focused_id, (), { return LumigramDom.focusedId(); });
 EM_JS(int, dom_control_at, (int x, int y), { return LumigramDom.controlAt(x, y); });
 EM_JS(void, dom_save_picture, (int x, int y, int w, int h), { LumigramDom.savePicture(x, y, w, h); });
+EM_JS(void, dom_share_picture, (int x, int y, int w, int h), { LumigramDom.sharePicture(x, y, w, h); });
 EM_JS(void, dom_copy_picture, (int x, int y, int w, int h), { LumigramDom.copyPicture(x, y, w, h); });
 EM_JS(int, dom_start_recording, (int x, int y, int w, int h), {
     return LumigramDom.startRecording(x, y, w, h) ? 1 : 0;
 });
 EM_JS(void, dom_record_frame, (), { LumigramDom.recordFrame(); });
+EM_JS(void, dom_show_menu, (const char* labels, int x, int y), {
+    LumigramDom.showMenu(UTF8ToString(labels), x, y);
+});
+EM_JS(void, dom_focus_menu_item, (int index), { LumigramDom.focusMenuItem(index); });
+EM_JS(void, dom_hide_menu, (), { LumigramDom.hideMenu(); });
 EM_JS(void, dom_stop_recording, (), { LumigramDom.stopRecording(); });
 EM_JS(void, dom_abandon_recording, (), { LumigramDom.abandonRecording(); });
 EM_JS(double, dom_recorded_bytes, (), { return LumigramDom.recordedBytes(); });
@@ -187,6 +193,20 @@ void ShowEnded(const char* message) {
 }
 void Alert(const char* message) {
     dom_alert(message);
+}
+
+void SharePicture(int x, int y, int w, int h) {
+    dom_share_picture(x, y, w, h);
+}
+
+void ShowMenu(const char* labels, int x, int y) {
+    dom_show_menu(labels, x, y);
+}
+void FocusMenuItem(int index) {
+    dom_focus_menu_item(index);
+}
+void HideMenu() {
+    dom_hide_menu();
 }
 
 } // namespace Dom

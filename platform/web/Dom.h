@@ -48,6 +48,9 @@ int ControlAt(int x, int y);
 // The canvas's device-pixel rectangle as a PNG download, or on the clipboard.
 void SavePicture(int x, int y, int w, int h);
 void CopyPicture(int x, int y, int w, int h);
+// The same picture shared through the system (navigator.share) where the
+// browser offers it for files, else downloaded.
+void SharePicture(int x, int y, int w, int h);
 // Recording the canvas's device-pixel rectangle through the browser's own
 // recorder (WebM): start (false when the browser has none), take a frame of
 // it now, stop and download it as lumigram-YYYYMMDD-HHMMSS.webm, or stop and
@@ -62,6 +65,12 @@ void ShowRecordingMark(bool shown, int x, int y);
 // The message line: `text` above the client point (x, bottom), `width` wide,
 // hidden after `ms`.
 void ShowMessage(const char* text, int x, int bottom, int width, int ms);
+
+// The page's menu: its items' labels, one a line, at client pixel (x, y);
+// the focus on item `index`; the menu gone.
+void ShowMenu(const char* labels, int x, int y);
+void FocusMenuItem(int index);
+void HideMenu();
 
 void Start();
 void ShowEnded(const char* message);

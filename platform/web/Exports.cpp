@@ -99,17 +99,19 @@ EMSCRIPTEN_KEEPALIVE int lumigram_largest_side(double devicePixelRatio) {
 // A pointer event on the page's canvas as the page heard it: its type
 // ("pointerdown", "pointermove", "pointerup", "pointercancel"), pointerId,
 // pointerType, button, the modifiers (as for keys) and where, in the page's
-// CSS pixels; 1 when the page is to prevent the browser's default.
+// CSS pixels, and its timeStamp in milliseconds; 1 when the page is to
+// prevent the browser's default.
 EMSCRIPTEN_KEEPALIVE int lumigram_pointer_event(const char* type, int pointerId,
                                                 const char* pointerType, int button, int shift,
-                                                double x, double y) {
+                                                double x, double y, double timeStamp) {
     bool consumed = false;
     const TPointerEvent event{PhaseOf(type != nullptr ? type : ""),
                               pointerId,
                               KindOf(pointerType != nullptr ? pointerType : ""),
                               ButtonOf(button),
                               TShiftState::FromBits(static_cast<unsigned>(shift)),
-                              ClientPixel(x, y)};
+                              ClientPixel(x, y),
+                              timeStamp};
     Deliver([&](TForm& form) { consumed = form.PointerEvent(event); });
     return consumed ? 1 : 0;
 }
@@ -130,8 +132,11 @@ EMSCRIPTEN_KEEPALIVE void lumigram_focus(int in) {
         [in](TForm& form) { form.FocusChanged(in != 0 ? TFocusChange::In : TFocusChange::Out); });
 }
 
+// A click on a control first closes the page's menu, as a click anywhere
+// outside a menu does.
 EMSCRIPTEN_KEEPALIVE void lumigram_click(int id) {
-    Deliver([id](TForm& /*form*/) {
+    Deliver([id](TForm& form) {
+        form.PageMenu().Close();
         if (TControl* control = TControl::ById(id); control != nullptr && control->OnClick) {
             control->OnClick();
         }
@@ -164,6 +169,11 @@ EMSCRIPTEN_KEEPALIVE void lumigram_paint_cycle() {
     if (TForm* form = MainForm()) {
         form->PaintCycle();
     }
+}
+
+// A click or tap on the page menu's item `index`.
+EMSCRIPTEN_KEEPALIVE void lumigram_menu_pick(int index) {
+    Deliver([index](TForm& form) { form.PageMenu().Pick(index); });
 }
 
 // Whether the page is still changing by itself.

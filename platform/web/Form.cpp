@@ -21,6 +21,7 @@ TForm::TForm()
       PageStop(new TPageControl(this)) {
     TFormFocus::SetPageStop(PageStop);
     TFormPage::SetPageStop(*PageStop);
+    PageMenu().SetView(&MenuView);
 }
 
 TForm::~TForm() {

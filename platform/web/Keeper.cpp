@@ -10,6 +10,13 @@ void TKeeper::SavePicture(TRect device) {
     Form.ShowMessage(DownloadedWords(TKept::kpPicture));
 }
 
+// The browser shares the file where it can, and downloads it where not.
+void TKeeper::SharePicture(TRect device) {
+    Dom::SharePicture(device.Left, device.Top, device.Right - device.Left,
+                      device.Bottom - device.Top);
+    Form.ShowMessage(DownloadedWords(TKept::kpPicture));
+}
+
 void TKeeper::CopyPicture(TRect device) {
     Dom::CopyPicture(device.Left, device.Top, device.Right - device.Left,
                      device.Bottom - device.Top);

@@ -200,8 +200,10 @@ var LumigramDom = (function () {
     function forwardPointer(e) {
         var at = pagePoint(e);
         if (Module.ccall("lumigram_pointer_event", "number",
-                         ["string", "number", "string", "number", "number", "number", "number"],
-                         [e.type, e.pointerId, e.pointerType, e.button, shiftOf(e), at.x, at.y])) {
+                         ["string", "number", "string", "number", "number", "number", "number",
+                          "number"],
+                         [e.type, e.pointerId, e.pointerType, e.button, shiftOf(e), at.x, at.y,
+                          e.timeStamp])) {
             e.preventDefault();
         }
     }
@@ -418,6 +420,53 @@ var LumigramDom = (function () {
             mark.style.top = (y + 6) + "px";
             mark.style.display = shown ? "block" : "none";
         },
+        sharePicture: function (x, y, w, h) {
+            var name = fileName("png");
+            pictureBlob(x, y, w, h, function (blob) {
+                var file = new File([blob], name, { type: "image/png" });
+                if (navigator.canShare && navigator.canShare({ files: [file] })) {
+                    navigator.share({ files: [file] }).catch(function () {});
+                } else {
+                    download(blob, name);
+                }
+            });
+        },
+        // The page's menu over the page, outside the form so that a form
+        // shrunk to fit a small screen does not shrink its items.
+        showMenu: function (labels, x, y) {
+            var menu = document.createElement("div");
+            menu.id = "pagemenu";
+            menu.setAttribute("role", "menu");
+            menu.setAttribute("aria-label", "Page");
+            labels.split("\n").forEach(function (label, i) {
+                var item = document.createElement("div");
+                item.setAttribute("role", "menuitem");
+                item.tabIndex = -1;
+                item.textContent = label;
+                // On the lifting, as a menu takes a press dragged onto it.
+                item.addEventListener("pointerup", function () { _lumigram_menu_pick(i); });
+                menu.appendChild(item);
+            });
+            document.body.appendChild(menu);
+            var box = form.getBoundingClientRect();
+            var s = LumigramViewport.scale() || 1;
+            menu.style.left = px(Math.max(0, Math.min(box.left + x * s,
+                                                      window.innerWidth - menu.offsetWidth)));
+            menu.style.top = px(Math.max(0, Math.min(box.top + y * s,
+                                                     window.innerHeight - menu.offsetHeight)));
+        },
+        focusMenuItem: function (index) {
+            var menu = document.getElementById("pagemenu");
+            if (menu) {
+                menu.children[index].focus({ preventScroll: true });
+            }
+        },
+        hideMenu: function () {
+            var menu = document.getElementById("pagemenu");
+            if (menu) {
+                menu.remove();
+            }
+        },
         copyPicture: function (x, y, w, h) {
             if (!navigator.clipboard || typeof ClipboardItem === "undefined") {
                 return;
@@ -548,6 +597,12 @@ var LumigramDom = (function () {
             });
             canvas.addEventListener("contextmenu", function (e) {
                 e.preventDefault();
+            });
+            // The context-menu key opens the page's menu, not the browser's too.
+            document.addEventListener("contextmenu", function (e) {
+                if (document.getElementById("pagemenu")) {
+                    e.preventDefault();
+                }
             });
             function viewport() {
                 LumigramViewport.follow(form, canvas, function (width, height, ratio) {

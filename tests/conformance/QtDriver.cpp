@@ -22,10 +22,11 @@ constexpr int MaxTicks = 10000;
 
 Qt::Key QtKey(const TKeyStroke& k) {
     static const std::map<std::string, Qt::Key, std::less<>> Named = {
-        {"Tab", Qt::Key_Tab},       {"Space", Qt::Key_Space},    {"Return", Qt::Key_Return},
-        {"Escape", Qt::Key_Escape}, {"ArrowLeft", Qt::Key_Left}, {"ArrowRight", Qt::Key_Right},
-        {"ArrowUp", Qt::Key_Up},    {"ArrowDown", Qt::Key_Down}, {"Home", Qt::Key_Home},
-        {"End", Qt::Key_End},       {"PageUp", Qt::Key_PageUp},  {"PageDown", Qt::Key_PageDown}};
+        {"Tab", Qt::Key_Tab},       {"Space", Qt::Key_Space},     {"Return", Qt::Key_Return},
+        {"Escape", Qt::Key_Escape}, {"ArrowLeft", Qt::Key_Left},  {"ArrowRight", Qt::Key_Right},
+        {"ArrowUp", Qt::Key_Up},    {"ArrowDown", Qt::Key_Down},  {"Home", Qt::Key_Home},
+        {"End", Qt::Key_End},       {"PageUp", Qt::Key_PageUp},   {"PageDown", Qt::Key_PageDown},
+        {"F10", Qt::Key_F10},       {"ContextMenu", Qt::Key_Menu}};
     if (k.Key == "Tab" && k.Shift) {
         return Qt::Key_Backtab;
     }

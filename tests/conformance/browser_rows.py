@@ -30,6 +30,8 @@ NAMED_KEYS = {
     "PageDown": ("PageDown", "PageDown", 34, None),
     "End": ("End", "End", 35, None),
     "Home": ("Home", "Home", 36, None),
+    "F10": ("F10", "F10", 121, None),
+    "ContextMenu": ("ContextMenu", "ContextMenu", 93, None),
 }
 
 CROSSHAIR = """(() => {

@@ -96,6 +96,23 @@ TEST(KeyRouterTest, RoutesEachKeyByWhoHoldsTheFocus) {
         {"a bound key with Alt", {"1", Down, Alt, First}, TKeyHolder::Form, TKeyAction::None},
         {"a bound key let go", {"Escape", Up, None, First}, TKeyHolder::Form, TKeyAction::None},
         {"an unbound key", {"x", Down, None, First}, TKeyHolder::Control, TKeyAction::None},
+        {"the context-menu key",
+         {"ContextMenu", Down, None, First},
+         TKeyHolder::Form,
+         TKeyAction::Menu},
+        {"Shift+F10 on the page",
+         {"F10", Down, Shift, First},
+         TKeyHolder::ReachablePage,
+         TKeyAction::Menu},
+        {"F10 alone", {"F10", Down, None, First}, TKeyHolder::Control, TKeyAction::None},
+        {"Ctrl+Shift+F10",
+         {"F10", Down, Ctrl | Shift, First},
+         TKeyHolder::Control,
+         TKeyAction::None},
+        {"the context-menu key held down",
+         {"ContextMenu", Down, None, Held},
+         TKeyHolder::Control,
+         TKeyAction::Swallow},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -140,6 +157,9 @@ struct TKeyForm {
         Log.emplace_back(step == TFocusStep::Next ? "next" : "back");
     }
     void PressFocused() { Log.emplace_back("press"); }
+    void OpenPageMenu() { Log.emplace_back("menu"); }
+    TPageMenu& PageMenu() { return Menu; }
+    TPageMenu Menu;
 };
 
 TEST(KeyRouterTest, DeliverDoesWhatTheRouteSaysAndRunsABindingOncePerPress) {
@@ -156,7 +176,8 @@ TEST(KeyRouterTest, DeliverDoesWhatTheRouteSaysAndRunsABindingOncePerPress) {
     EXPECT_FALSE(router.Deliver(form, {"q", Down, None, First}));
     form.Holder = TKeyHolder::ReachablePage;
     EXPECT_TRUE(router.Deliver(form, {"ArrowUp", Down, None, First}));
-    EXPECT_EQ(form.Log, (std::vector<std::string>{"back", "press", "cross"}));
+    EXPECT_TRUE(router.Deliver(form, {"F10", Down, Shift, First}));
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"back", "press", "cross", "menu"}));
     EXPECT_EQ(undone, 1);
 }
 

@@ -73,6 +73,9 @@ struct TDocumentRecord {
     std::vector<std::string> Messages; // the message line's, in order
     std::vector<TRect> SavedPictures;  // device pixels, right and bottom exclusive
     std::vector<TRect> CopiedPictures;
+    // The page's menu while it shows: its labels and the item with the focus.
+    std::vector<std::string> MenuItems;
+    int MenuFocus = -1;
     // The page's focus mark and its crosshair, in client pixels.
     TRect PageFocusBox;
     TPoint Crosshair;

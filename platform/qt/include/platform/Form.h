@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/MenuView.h"
 #include "platform/QtWindowSystem.h"
 #include "platform/WindowPlacement.h"
 #include "platform/core/FormFocus.h"
@@ -156,6 +157,7 @@ class TForm : public QWidget, public TPaintCycle, public TFormPage, public TForm
     void PressFocused();
     TPageControl* PageStop = nullptr;
     TMessageLine* Message = nullptr; // made with the first message
+    TQtMenuView MenuView{*this, PageMenu()};
     TKeyRouter Keys;
     QWidget* KeyReceiver = nullptr;
     TPageWords Words;

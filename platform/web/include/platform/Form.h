@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Controls.h"
+#include "platform/MenuView.h"
 #include "platform/core/FormFocus.h"
 #include "platform/core/FormPage.h"
 #include "platform/core/FormTypes.h"
@@ -129,6 +130,7 @@ class TForm : public TControl, public TPaintCycle, public TFormPage, public TFor
     void MoveCross(TArrow arrow, TCrossStride stride);
     void PressFocused();
     TPageControl* PageStop;
+    TWebMenuView MenuView;
     TKeyRouter Keys;
     TPageWords Words;
     TCursor CursorValue = crDefault;

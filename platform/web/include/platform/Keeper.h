@@ -15,6 +15,7 @@ class TKeeper final : public TKeeping {
     TKeeper(TForm& form, TRecorder& /*recorder*/) : Form(form) {}
 
     void SavePicture(TRect device) override;
+    void SharePicture(TRect device) override;
     void CopyPicture(TRect device) override;
     bool PrepareRecording() override { return true; }
     void KeepRecording(TRecordingEnd why, const std::string& words) override;
