@@ -2,7 +2,9 @@
 to the largest size X allows (32767 x 32767): its memory stays bounded (the
 resident set, now and at its peak, under 1 GB), the window is asked back to
 a size within the largest page, and the program still answers: the page
-paints whole, and a press of "all" runs the design.
+paints whole, and a press of "all" runs the design. Then, under openbox on a
+screen wider than the largest page, the maximized window keeps its size, the
+form laid out at the largest page's size and the form's colour beyond.
 
 usage: huge_window.py LUMIGRAM"""
 
@@ -11,7 +13,7 @@ import os
 import sys
 import time
 
-from wm_matrix import full_run, home
+from wm_matrix import full_run, home, maximized
 from wm_situations import Failure, expect, quit_program, wait_still, TITLE_REGEX
 from xsession import NO_WM, XSession, poll
 
@@ -55,6 +57,38 @@ def check_huge_resize(s, app, wid, case):
     expect(peak < MEMORY_CAP_KB, f"{case}: and after the run too (peak {peak // 1024} MB)")
 
 
+def check_wide_screen(program):
+    """Under openbox on a screen wider than the largest page, the maximized
+    window stays maximized (its size is a real screen's) and settles; beyond
+    the largest page it shows the form's colour, black at start."""
+    with XSession(width=LARGEST_PAGE + 300, height=600, wm="openbox") as s:
+        app = s.launch([program])
+        try:
+            wid = s.find_window(TITLE_REGEX)
+            expect(wid is not None, "wide screen: the window appears")
+            expect(wait_still(s, wid), "wide screen: the window settles, nothing loops")
+            expect(maximized(s, wid), f"wide screen: it is maximized "
+                                      f"({s.net_wm_state(wid).strip()})")
+            w, h, rgb = s.client_image(wid)
+            expect(w > LARGEST_PAGE, f"wide screen: the client area {w} x {h} is wider than "
+                                     f"the largest page")
+            beyond = {bytes(rgb[3 * (y * w + x):3 * (y * w + x) + 3])
+                      for y in range(0, h, 7) for x in range(LARGEST_PAGE, w, 5)}
+            expect(beyond == {b"\0\0\0"}, f"wide screen: beyond the largest page only the "
+                                          f"form's colour shows ({sorted(beyond)[:3]})")
+            # The column stands at the largest page's right edge, the frame's
+            # sides beyond it as ever; its "all" button runs the design.
+            left, right, _, _ = s.frame_extents(wid)
+            panel_left = left + right + LARGEST_PAGE - 134
+            before = s.client_image(wid)
+            s.click(wid, panel_left + 7 + 59, 100 + 48)
+            expect(poll(lambda: s.client_image(wid) != before, 30),
+                   "wide screen: a click on the column's 'all' button changes the page")
+        except Failure:
+            app.dump()
+            raise
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("program")
@@ -72,6 +106,7 @@ def main():
             check_huge_resize(s, app, wid, "from the start")
             check_huge_resize(s, app, wid, "from home")
             quit_program(s, app, wid)
+        check_wide_screen(program)
     except Failure as f:
         print("FAILED:", f, flush=True)
         if app is not None:

@@ -181,8 +181,13 @@ void TWindowPlacement::Resized() {
 }
 
 // Asked at once, before the hold on painting ends: until then nothing is
-// painted at the size beyond it. The answer is laid out as any other.
+// painted at the size beyond it. The answer is laid out as any other. Only
+// the normal state is asked: a maximized size is a real screen's, and the
+// toolkit drops the maximized state at a request for a size.
 void TWindowPlacement::ShrinkToLargest() {
+    if (State() != wsNormal) {
+        return;
+    }
     const TSize now = System.ClientSize();
     const TSize largest = System.LargestClient();
     const TSize within{std::min(now.Width, largest.Width), std::min(now.Height, largest.Height)};
