@@ -2,6 +2,7 @@
 #include "ComboUnit.h"
 #include "Swatches.h"
 #include "drawing/Palette.h"
+#include "platform/core/DeviceScale.h"
 
 namespace {
 
@@ -41,9 +42,12 @@ void TJForm::FormResize() {
     Canvas.Pen.Mode = pmNot;
     Canvas.Brush.SetStyle(bsClear);
 
+    // Beyond the largest page the form keeps that size at the window's
+    // top-left corner; the frame still counts, as it does for the column.
+    const TRect area = LaidOutArea(ClientWidth(), ClientHeight(), PageScale());
     const TLayout layout =
-        LayOut({Width(), ClientHeight(), ExtentOf(ButtonPanel), reverseLabel->Height(),
-                ExtentOf(ChoosePanel), ExtentOf(AboutPanel)});
+        LayOut({Width() - ClientWidth() + area.Right, area.Bottom, ExtentOf(ButtonPanel),
+                reverseLabel->Height(), ExtentOf(ChoosePanel), ExtentOf(AboutPanel)});
     static_cast<TPageLayout&>(*this) = layout.Page;
     const TControlLayout& c = layout.Controls;
     ButtonPanel->SetLeft(c.ButtonPanelLeft);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/PageMemory.h"
 #include "canvas/Scale.h"
 #include "canvas/Types.h"
 
@@ -21,17 +22,30 @@ struct TDeviceSize {
     friend bool operator==(const TDeviceSize&, const TDeviceSize&) = default;
 };
 [[nodiscard]] inline TDeviceSize PageDeviceSize(int width, int height, TScale scale,
-                                                int most = 1 << 15) {
+                                                int most = LargestPageSide) {
     const auto side = [&](int v) {
         return static_cast<int>(std::clamp<std::int64_t>(scale.Device(v), 0, most));
     };
     return {side(width), side(height)};
 }
 
+// The widest client side whose device pixels fit in `most` at `scale`.
+[[nodiscard]] inline int LargestClientSide(TScale scale, int most = LargestPageSide) {
+    return static_cast<int>(scale.ClientBefore(most));
+}
+
+// The part of a client area of width x height that the form lays out in: all
+// of it up to the largest page, from its top-left corner.
+[[nodiscard]] inline TRect LaidOutArea(int width, int height, TScale scale) {
+    const int most = LargestClientSide(scale);
+    return {0, 0, std::clamp(width, 0, most), std::clamp(height, 0, most)};
+}
+
 // A page for a client area of width x height pixels at a screen's ratio: its
 // scale and its device size, which is the rule's unless the screen says what
 // it is (`given`, when not empty). Each device side is at most `most` pixels,
-// the client area cut to fit.
+// the client area cut to fit: a larger window keeps a page of the largest
+// size at its top-left corner, and shows the window's background beyond.
 struct TPageSize {
     int Width = 0;
     int Height = 0;
@@ -40,11 +54,9 @@ struct TPageSize {
     friend bool operator==(const TPageSize&, const TPageSize&) = default;
 };
 [[nodiscard]] inline TPageSize PageSizeFor(int width, int height, double ratio,
-                                           TDeviceSize given = {}, int most = 1 << 15) {
+                                           TDeviceSize given = {}, int most = LargestPageSide) {
     const TScale scale = DeviceScaleFor(ratio);
-    const auto client = [&](int v) {
-        return std::clamp(v, 0, static_cast<int>(scale.ClientBefore(most)));
-    };
+    const auto client = [&](int v) { return std::clamp(v, 0, LargestClientSide(scale, most)); };
     TPageSize page{client(width), client(height), scale, {}};
     page.Device = given.Width > 0 && given.Height > 0
                       ? TDeviceSize{std::min(given.Width, most), std::min(given.Height, most)}

@@ -94,9 +94,19 @@ bool TForm::event(QEvent* e) {
 }
 
 void TForm::paintEvent(QPaintEvent* event) {
+    // Every pixel painted here is a pixel of the backing store, which follows
+    // the window: a window beyond the largest page, which is being asked back
+    // to it, is left unpainted until it settles.
+    const TRect area = LaidOutArea(width(), height(), PageScale());
+    if (Placement.HoldsPaint() && (area.Right < width() || area.Bottom < height())) {
+        return;
+    }
     QPainter p(this);
+    const QRegion beyond = event->region() - QRect(0, 0, PageSize().Width, PageSize().Height);
+    for (const QRect& r : beyond) {
+        p.fillRect(r, ToQColor(Color()));
+    }
     if (Page.isNull()) {
-        p.fillRect(event->rect(), ToQColor(Color()));
         return;
     }
     // The page holds the screen's own pixels: each is drawn on one, without

@@ -3,6 +3,7 @@
 #include "platform/QtWindowSystem.h"
 
 #include "platform/X11Window.h"
+#include "platform/core/DeviceScale.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
@@ -75,6 +76,14 @@ TFrameMargins TQtWindowSystem::Frame() const {
     }
     const QMargins m = w->frameMargins();
     return {m.left(), m.top(), m.right(), m.bottom()};
+}
+
+// At the ratio of the screen the window is on, as the page is made.
+TSize TQtWindowSystem::LargestClient() const {
+    const QScreen* shown = Window.screen();
+    const int side =
+        LargestClientSide(DeviceScaleFor(shown != nullptr ? shown->devicePixelRatio() : 1.0));
+    return {side, side};
 }
 
 bool TQtWindowSystem::PointerButtonHeld() const {

@@ -5,7 +5,6 @@
 #include "Dom.h"
 #include "Runtime.h"
 #include "WebColors.h"
-#include "canvas/PageMemory.h"
 #include "platform/PageControl.h"
 #include "platform/core/ColorNames.h"
 #include "platform/core/DeviceScale.h"
@@ -103,8 +102,7 @@ TSurface TForm::NewPageBuffer(const TPageSize& size) {
 }
 
 int TForm::LargestClientSide(double devicePixelRatio) {
-    return PageSizeFor(LargestPageSide, LargestPageSide, devicePixelRatio, {}, LargestPageSide)
-        .Width;
+    return ::LargestClientSide(DeviceScaleFor(devicePixelRatio));
 }
 
 // `deviceWidth` x `deviceHeight` is the canvas's size in the screen's pixels
@@ -112,7 +110,7 @@ int TForm::LargestClientSide(double devicePixelRatio) {
 void TForm::ViewportChanged(int width, int height, double devicePixelRatio, int deviceWidth,
                             int deviceHeight) {
     const TPageSize size =
-        PageSizeFor(width, height, devicePixelRatio, {deviceWidth, deviceHeight}, LargestPageSide);
+        PageSizeFor(width, height, devicePixelRatio, {deviceWidth, deviceHeight});
     if (HasPage() && size == PageSize()) {
         return;
     }

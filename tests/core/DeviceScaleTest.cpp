@@ -3,6 +3,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
 
 TEST(DeviceScaleTest, TheScreensOwnRatioKeptToOneToFour) {
     struct TCase {
@@ -67,6 +68,22 @@ TEST(DeviceScaleTest, ThePageIsTheClientAreaAtTheRatioOrWhatTheScreenSays) {
          }) {
         EXPECT_EQ(PageSizeFor(c.Width, c.Height, c.Ratio, c.Given, 8192), c.Page)
             << c.Width << "x" << c.Height << " at " << c.Ratio;
+    }
+}
+
+// The form lays out in exactly the client pixels the page covers, whatever
+// the window's size: the largest page's at most, from the top-left corner.
+TEST(DeviceScaleTest, TheLaidOutAreaIsThePagesClientSizeUpToTheLargestPage) {
+    for (const double ratio : {1.0, 1.1, 1.5, 2.0, 3.0, 4.0}) {
+        for (const int side : {0, 1, 799, 2048, 4096, 5461, 8191, 8192, 8193, 32767}) {
+            SCOPED_TRACE(std::to_string(side) + " at " + std::to_string(ratio));
+            const TPageSize page = PageSizeFor(side, 600, ratio);
+            const TRect area = LaidOutArea(side, 600, DeviceScaleFor(ratio));
+            EXPECT_EQ(area, (TRect{0, 0, page.Width, page.Height}));
+            EXPECT_LE(page.Device.Width, LargestPageSide);
+            EXPECT_LE(PageDeviceSize(area.Right, area.Bottom, page.Scale).Width, LargestPageSide);
+            EXPECT_EQ(page.Width == side, side <= LargestClientSide(page.Scale));
+        }
     }
 }
 

@@ -50,6 +50,7 @@ class TScriptedWindowSystem final : public TWindowSystem {
     TWindowManager ManagerNow = TWindowManager::Running;
     TPoint AreaPos;
     TSize AreaSize{1024, 768};
+    TSize Largest{8192, 8192};
     // The program's layout; runs at every LayOut(), which also asks for a paint.
     std::function<void()> Layout;
 
@@ -86,6 +87,7 @@ class TScriptedWindowSystem final : public TWindowSystem {
     [[nodiscard]] TSize ClientSize() const override { return Believed; }
     [[nodiscard]] TSize ClientSizeOnScreen() const override { return Real; }
     [[nodiscard]] TFrameMargins Frame() const override { return Margins; }
+    [[nodiscard]] TSize LargestClient() const override { return Largest; }
     [[nodiscard]] bool PointerButtonHeld() const override { return ButtonHeld; }
     [[nodiscard]] std::int64_t NowMs() const override { return Now; }
 

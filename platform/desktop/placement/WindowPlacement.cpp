@@ -156,6 +156,8 @@ void TWindowPlacement::EndPlacement() {
 }
 
 void TWindowPlacement::Resized() {
+    // The layout's own requests can be answered inside it.
+    const bool fromOutside = !OwnResize;
     SizeSeen = true;
     BeginSettle();
     if (Placing && System.ClientSize() == RequestedClient) {
@@ -173,6 +175,31 @@ void TWindowPlacement::Resized() {
     OutsideResize = !OwnResize;
     LayOut();
     OutsideResize = false;
+    if (fromOutside) {
+        ShrinkToLargest();
+    }
+}
+
+// Asked at once, before the hold on painting ends: until then nothing is
+// painted at the size beyond it. The answer is laid out as any other. Only
+// the normal state is asked: a maximized size is a real screen's, and the
+// toolkit drops the maximized state at a request for a size.
+void TWindowPlacement::ShrinkToLargest() {
+    if (State() != wsNormal) {
+        return;
+    }
+    const TSize now = System.ClientSize();
+    const TSize largest = System.LargestClient();
+    const TSize within{std::min(now.Width, largest.Width), std::min(now.Height, largest.Height)};
+    if (within == now) {
+        Shrinks = 0;
+        return;
+    }
+    if (Shrinks >= MaxShrinks || !System.Visible()) {
+        return;
+    }
+    ++Shrinks;
+    ResizeOwn(within);
 }
 
 void TWindowPlacement::StateChanged() {

@@ -42,6 +42,7 @@ class TQtWindowSystem final : public TWindowSystem {
     [[nodiscard]] TSize ClientSize() const override;
     [[nodiscard]] TSize ClientSizeOnScreen() const override;
     [[nodiscard]] TFrameMargins Frame() const override;
+    [[nodiscard]] TSize LargestClient() const override;
     [[nodiscard]] bool PointerButtonHeld() const override;
     [[nodiscard]] std::int64_t NowMs() const override;
 

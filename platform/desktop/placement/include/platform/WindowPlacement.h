@@ -57,6 +57,9 @@ class TWindowSystem {
     // request that the window manager ignored without saying so.
     [[nodiscard]] virtual TSize ClientSizeOnScreen() const = 0;
     [[nodiscard]] virtual TFrameMargins Frame() const = 0;
+    // The largest client area the page covers: a window beyond it only
+    // costs memory, as the toolkit keeps a copy of the whole window.
+    [[nodiscard]] virtual TSize LargestClient() const = 0;
     [[nodiscard]] virtual bool PointerButtonHeld() const = 0;
     // Milliseconds on a clock that only goes forward.
     [[nodiscard]] virtual std::int64_t NowMs() const = 0;
@@ -109,6 +112,9 @@ class TWindowPlacement {
     // How often a maximized window that nobody maximizes is made to fill the
     // work area by the program itself, per window state.
     static constexpr int MaxFills = 2;
+    // How often a window beyond the largest client area is asked back to it
+    // before its size is taken as it is.
+    static constexpr int MaxShrinks = 2;
 
     explicit TWindowPlacement(TWindowSystem& system) : System(system) {}
 
@@ -170,6 +176,7 @@ class TWindowPlacement {
     [[nodiscard]] bool SettleStart();
     [[nodiscard]] bool FillWorkArea();
     [[nodiscard]] bool LeftFilledSize();
+    void ShrinkToLargest();
 
     TWindowSystem& System;
     bool SizeSeen = false;
@@ -214,4 +221,7 @@ class TWindowPlacement {
     int Fills = 0;
     std::optional<TSize> FillTarget;
     bool Filled = false;
+    // Requests for the largest client area since the window was last within
+    // it: a window manager that keeps it larger gets only a few.
+    int Shrinks = 0;
 };
