@@ -277,9 +277,12 @@ var LumigramDom = (function () {
             elements[id] = document.getElementById(name);
             looks[id] = {};
         },
-        placeCrosshair: function (left, top, width, height) {
+        // The point it marks stays on the element for whoever reads the page.
+        placeCrosshair: function (left, top, width, height, x, y) {
             formElement();
             place(pageFocus, left, top, width, height);
+            pageFocus.dataset.x = x;
+            pageFocus.dataset.y = y;
         },
         // Each line an element of its own, made when first placed, later
         // lines over earlier ones.

@@ -1,28 +1,12 @@
 #include "platform/core/Crosshair.h"
 
+#include "Contrast.h"
 #include "drawing/Palette.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
-
-// The contrast ratio of two colours as readability guidelines measure it:
-// 1 for the same luminance, 21 for black on white.
-double Luminance(TColor c) {
-    const auto channel = [c](int shift) {
-        const double v = ((c >> shift) & 0xFF) / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(0) + 0.7152 * channel(8) + 0.0722 * channel(16);
-}
-
-double Contrast(TColor a, TColor b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // A small page and what shows on it: the page's own pixels with the
 // crosshair's lines filled over them, as each front end draws them.
@@ -58,14 +42,13 @@ TShown Show(const TCrosshair& c, const TRect& page, TColor paper, TColor pen) {
 // Whether, across the arm at this point of it, some pixel of the crosshair
 // stands out clearly from the page under that pixel.
 bool StandsOut(const TShown& s, int x, int y, int dx, int dy) {
-    constexpr double Clearly = 3.0;
     for (int k = -TCrosshair::DarkReach - 1; k <= TCrosshair::DarkReach + 1; ++k) {
         const int px = x + k * dx;
         const int py = y + k * dy;
         if (px < s.Page.Left || px >= s.Page.Right || py < s.Page.Top || py >= s.Page.Bottom) {
             continue;
         }
-        if (Contrast(s.Over[s.At(px, py)], s.Under[s.At(px, py)]) >= Clearly) {
+        if (Contrast(s.Over[s.At(px, py)], s.Under[s.At(px, py)]) >= ClearContrast) {
             return true;
         }
     }
