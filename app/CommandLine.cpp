@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -130,7 +132,11 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv) {
             const std::string fault =
                 TakeRenderValue(line.Render, option == "--output" ? "-o" : option, value);
             if (!fault.empty()) {
-                return Refusal(option, "'" + std::string(value) + "' is not valid: it " + fault);
+                // Appended, not added: GCC 12 warns falsely (-Wrestrict)
+                // on a literal added to a temporary string.
+                std::string why = "'";
+                why.append(value).append("' is not valid: it ").append(fault);
+                return Refusal(option, std::move(why));
             }
             (option == "--render" ? rendering : rest) = true;
         } else {

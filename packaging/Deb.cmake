@@ -3,7 +3,6 @@
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "Wickerfen Entertainment")
 set(CPACK_PACKAGE_CONTACT "Wickerfen Entertainment <wickerfen@users.noreply.github.com>")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/wickerfen/lumigram")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "drawing toy for patterns of concentric shapes")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Lumigram builds one of four designs of concentric shapes, either one shape\n"

@@ -23,6 +23,12 @@ install(FILES ${LUMIGRAM_PACKAGING_DIR}/${LUMIGRAM_APP_ID}.desktop
 install(FILES ${LUMIGRAM_PACKAGING_BINARY_DIR}/${LUMIGRAM_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# CMake writes the list of installed files into the build folder last of
+# all; after `sudo cmake --install` that list is root's, and a later install
+# as yourself could not write it. The folder is yours, so the old list is
+# removed first.
+install(CODE "file(REMOVE \"${CMAKE_BINARY_DIR}/install_manifest.txt\")")
+
 include(${LUMIGRAM_PACKAGING_DIR}/Icons.cmake)
 include(${LUMIGRAM_PACKAGING_DIR}/Docs.cmake)
 include(${LUMIGRAM_PACKAGING_DIR}/Deb.cmake)

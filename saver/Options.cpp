@@ -79,6 +79,12 @@ bool TakesValue(std::string_view option) {
            option == "pause" || option == "colors" || option == "ratio";
 }
 
+// The option as typed. Appended, not added: GCC 12 warns falsely
+// (-Wrestrict) on a one-letter literal added to a temporary string.
+std::string Dashed(std::string_view option) {
+    return std::string("-").append(option);
+}
+
 TSaverCommandLine Refusal(std::string fault) {
     TSaverCommandLine line;
     line.Asked = TAsked::Refused;
@@ -107,12 +113,11 @@ TSaverCommandLine ParseSaverCommandLine(int argc, const char* const* argv,
             o.Target = TTarget::OwnWindow;
         } else if (TakesValue(option)) {
             if (i + 1 >= argc || argv[i + 1] == nullptr) {
-                return Refusal("-" + std::string(option) + " needs a value");
+                return Refusal(Dashed(option) + " needs a value");
             }
             const std::string_view value = argv[++i];
             if (!Take(o, option, value)) {
-                return Refusal("-" + std::string(option) + " does not take '" + std::string(value) +
-                               "'");
+                return Refusal(Dashed(option) + " does not take '" + std::string(value) + "'");
             }
         } else {
             return Refusal("unknown option '" + std::string(arg) + "'");

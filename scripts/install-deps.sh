@@ -16,13 +16,14 @@
 # what apt-get would install for them on a machine that has none of them yet.
 set -eu
 
-# The compiler, CMake with Ninja, Qt 6 Widgets and Svg with the OpenGL
-# headers Qt's CMake files look for, xcb for the window's real size on X11,
+# The compiler, CMake with Ninja, Qt 6 Widgets and Svg with the OpenGL and
+# xkbcommon headers Qt's CMake files look for (else they say "Could NOT find
+# XKB" on every configure), xcb for the window's real size on X11,
 # giflib for the recordings, Xlib with MIT-SHM for the screensaver hack, and
 # the fonts the form asks for by name.
 RUN_PACKAGES="
 cmake ninja-build g++ pkg-config
-qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libgif-dev libx11-dev libxext-dev
+qt6-base-dev qt6-svg-dev libgl-dev libxkbcommon-dev libxcb1-dev libgif-dev libx11-dev libxext-dev
 fonts-comic-neue fonts-liberation2
 "
 

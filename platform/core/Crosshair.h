@@ -3,11 +3,20 @@
 #include "canvas/Types.h"
 
 #include <algorithm>
+#include <array>
 
 // How far a key moves the crosshair: a pixel, ten, a tenth of the page in
 // that direction, or all the way to the page's edge.
 enum class TCrossStride { Pixel, Ten, Tenth, Edge };
 enum class TArrow { Left, Right, Up, Down };
+
+// One stroke of the crosshair's drawing: a box filled with one colour, in
+// client pixels, right and bottom exclusive.
+struct TCrossLine {
+    TRect Box;
+    TColor Colour = 0;
+    friend bool operator==(const TCrossLine&, const TCrossLine&) = default;
+};
 
 // The page's keyboard pointer: the point where Space or Return flood-erases,
 // as a click there does. It stays on the page, at the page's centre until
@@ -18,6 +27,12 @@ class TCrosshair {
     // Arm length on each side of the point, in client pixels; the drawing
     // adds a pixel of outline all round.
     static constexpr int Arm = 8;
+    // A dark line three pixels wide in a light outline. On any page colour
+    // one of the two stands out, and since the dark line covers both pixels
+    // of the finest two-colour pattern a design makes, so does it there.
+    static constexpr int DarkReach = 1;
+    static constexpr TColor Dark = 0x000000;
+    static constexpr TColor Light = 0xFFFFFF;
 
     void Fit(const TRect& page) {
         Page = page;
@@ -59,9 +74,30 @@ class TCrosshair {
     [[nodiscard]] TPoint At() const { return Point; }
     // What its drawing covers, right and bottom exclusive, cut to the page.
     [[nodiscard]] TRect Covers() const {
-        const int reach = Arm + 1;
-        return TRect{Point.X - reach, Point.Y - reach, Point.X + reach + 1, Point.Y + reach + 1}
-            .Intersected(Page);
+        TRect all;
+        for (const TCrossLine& line : Lines()) {
+            all = all.United(line.Box);
+        }
+        return all;
+    }
+
+    // What a front end draws, in this order (the outline first, the dark
+    // line over it), each cut to the page; nothing while there is no page.
+    [[nodiscard]] std::array<TCrossLine, 4> Lines() const {
+        if (!OnPage()) {
+            return {};
+        }
+        const int x = Point.X;
+        const int y = Point.Y;
+        const int a = Arm;
+        const int d = DarkReach;
+        const int l = DarkReach + 1;
+        return {{
+            {TRect{x - a - 1, y - l, x + a + 2, y + l + 1}.Intersected(Page), Light},
+            {TRect{x - l, y - a - 1, x + l + 1, y + a + 2}.Intersected(Page), Light},
+            {TRect{x - a, y - d, x + a + 1, y + d + 1}.Intersected(Page), Dark},
+            {TRect{x - d, y - a, x + d + 1, y + a + 1}.Intersected(Page), Dark},
+        }};
     }
 
   private:

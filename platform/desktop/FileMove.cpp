@@ -49,8 +49,12 @@ bool CopyBytes(int from, int to) {
 // Through ".<name>.XXXXXX" beside `to`, renamed into place when whole.
 TMoveResult CopyInto(int fd, const std::string& to, mode_t mode) {
     const std::filesystem::path target(to);
-    std::string part =
-        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal
+    // added to a temporary string.
+    std::string hidden = ".";
+    hidden += target.filename().string();
+    hidden += ".XXXXXX";
+    std::string part = (target.parent_path() / hidden).string();
     const int out = ::mkstemp(part.data());
     if (out < 0) {
         return {TMoveOutcome::moFailed, SystemReason()};

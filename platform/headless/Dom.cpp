@@ -148,11 +148,23 @@ void SetPageDescription(const char* words) {
     }
 }
 
-void PlaceCrosshair(int left, int top, int width, int height, int x, int y, int /*arm*/) {
+void PlaceCrosshair(int left, int top, int width, int height, int x, int y) {
     if (THeadlessDocument* page = Page()) {
         page->Record.PageFocusBox = Box(left, top, width, height);
         const TRect at = Box(left, top, x, y);
         page->Record.Crosshair = {at.Right, at.Bottom};
+    }
+}
+
+void PlaceCrossLine(int index, int left, int top, int width, int height, const char* colour) {
+    if (THeadlessDocument* page = Page()) {
+        auto& lines = page->Record.CrossLines;
+        if (static_cast<int>(lines.size()) <= index) {
+            lines.resize(static_cast<std::size_t>(index) + 1);
+        }
+        const TRect& focus = page->Record.PageFocusBox;
+        lines[static_cast<std::size_t>(index)] = {
+            Box(focus.Left + left, focus.Top + top, width, height), Text(colour)};
     }
 }
 

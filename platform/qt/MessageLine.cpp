@@ -34,6 +34,9 @@ void TMessageLine::Show(const QString& text, const QRect& page) {
     const int height = std::min(heightForWidth(page.width()), page.height());
     setGeometry(page.left(), page.bottom() + 1 - height, page.width(), height);
     raise();
+    // Screen readers speak an alert as it shows, not when its words change:
+    // a message over one still showing shows the line anew.
+    hide();
     show();
     HideLater.start(MessageShownMs);
     QAccessibleEvent shown(this, QAccessible::Alert);

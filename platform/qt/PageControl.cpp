@@ -1,5 +1,6 @@
 #include "platform/PageControl.h"
 
+#include "platform/Colors.h"
 #include "platform/Focus.h"
 #include "platform/Form.h"
 
@@ -33,24 +34,17 @@ void TPageControl::UpdateCross() {
     }
 }
 
-// Black arms on a white outline show on any page colour.
 void TPageControl::paintEvent(QPaintEvent* /*event*/) {
     if (!hasFocus()) {
         return;
     }
     QPainter p(this);
     DrawFocusMark(p, *this);
-    if (!Crosshair().OnPage()) {
-        return;
+    for (const TCrossLine& line : Crosshair().Lines()) {
+        const TRect& b = line.Box;
+        p.fillRect(b.Left - x(), b.Top - y(), b.Right - b.Left, b.Bottom - b.Top,
+                   ToQColor(line.Colour));
     }
-    p.setClipRect(CrossArea());
-    const int a = TCrosshair::Arm;
-    const int cx = Crosshair().At().X - x();
-    const int cy = Crosshair().At().Y - y();
-    p.fillRect(cx - a - 1, cy - 1, 2 * a + 3, 3, Qt::white);
-    p.fillRect(cx - 1, cy - a - 1, 3, 2 * a + 3, Qt::white);
-    p.fillRect(cx - a, cy, 2 * a + 1, 1, Qt::black);
-    p.fillRect(cx, cy - a, 1, 2 * a + 1, Qt::black);
 }
 
 void TPageControl::focusInEvent(QFocusEvent* event) {

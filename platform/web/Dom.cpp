@@ -40,8 +40,11 @@ EM_JS(void, dom_set_attribute, (int id, const char* name, const char* value), {
 EM_JS(void, dom_set_page_description, (const char* words), {
     LumigramDom.setPageDescription(UTF8ToString(words));
 });
-EM_JS(void, dom_place_crosshair, (int left, int top, int width, int height, int x, int y, int arm), {
-    LumigramDom.placeCrosshair(left, top, width, height, x, y, arm);
+EM_JS(void, dom_place_crosshair, (int left, int top, int width, int height, int x, int y), {
+    LumigramDom.placeCrosshair(left, top, width, height, x, y);
+});
+EM_JS(void, dom_place_cross_line, (int index, int left, int top, int width, int height, const char* colour), {
+    LumigramDom.placeCrossLine(index, left, top, width, height, UTF8ToString(colour));
 });
 EM_JS(void, dom_adopt_element, (int id, const char* element), {
     LumigramDom.adoptElement(id, UTF8ToString(element));
@@ -134,8 +137,12 @@ void SetPageDescription(const char* words) {
     dom_set_page_description(words);
 }
 
-void PlaceCrosshair(int left, int top, int width, int height, int x, int y, int arm) {
-    dom_place_crosshair(left, top, width, height, x, y, arm);
+void PlaceCrosshair(int left, int top, int width, int height, int x, int y) {
+    dom_place_crosshair(left, top, width, height, x, y);
+}
+
+void PlaceCrossLine(int index, int left, int top, int width, int height, const char* colour) {
+    dom_place_cross_line(index, left, top, width, height, colour);
 }
 
 void AdoptElement(int id, const char* element) {

@@ -32,10 +32,11 @@ void SetAttribute(int id, const char* name, const char* value);
 // The page's words, on the canvas and in the live region that a screen
 // reader announces when they change.
 void SetPageDescription(const char* words);
-// The page's focus mark over its client rectangle, and the crosshair at
-// (x, y) within it with arms of `arm` pixels; shown while the canvas has the
-// focus.
-void PlaceCrosshair(int left, int top, int width, int height, int x, int y, int arm);
+// The page's focus mark over its client rectangle, with the crosshair at
+// (x, y) within it, shown while the canvas has the focus; and the crosshair's
+// line `index` as a box of one colour, in pixels of that rectangle.
+void PlaceCrosshair(int left, int top, int width, int height, int x, int y);
+void PlaceCrossLine(int index, int left, int top, int width, int height, const char* colour);
 // Makes the page's element `element` (its DOM id) the control `id`.
 void AdoptElement(int id, const char* element);
 void SetPageBusy(bool busy);

@@ -208,10 +208,6 @@ var LumigramDom = (function () {
         }
     }
 
-    function px(n) {
-        return n + "px";
-    }
-
     // The page's rectangle of the canvas as a PNG blob.
     function pictureBlob(x, y, w, h, done) {
         var picture = document.createElement("canvas");
@@ -283,17 +279,26 @@ var LumigramDom = (function () {
             elements[id] = document.getElementById(name);
             looks[id] = {};
         },
-        placeCrosshair: function (left, top, width, height, x, y, arm) {
+        // The point it marks stays on the element for whoever reads the page.
+        placeCrosshair: function (left, top, width, height, x, y) {
             formElement();
             place(pageFocus, left, top, width, height);
-            var across = pageFocus.querySelector(".lg-cross-h");
-            var down = pageFocus.querySelector(".lg-cross-v");
-            across.style.left = px(x - arm - 1);
-            across.style.top = px(y - 1);
-            across.style.width = px(2 * arm + 1);
-            down.style.left = px(x - 1);
-            down.style.top = px(y - arm - 1);
-            down.style.height = px(2 * arm + 1);
+            pageFocus.dataset.x = x;
+            pageFocus.dataset.y = y;
+        },
+        // Each line an element of its own, made when first placed, later
+        // lines over earlier ones.
+        placeCrossLine: function (index, left, top, width, height, colour) {
+            formElement();
+            var lines = pageFocus.querySelectorAll(".lg-cross");
+            var line = lines[index];
+            if (!line) {
+                line = document.createElement("div");
+                line.className = "lg-cross";
+                pageFocus.appendChild(line);
+            }
+            place(line, left, top, width, height);
+            line.style.background = colour;
         },
         setPageBusy: function (busy) {
             formElement();

@@ -2,7 +2,7 @@
 an AT-SPI bus, every control's role, name and action, the Tab walk, Space on
 a swatch against a click on it, the page's crosshair, the focus that follows
 the chooser and the about panel, the event for a change of the page's words,
-and Ctrl+Q.
+the message line as an alert, and Ctrl+Q.
 
 usage: atspi_test.py LUMIGRAM
 Needs Debian's python3 with python3-pyatspi, at-spi2-core and dbus-daemon;
@@ -251,6 +251,40 @@ def check_words_event(s, r):
            f"after NEW the page's words say it is blank ({page.description!r})")
 
 
+def check_messages(s, r):
+    """The message line reaches a screen reader: an alert carrying the words
+    that shows anew for every message, the event on which readers speak an
+    alert; the second message comes while the first still shows."""
+    from gi.repository import GLib
+    heard = []
+
+    def listen(e):
+        source = e.source
+        if source is not None and source.getRoleName() == "alert":
+            heard.append((e.type, e.detail1, source.name))
+    kinds = ("object:state-changed:showing", "object:property-change:accessible-name",
+             "window:create", "object:children-changed:add")
+    for kind in kinds:
+        r.at.Registry.registerEventListener(listen, kind)
+    context = GLib.MainContext.default()
+
+    def alert_says(words):
+        while context.iteration(False):
+            pass
+        shown = [o for o in r.objects() if o.getRoleName() == "alert" and
+                 r.has(o, r.at.STATE_SHOWING)]
+        return (any(o.name == words for o in shown) and
+                ("object:state-changed:showing", 1, words) in heard)
+    for keys, words in (("ctrl+z", "Nothing to undo."),
+                        ("ctrl+c", "Copied the page to the clipboard.")):
+        heard.clear()
+        key(s, keys)
+        expect(poll(lambda: alert_says(words), 10, 0.05),
+               f"{keys}: an alert says {words!r} and tells the reader ({heard})")
+    for kind in kinds:
+        r.at.Registry.deregisterEventListener(listen, kind)
+
+
 def take_keyboard(s, r, wid):
     """Until keys reach the program: a window manager may give the window the
     keyboard only some time after it shows. Leaves the focus on the first
@@ -415,6 +449,7 @@ def run(program):
         expect(r.focused() is None, "no control has the focus before the first Tab")
         check_tree(r)
         take_keyboard(s, r, wid)
+        check_messages(s, r)
         check_tab_walk(s, r)
         check_space_on_swatch(s, r)
         check_page_keys(s, r)

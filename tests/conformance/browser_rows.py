@@ -36,8 +36,8 @@ NAMED_KEYS = {
 
 CROSSHAIR = """(() => {
     const box = document.getElementById('pagefocus');
-    const x = parseFloat(box.querySelector('.lg-cross-v').style.left) + 1;
-    const y = parseFloat(box.querySelector('.lg-cross-h').style.top) + 1;
+    const x = parseFloat(box.dataset.x);
+    const y = parseFloat(box.dataset.y);
     return [x - Math.floor(parseFloat(box.style.width) / 2),
             y - Math.floor(parseFloat(box.style.height) / 2)];
 })()"""

@@ -1,5 +1,7 @@
 // The keyboard: the Tab walk and its focus mark, the press keys, Escape and
 // the shortcuts, each against what the mouse does.
+#include "ComboUnit/Swatches.h"
+#include "Contrast.h"
 #include "FormFixture.h"
 #include "platform/Label.h"
 #include "platform/PageControl.h"
@@ -10,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -464,6 +467,55 @@ TEST_F(KeyCommandTest, TheCrosshairIsRepaintedWhereItWasAndWhereItGoes) {
     EXPECT_GT(inFrom, 8) << "the old crosshair is gone";
     EXPECT_GT(inTo, 8) << "the new one shows";
     EXPECT_EQ(elsewhere, 0);
+}
+
+// In the window's pixels, on every colour pair over the finished design,
+// each point of both arms shows a pixel that stands out clearly from the page
+// under it.
+TEST_F(KeyCommandTest, TheCrosshairStandsOutFromThePageOnEveryColourPair) {
+    Enter(&TJForm::HexCircClick, false, false);
+    const TCrosshair& cross = Form->PageControl().Crosshair();
+    const int reach = TCrosshair::DarkReach + 1;
+    for (int swatch = 0; swatch < static_cast<int>(std::size(SwatchLabel)); ++swatch) {
+        SCOPED_TRACE("swatch " + std::to_string(swatch));
+        Form->PickColor(swatch);
+        Finish();
+        Form->setFocus();
+        Settle();
+        const QImage under = Form->grab().toImage();
+        Key(Qt::Key_Tab);
+        ASSERT_EQ(FocusName(), "page");
+        const QImage over = Form->grab().toImage();
+        const qreal dpr = over.devicePixelRatio();
+        const auto colour = [dpr](const QImage& image, int x, int y) {
+            const QColor c = image.pixelColor(static_cast<int>((x + 0.5) * dpr),
+                                              static_cast<int>((y + 0.5) * dpr));
+            return static_cast<TColor>(c.red() | (c.green() << 8) | (c.blue() << 16));
+        };
+        const auto standsOut = [&](int x, int y, int dx, int dy) {
+            for (int k = -reach; k <= reach; ++k) {
+                const int px = x + k * dx;
+                const int py = y + k * dy;
+                if (Contrast(colour(over, px, py), colour(under, px, py)) >= ClearContrast) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        const TPoint at = cross.At();
+        int hidden = 0;
+        for (int d = -TCrosshair::Arm; d <= TCrosshair::Arm; ++d) {
+            // Where the arms cross, across one lies along the other.
+            if (std::abs(d) <= TCrosshair::DarkReach) {
+                continue;
+            }
+            hidden += standsOut(at.X + d, at.Y, 0, 1) ? 0 : 1;
+            hidden += standsOut(at.X, at.Y + d, 1, 0) ? 0 : 1;
+        }
+        EXPECT_EQ(hidden, 0) << "points of the arms lost in the page";
+        Form->setFocus();
+        Settle();
+    }
 }
 
 // The focus follows the panels: the chooser takes it on its first button, the

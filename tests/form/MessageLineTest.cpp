@@ -42,4 +42,35 @@ TEST_F(FormTest, TheMessageLineLiesOverThePagesBottomEdgeAndIsNoPartOfThePage) {
     QTRY_VERIFY(!line->isVisible());
 }
 
+// Counts the times a widget shows.
+class TShowCount final : public QObject {
+  public:
+    int Shown = 0;
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        Shown += event->type() == QEvent::Show ? 1 : 0;
+        return false;
+    }
+};
+
+// Screen readers speak an alert as it shows (the widget's show is what Qt
+// tells them): a message over one that still shows must show the line again,
+// not only change its words.
+TEST_F(FormTest, EachMessageShowsTheLineAnewForScreenReaders) {
+    Settle();
+    StopTimers();
+    QTest::keyClick(Form.get(), Qt::Key_Z, Qt::ControlModifier);
+    Settle();
+    auto* line = Form->findChild<TMessageLine*>();
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(line->isVisible());
+    TShowCount count;
+    line->installEventFilter(&count);
+    QTest::keyClick(Form.get(), Qt::Key_Y, Qt::ControlModifier);
+    Settle();
+    line->removeEventFilter(&count);
+    EXPECT_EQ(line->text(), QStringLiteral("Nothing to redo."));
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(count.Shown, 1) << "the second message only changed the line's words";
+}
+
 } // namespace

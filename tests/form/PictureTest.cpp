@@ -3,6 +3,7 @@
 // a save that fails says so once and changes no file.
 #include "FormFixture.h"
 #include "platform/MessageLine.h"
+#include "platform/PageControl.h"
 #include "platform/SaveFolder.h"
 
 #include <QClipboard>
@@ -352,6 +353,24 @@ TEST_F(PictureTest, CopyPutsThePictureOnTheClipboard) {
     Form->CopyPicture();
     const QImage copied = QGuiApplication::clipboard()->image();
     EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), PageNow());
+}
+
+// With the page's focus the window shows the crosshair over it; the saved
+// picture is the page alone.
+TEST_F(PictureTest, TheSavedPictureHasNoCrosshair) {
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    Form->PageControl().setFocus(Qt::TabFocusReason);
+    Settle();
+    ASSERT_TRUE(Form->PageControl().Crosshair().OnPage());
+    const QImage shown = Form->grab(QRect(0, 0, Form->PageRect.Right, Form->PageRect.Bottom))
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    ASSERT_NE(shown, PageNow()) << "no crosshair shows on the page";
+    Dialogs.Answer = InFolder(QStringLiteral("focused.png"));
+    QTest::keyClick(Form->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(Dialogs.Proposed.size(), 1);
+    EXPECT_EQ(QImage(Dialogs.Answer).convertToFormat(QImage::Format_RGB32), PageNow());
 }
 
 // The keys reach the handlers through the window, as a user's key press does.

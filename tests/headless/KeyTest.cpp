@@ -2,6 +2,7 @@
 // press keys and where the focus goes, each against what the mouse does.
 #include "ComboUnit/Shortcuts.h"
 #include "HeadlessFixture.h"
+#include "platform/PageControl.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -395,6 +396,27 @@ TEST_F(KeyTest, AFocusedControlThatDisappearsHandsTheFocusOn) {
     Key("Tab");
     EXPECT_NE(FocusName(), now);
     EXPECT_TRUE(Document.Shown(Document.FocusedId()));
+}
+
+// The page's elements hold the crosshair's lines as the core gives them, in
+// its colours, wherever it is: at the centre and cut by the page's corner.
+TEST_F(KeyTest, TheCrosshairsElementsAreTheLinesItIsGiven) {
+    Enter(Form->HexCirc, opNothing);
+    Key("Tab");
+    ASSERT_EQ(FocusName(), "page");
+    for (const char* key : {"ArrowRight", "Home", "PageUp"}) {
+        SCOPED_TRACE(key);
+        for (int i = 0; i < 10; ++i) {
+            Key(key);
+        }
+        const auto lines = Form->PageControl().Crosshair().Lines();
+        ASSERT_EQ(Document.Record.CrossLines.size(), lines.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(Document.Record.CrossLines[i].Box, lines[i].Box);
+            EXPECT_EQ(Document.Record.CrossLines[i].Colour,
+                      lines[i].Colour == TCrosshair::Dark ? "#000000" : "#ffffff");
+        }
+    }
 }
 
 // The page as a Tab stop: the arrows move its crosshair, Shift ten pixels at a

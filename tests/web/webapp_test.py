@@ -588,6 +588,52 @@ def check_focus_ring(page, url, failures):
         print(f"ok: the focus ring of {len(stops)} Tab stops")
 
 
+# The swatches' elements, and the crosshair's point in the viewport's pixels.
+SWATCHES = ["blackLabel", "redLabel", "blueLabel", "fuchsiaLabel", "aquaLabel", "yellowLabel",
+            "limeLabel", "whiteLabel", "tealLabel", "oliveLabel", "greenLabel", "maroonLabel",
+            "navyLabel", "purpleLabel"]
+CROSS_POINT = """(() => {
+    const box = document.getElementById('pagefocus');
+    const form = box.parentElement.getBoundingClientRect();
+    return [form.left + parseFloat(box.style.left) + parseFloat(box.dataset.x),
+            form.top + parseFloat(box.style.top) + parseFloat(box.dataset.y)];
+})()"""
+CROSS_ARM = 8
+CROSS_REACH = 2
+
+
+def check_crosshair(page, url, failures):
+    """On every colour pair, each point of the crosshair's arms shows a pixel
+    that stands out by 3:1 or more from the page under it."""
+    bt.load(page, url, MAIN)
+    page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
+    page.evaluate("document.getElementById('page').focus()")
+    x, y = (round(v) for v in page.evaluate(CROSS_POINT))
+    side = 2 * (CROSS_ARM + CROSS_REACH) + 1
+    box = (x - CROSS_ARM - CROSS_REACH, y - CROSS_ARM - CROSS_REACH, side, side)
+    c = CROSS_ARM + CROSS_REACH
+    lost = []
+    for swatch in SWATCHES:
+        page.evaluate("document.activeElement && document.activeElement.blur()")
+        bt.click_control(page, swatch)
+        page.wait_for(bt.IDLE, bt.TIMEOUT)
+        under = shot(page, box)
+        page.evaluate("document.getElementById('page').focus()")
+        over = shot(page, box)
+
+        def stands_out(px, py, dx, dy):
+            return any(contrast(over[py + k * dy][px + k * dx], under[py + k * dy][px + k * dx])
+                       >= 3 for k in range(-CROSS_REACH, CROSS_REACH + 1))
+        hidden = sum(1 for d in range(-CROSS_ARM, CROSS_ARM + 1) if abs(d) >= CROSS_REACH
+                     for ok in (stands_out(c + d, c, 0, 1), stands_out(c, c + d, 1, 0)) if not ok)
+        if hidden:
+            lost.append(f"{swatch} ({hidden})")
+    if lost:
+        failures.add(f"crosshair points lost in the page: {lost}")
+    else:
+        print(f"ok: the crosshair stands out on all {len(SWATCHES)} colour pairs")
+
+
 GROUPS = ("Array.from(document.querySelectorAll('[role=group]'))"
           ".map(e => [e.id, e.getAttribute('aria-label') || ''])")
 
@@ -625,6 +671,7 @@ def main():
             bt.watch_policy(page)
             check_group_names(page, url, failures)
             check_focus_ring(page, url, failures)
+            check_crosshair(page, url, failures)
             check_ratio_changes(page, url, args.reference, failures)
             desktop = Desktop(args.reference_tool, folder)
             for viewport in SMALL_VIEWPORTS:

@@ -79,6 +79,13 @@ struct TDocumentRecord {
     // The page's focus mark and its crosshair, in client pixels.
     TRect PageFocusBox;
     TPoint Crosshair;
+    // The crosshair's lines as the page's elements hold them, by index: client
+    // pixels and the CSS colour.
+    struct TCrossBox {
+        TRect Box;
+        std::string Colour;
+    };
+    std::vector<TCrossBox> CrossLines;
     // The recording in progress (its device-pixel rectangle and the frames
     // taken of it), and the recordings downloaded and dropped.
     bool Recording = false;
