@@ -200,7 +200,8 @@ TEST(FloodFill, MatchesAReferenceFillOnRandomPages) {
             const TRect c = probe.Clip();
             const bool startOk =
                 sx >= c.Left && sx < c.Right && sy >= c.Top && sy < c.Bottom &&
-                expected[static_cast<std::size_t>(sy * w + sx)] != ToPixel(kBorder);
+                expected[(static_cast<std::size_t>(sy) * static_cast<std::size_t>(w)) +
+                         static_cast<std::size_t>(sx)] != ToPixel(kBorder);
             if (startOk) {
                 ReferenceFill(expected, w, c, sx, sy, fill);
             }
