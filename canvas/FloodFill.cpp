@@ -1,5 +1,6 @@
 #include "FloodFill.h"
 
+#include "OpenWord.h"
 #include "Portable.h"
 #include "Raster.h"
 
@@ -86,9 +87,13 @@ class TBorderFill {
         return x;
     }
 
-    // Bit i set when pixel base + i of the row (within [x0, x1)) is fillable.
+    // Bit i set when pixel base + i of the row (within [x0, x1)) is fillable;
+    // a word wholly inside goes to the widest vectors at once.
     [[nodiscard]] std::uint64_t OpenBits(const std::uint32_t* pixels, std::int32_t base,
                                          std::int32_t x0, std::int32_t x1) const {
+        if (base >= x0 && base + 64 <= x1) {
+            return OpenWord(pixels + base, Border);
+        }
         std::uint64_t bits = 0;
         std::int32_t x = std::max(base, x0);
         const std::int32_t end = std::min(base + 64, x1);
@@ -212,6 +217,7 @@ class TBorderFill {
     TRect Clip;
     std::uint32_t Border;
     std::uint32_t Fill;
+    TOpenWordTest OpenWord = WidestOpenWordTest();
     std::size_t Words;
     std::vector<std::uint64_t> Done;
     std::vector<TSeed> Seeds;

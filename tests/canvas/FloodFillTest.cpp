@@ -134,61 +134,85 @@ TEST(FloodFill, EndsWhateverTheFillColour) {
     }
 }
 
-// Random pages of three colours against a plain breadth-first fill.
-TEST(FloodFill, MatchesAReferenceFillOnRandomPages) {
-    std::mt19937 rng(99);
-    const std::uint32_t colours[] = {ToPixel(kBorder), 0xffffffffu, ToPixel(0x00008000)};
-    for (int round = 0; round < 300; ++round) {
-        const int w = 1 + static_cast<int>(rng() % 24);
-        const int h = 1 + static_cast<int>(rng() % 24);
-        TGuardedSurface page(w, h);
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                page.At(x, y) = colours[rng() % (round % 2 == 0 ? 2 : 3)];
+// A plain breadth-first fill of `pixels` (w pixels a row) within `c`, from a
+// start already known to be inside and not on the border.
+void ReferenceFill(std::vector<std::uint32_t>& pixels, int w, TRect c, int sx, int sy,
+                   TColor fill) {
+    const auto index = [w](int x, int y) {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+               static_cast<std::size_t>(x);
+    };
+    std::vector<bool> seen(pixels.size());
+    std::deque<std::pair<int, int>> queue{{sx, sy}};
+    seen[index(sx, sy)] = true;
+    while (!queue.empty()) {
+        auto [x, y] = queue.front();
+        queue.pop_front();
+        pixels[index(x, y)] = ToPixel(fill);
+        for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const int nx = x + dx;
+            const int ny = y + dy;
+            if (nx >= c.Left && nx < c.Right && ny >= c.Top && ny < c.Bottom &&
+                !seen[index(nx, ny)] && pixels[index(nx, ny)] != ToPixel(kBorder)) {
+                seen[index(nx, ny)] = true;
+                queue.push_back({nx, ny});
             }
         }
-        const TRect clip{static_cast<int>(rng() % 4) - 1, static_cast<int>(rng() % 4) - 1,
-                         w - static_cast<int>(rng() % 4), h - static_cast<int>(rng() % 4)};
-        const int sx = static_cast<int>(rng() % static_cast<unsigned>(w));
-        const int sy = static_cast<int>(rng() % static_cast<unsigned>(h));
-        const TColor fill = rng() % 2 == 0 ? kFill : 0x00008000;
+    }
+}
 
-        std::vector<std::uint32_t> expected = page.Pixels();
-        TCanvas probe(page.Surface());
-        probe.SetClip(clip);
-        const TRect c = probe.Clip();
-        const auto index = [&](int x, int y) {
-            return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-                   static_cast<std::size_t>(x);
-        };
-        auto at = [&](int x, int y) -> std::uint32_t& { return expected[index(x, y)]; };
-        bool startOk = sx >= c.Left && sx < c.Right && sy >= c.Top && sy < c.Bottom &&
-                       at(sx, sy) != ToPixel(kBorder);
-        if (startOk) {
-            std::vector<bool> seen(expected.size());
-            std::deque<std::pair<int, int>> queue{{sx, sy}};
-            seen[index(sx, sy)] = true;
-            while (!queue.empty()) {
-                auto [x, y] = queue.front();
-                queue.pop_front();
-                at(x, y) = ToPixel(fill);
-                for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-                    const int nx = x + dx;
-                    const int ny = y + dy;
-                    if (nx >= c.Left && nx < c.Right && ny >= c.Top && ny < c.Bottom &&
-                        !seen[index(nx, ny)] && at(nx, ny) != ToPixel(kBorder)) {
-                        seen[index(nx, ny)] = true;
-                        queue.push_back({nx, ny});
-                    }
+struct TRandomPages {
+    const char* Name;
+    int MaxWidth;
+    int MaxHeight;
+    int BorderIn; // one pixel in this many has the border colour
+};
+
+// Random pages against the plain fill: small dense ones, where every word of
+// the fill's scan is cut by the page or the clip, and wide sparse ones, where
+// most words of 64 pixels lie wholly inside the region, at any offset from
+// the clip's left edge.
+TEST(FloodFill, MatchesAReferenceFillOnRandomPages) {
+    const TRandomPages kinds[] = {{"small and dense", 24, 24, 2}, {"wide and sparse", 300, 40, 9}};
+    const std::uint32_t colours[] = {0xffffffffu, ToPixel(0x00008000)};
+    for (const TRandomPages& kind : kinds) {
+        std::mt19937 rng(99);
+        for (int round = 0; round < 300; ++round) {
+            const int w = 1 + static_cast<int>(rng() % static_cast<unsigned>(kind.MaxWidth));
+            const int h = 1 + static_cast<int>(rng() % static_cast<unsigned>(kind.MaxHeight));
+            TGuardedSurface page(w, h);
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    page.At(x, y) = rng() % static_cast<unsigned>(kind.BorderIn) == 0
+                                        ? ToPixel(kBorder)
+                                        : colours[round % 2 == 0 ? 0 : rng() % 2];
                 }
             }
+            const TRect clip{static_cast<int>(rng() % 4) - 1, static_cast<int>(rng() % 4) - 1,
+                             w - static_cast<int>(rng() % 4), h - static_cast<int>(rng() % 4)};
+            const int sx = static_cast<int>(rng() % static_cast<unsigned>(w));
+            const int sy = static_cast<int>(rng() % static_cast<unsigned>(h));
+            const TColor fill = rng() % 2 == 0 ? kFill : 0x00008000;
+
+            std::vector<std::uint32_t> expected = page.Pixels();
+            TCanvas probe(page.Surface());
+            probe.SetClip(clip);
+            const TRect c = probe.Clip();
+            const bool startOk =
+                sx >= c.Left && sx < c.Right && sy >= c.Top && sy < c.Bottom &&
+                expected[(static_cast<std::size_t>(sy) * static_cast<std::size_t>(w)) +
+                         static_cast<std::size_t>(sx)] != ToPixel(kBorder);
+            if (startOk) {
+                ReferenceFill(expected, w, c, sx, sy, fill);
+            }
+            TCanvas canvas(page.Surface());
+            canvas.SetClip(clip);
+            canvas.Brush.SetColor(fill);
+            SCOPED_TRACE(testing::Message() << kind.Name << ", round " << round);
+            EXPECT_EQ(canvas.FloodFill(sx, sy, kBorder), startOk);
+            ASSERT_EQ(page.Pixels(), expected);
+            ASSERT_TRUE(page.GuardIntact());
         }
-        TCanvas canvas(page.Surface());
-        canvas.SetClip(clip);
-        canvas.Brush.SetColor(fill);
-        EXPECT_EQ(canvas.FloodFill(sx, sy, kBorder), startOk) << "round " << round;
-        ASSERT_EQ(page.Pixels(), expected) << "round " << round;
-        ASSERT_TRUE(page.GuardIntact());
     }
 }
 
