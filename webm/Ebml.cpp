@@ -1,6 +1,7 @@
 #include "webm/Ebml.h"
 
 #include <bit>
+#include <cstring>
 
 namespace ebml {
 
@@ -67,9 +68,12 @@ std::optional<THeader> ReadHeader(std::span<const std::uint8_t> data, std::size_
     const std::uint64_t value = size->Value & mask;
     THeader header;
     header.Id = static_cast<std::uint32_t>(id->Value);
-    header.Size = value == mask ? UnknownSize : value;
     header.Start = at;
     header.Body = at + id->Length + size->Length;
+    if (value != mask && value > data.size() - header.Body) {
+        return std::nullopt;
+    }
+    header.Size = value == mask ? UnknownSize : static_cast<std::size_t>(value);
     return header;
 }
 
@@ -120,7 +124,25 @@ void WriteFixedUnsigned(std::vector<std::uint8_t>& out, std::uint32_t id, std::u
 void WriteFloat(std::vector<std::uint8_t>& out, std::uint32_t id, double value) {
     WriteId(out, id);
     WriteSize(out, 8);
-    WriteBigEndian(out, std::bit_cast<std::uint64_t>(value), 8);
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    WriteBigEndian(out, bits, 8);
+}
+
+std::optional<double> ReadFloat(std::span<const std::uint8_t> body) {
+    const auto bits = ReadUnsigned(body);
+    if (bits && body.size() == 8) {
+        double value = 0;
+        std::memcpy(&value, &*bits, sizeof value);
+        return value;
+    }
+    if (bits && body.size() == 4) {
+        const auto narrow = static_cast<std::uint32_t>(*bits);
+        float value = 0;
+        std::memcpy(&value, &narrow, sizeof value);
+        return static_cast<double>(value);
+    }
+    return std::nullopt;
 }
 
 } // namespace ebml

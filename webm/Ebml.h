@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -12,17 +13,17 @@ namespace ebml {
 
 // A size whose bits are all ones: the element runs on until its parent's end
 // or the next element that cannot be its child.
-inline constexpr std::uint64_t UnknownSize = ~std::uint64_t{0};
+inline constexpr std::size_t UnknownSize = std::numeric_limits<std::size_t>::max();
 
 struct THeader {
     std::uint32_t Id = 0;
-    std::uint64_t Size = 0; // UnknownSize when the writer left it open
-    std::size_t Start = 0;  // where the id begins
-    std::size_t Body = 0;   // where the body begins
+    std::size_t Size = 0;  // UnknownSize when the writer left it open
+    std::size_t Start = 0; // where the id begins
+    std::size_t Body = 0;  // where the body begins
 };
 
-// The element header at `at`; none when it does not fit in `data` or is no
-// valid EBML.
+// The element header at `at`; none when it is no valid EBML or when its
+// header or its known size runs past the end of `data`.
 std::optional<THeader> ReadHeader(std::span<const std::uint8_t> data, std::size_t at);
 
 // A variable-length number without its marker, as a block's track number is
@@ -45,5 +46,7 @@ void WriteUnsigned(std::vector<std::uint8_t>& out, std::uint32_t id, std::uint64
 // before its value is known.
 void WriteFixedUnsigned(std::vector<std::uint8_t>& out, std::uint32_t id, std::uint64_t value);
 void WriteFloat(std::vector<std::uint8_t>& out, std::uint32_t id, double value);
+// A float element's body of 4 or 8 bytes; none for another size.
+std::optional<double> ReadFloat(std::span<const std::uint8_t> body);
 
 } // namespace ebml

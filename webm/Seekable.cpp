@@ -4,7 +4,6 @@
 #include "webm/Ids.h"
 
 #include <algorithm>
-#include <bit>
 #include <optional>
 
 namespace webm {
@@ -129,18 +128,6 @@ std::optional<std::size_t> ReadCluster(TRecording& r, TBytes data, const THeader
     return at;
 }
 
-// A float element's value; 0 for a size that no float has.
-double ReadFloat(TBytes body) {
-    const auto bits = ebml::ReadUnsigned(body);
-    if (bits && body.size() == 8) {
-        return std::bit_cast<double>(*bits);
-    }
-    if (bits && body.size() == 4) {
-        return std::bit_cast<float>(static_cast<std::uint32_t>(*bits));
-    }
-    return 0;
-}
-
 bool ReadInfo(TRecording& r, TBytes info) {
     for (std::size_t at = 0; at < info.size();) {
         const auto h = ebml::ReadHeader(info, at);
@@ -156,7 +143,7 @@ bool ReadInfo(TRecording& r, TBytes info) {
             r.TimecodeScale = *scale;
         }
         if (h->Id == id::Duration) {
-            r.Duration = ReadFloat(*body);
+            r.Duration = ebml::ReadFloat(*body).value_or(0);
         }
         // The duration is written anew, which a checksum of the old would
         // not match.

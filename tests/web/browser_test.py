@@ -393,6 +393,7 @@ def check_recording_download(page, url, failures):
     folder = tempfile.mkdtemp(prefix="lumigram-recording-")
     page.browser.send("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
     ctrl_r = {"key": "r", "code": "KeyR", "windowsVirtualKeyCode": 82, "modifiers": 2}
+    started = time.monotonic()
     page.send("Input.dispatchKeyEvent", dict(ctrl_r, type="keyDown"))
     page.send("Input.dispatchKeyEvent", dict(ctrl_r, type="keyUp"))
     mark = page.evaluate("(() => { const m = document.getElementById('recording-mark');"
@@ -405,6 +406,8 @@ def check_recording_download(page, url, failures):
     time.sleep(1.5)
     page.send("Input.dispatchKeyEvent", dict(ctrl_r, type="keyDown"))
     page.send("Input.dispatchKeyEvent", dict(ctrl_r, type="keyUp"))
+    # The program's own time of the recording lies inside this span.
+    span_s = time.monotonic() - started
     deadline = time.monotonic() + TIMEOUT
     found = []
     while time.monotonic() < deadline and not found:
@@ -431,6 +434,52 @@ def check_recording_download(page, url, failures):
         failures.add(f"Ctrl+R: {found[0]} lasts {lasts}")
     else:
         print(f"ok: Ctrl+R downloads {found[0]}, {len(data)} bytes, lasting {lasts} ms")
+    check_recording_seekable(data, found[0], lasts, span_s, failures)
+
+
+# A frame's time at the recorder's rate, the tolerance of a duration.
+FRAME_S = 1 / 30
+
+
+def check_recording_seekable(data, name, last_block_ms, span_s, failures):
+    """The recording says how long it lasts and can be sought: its duration,
+    as ffprobe reads it, is no earlier than its last frame (less a frame) and
+    no later than the span it was recorded in (plus a frame); it carries cues;
+    and ffmpeg reads a frame after seeking to its middle."""
+    import subprocess
+    import tempfile
+    import webm
+    if shutil.which("ffprobe") is None or shutil.which("ffmpeg") is None:
+        failures.add("Ctrl+R: ffprobe and ffmpeg are needed (scripts/install-deps.sh web)")
+        return
+    try:
+        children = webm.segment_children(data)
+    except ValueError as e:
+        failures.add(f"Ctrl+R: {name} is not sized throughout ({e})")
+        return
+    if webm.CUES not in children or webm.SEEK_HEAD not in children:
+        failures.add(f"Ctrl+R: {name} has no cues or no seek head: {[hex(c) for c in children]}")
+    with tempfile.NamedTemporaryFile(suffix=".webm") as f:
+        f.write(data)
+        f.flush()
+        probe = subprocess.run(["ffprobe", "-v", "error", "-show_entries", "format=duration",
+                                "-of", "csv=p=0", f.name], capture_output=True, text=True)
+        try:
+            duration = float(probe.stdout.strip())
+        except ValueError:
+            failures.add(f"Ctrl+R: ffprobe gives {name} no duration ({probe.stdout.strip()!r})")
+            return
+        if not last_block_ms / 1000 - FRAME_S <= duration <= span_s + FRAME_S:
+            failures.add(f"Ctrl+R: {name} lasts {duration} s by ffprobe, its last frame is at "
+                         f"{last_block_ms} ms and it was recorded within {span_s:.3f} s")
+        frame = subprocess.run(["ffmpeg", "-v", "error", "-ss", f"{duration / 2:.3f}", "-i", f.name,
+                                "-frames:v", "1", "-f", "image2pipe", "-c:v", "png", "-"],
+                               capture_output=True)
+    if not frame.stdout.startswith(b"\x89PNG"):
+        failures.add(f"Ctrl+R: no frame read after seeking {name} to {duration / 2:.3f} s "
+                     f"({frame.stderr.decode(errors='replace').strip()})")
+    else:
+        print(f"ok: {name} lasts {duration} s and a frame is read at its middle")
 
 
 def main():

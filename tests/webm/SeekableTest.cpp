@@ -3,7 +3,6 @@
 #include "webm/Ebml.h"
 #include "webm/Ids.h"
 
-#include <bit>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <map>
@@ -118,10 +117,10 @@ ebml::THeader One(const std::multimap<std::uint32_t, ebml::THeader>& in, std::ui
 void ReadSeekHead(TRead& r, const TBytes& f, const ebml::THeader& seekHead, std::size_t origin) {
     for (const auto& [_, seek] : Children(f, seekHead.Body, seekHead.Body + seekHead.Size)) {
         const auto parts = Children(f, seek.Body, seek.Body + seek.Size);
-        const auto wanted = ebml::ReadHeader(f, One(parts, id::SeekId).Body).value();
+        const auto wanted = static_cast<std::uint32_t>(UnsignedIn(f, One(parts, id::SeekId)));
         const auto found =
             ebml::ReadHeader(f, origin + UnsignedIn(f, One(parts, id::SeekPosition)));
-        r.AtSeekPlaces[wanted.Id] = found ? found->Id : 0;
+        r.AtSeekPlaces[wanted] = found ? found->Id : 0;
     }
 }
 
@@ -144,11 +143,7 @@ TRead ReadBack(const TBytes& f) {
     const auto inside = Children(f, segment.Body, segment.Body + segment.Size);
     const auto info = One(inside, id::Info);
     const auto duration = One(Children(f, info.Body, info.Body + info.Size), id::Duration);
-    std::uint64_t bits = 0;
-    for (std::size_t i = 0; i < 8; ++i) {
-        bits = (bits << 8) | f[duration.Body + i];
-    }
-    r.Duration = std::bit_cast<double>(bits);
+    r.Duration = ebml::ReadFloat(std::span(f).subspan(duration.Body, duration.Size)).value();
     ReadSeekHead(r, f, One(inside, id::SeekHead), segment.Body);
     ReadCues(r, f, One(inside, id::Cues), segment.Body);
     for (std::size_t at = segment.Body; at < segment.Body + segment.Size;) {
