@@ -13,6 +13,7 @@ TJForm::TJForm() : Timer1(new TTimer(this)), Timer2(new TTimer(this)), Painter(*
     DescribeControls();
     // The chooser and the about panel lie on the page, left of the column.
     SetFocusAreas({AboutPanel, ChoosePanel});
+    SetDialogs({AboutPanel, ChoosePanel});
     InstallShortcuts(*this);
 
     Timer1->SetName("Timer1");

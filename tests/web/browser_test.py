@@ -347,6 +347,46 @@ def check_accessibility(page, url, failures):
         print("ok: names, roles, tooltips, the page's busy state and its live words")
 
 
+# Where the focus is: the id of the active element and of the panel around it.
+FOCUS_IN = """(() => { const a = document.activeElement;
+    const p = a && a.closest('[role=dialog]');
+    return [a ? a.id : '', p ? p.id : '']; })()"""
+
+# A dialog's marks for a screen reader: its role, modality and name.
+DIALOG_MARKS = """(id => { const e = document.getElementById(id);
+    return [e.getAttribute('role'), e.getAttribute('aria-modal'), e.getAttribute('aria-label')];
+    })"""
+
+
+def check_dialogs(page, url, failures):
+    """The chooser and How to, opened by a mouse click before any Tab, take
+    the focus, are marked as modal dialogs with a name, and give the focus
+    back to the button that opened them on Escape."""
+    load(page, url, MAIN_SIZE)
+    ok = True
+    for panel, opener, before in (("ChoosePanel", "ChooseButton", []),
+                                  ("AboutPanel", "AboutButton", ["ChooseButton"])):
+        for name in before + [opener]:
+            click_control(page, name)
+            page.wait_for(IDLE, TIMEOUT)
+        focus = page.evaluate(FOCUS_IN)
+        if focus[1] != panel:
+            failures.add(f"dialogs: a click on {opener} leaves the focus on {focus}, not in {panel}")
+            ok = False
+        role, modal, label = page.evaluate(f"{DIALOG_MARKS}('{panel}')")
+        if role != "dialog" or modal != "true" or not label:
+            failures.add(f"dialogs: {panel} is role {role!r}, aria-modal {modal!r}, named {label!r}")
+            ok = False
+        press_key(page, "Escape")
+        page.wait_for(IDLE, TIMEOUT)
+        back = page.evaluate("document.activeElement ? document.activeElement.id : ''")
+        if back != opener:
+            failures.add(f"dialogs: closing {panel} leaves the focus on {back!r}, not {opener}")
+            ok = False
+    if ok:
+        print("ok: the chooser and How to take the focus from a click, as named modal dialogs")
+
+
 def check_picture_download(page, url, failures):
     """Ctrl+S downloads the page rectangle as a PNG file."""
     import struct
@@ -523,6 +563,7 @@ def main():
 
         check_policy(page, failures)
         check_accessibility(page, url, failures)
+        check_dialogs(page, url, failures)
         check_picture_download(page, url, failures)
         check_recording_download(page, url, failures)
 
