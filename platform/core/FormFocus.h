@@ -107,7 +107,7 @@ template <class Control> class TFormFocus {
     }
 
     void OpenPanel(Control* panel, Control* opener) {
-        const bool dialog = std::ranges::find(Dialogs, panel) != Dialogs.end();
+        const bool dialog = std::find(Dialogs.begin(), Dialogs.end(), panel) != Dialogs.end();
         Panels.Open(*this, panel, opener, dialog ? TPanelTrap::TabStaysInside : TPanelTrap::None,
                     Toolkit.Show);
     }
