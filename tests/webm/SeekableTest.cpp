@@ -235,6 +235,7 @@ TEST(Seekable, CutOffRecordingComesBackUnchanged) {
     }
 }
 
+// A byte changed anywhere is read within bounds (as the sanitizers check).
 TEST(Seekable, EveryCorruptedByteIsSurvived) {
     const TBytes whole = ThreeClusters();
     for (std::size_t at = 0; at < whole.size(); ++at) {
@@ -242,7 +243,8 @@ TEST(Seekable, EveryCorruptedByteIsSurvived) {
             TBytes broken = whole;
             broken[at] = static_cast<std::uint8_t>(value);
             const TBytes out = webm::Seekable(broken, 0);
-            EXPECT_FALSE(out.empty()) << at;
+            // Either given back, or a file it reads whole again.
+            EXPECT_TRUE(out == broken || webm::Seekable(out, 0) == out) << at << " " << value;
         }
     }
 }
