@@ -273,7 +273,13 @@ var LumigramDom = (function () {
                 return;
             }
             new Blob(r.chunks).arrayBuffer().then(function (buffer) {
-                var bytes = seekable(new Uint8Array(buffer), ms);
+                var bytes = new Uint8Array(buffer);
+                try {
+                    bytes = seekable(bytes, ms);
+                } catch (e) {
+                    // A program that has ended since (EXIT) rewrites nothing:
+                    // the recording is saved as the recorder wrote it.
+                }
                 download(new Blob([bytes], { type: "video/webm" }), r.name);
             });
         };

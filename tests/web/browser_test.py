@@ -436,6 +436,7 @@ def check_recording_download(page, url, failures):
     started = time.monotonic()
     page.send("Input.dispatchKeyEvent", dict(ctrl_r, type="keyDown"))
     page.send("Input.dispatchKeyEvent", dict(ctrl_r, type="keyUp"))
+    begun = time.monotonic()
     mark = page.evaluate("(() => { const m = document.getElementById('recording-mark');"
                          " return m !== null && m.style.display === 'block'; })()")
     if not mark:
@@ -444,10 +445,13 @@ def check_recording_download(page, url, failures):
         failures.add("Ctrl+R: leaving the page while recording does not ask first")
     press_key(page, "2")
     time.sleep(1.5)
+    ending = time.monotonic()
     page.send("Input.dispatchKeyEvent", dict(ctrl_r, type="keyDown"))
     page.send("Input.dispatchKeyEvent", dict(ctrl_r, type="keyUp"))
-    # The program's own time of the recording lies inside this span.
-    span_s = time.monotonic() - started
+    # The program's own time of the recording lies between these: it began
+    # before the first Ctrl+R was answered and ended after the second was
+    # sent.
+    span_s = (ending - begun, time.monotonic() - started)
     deadline = time.monotonic() + TIMEOUT
     found = []
     while time.monotonic() < deadline and not found:
@@ -483,9 +487,9 @@ FRAME_S = 1 / 30
 
 def check_recording_seekable(data, name, last_block_ms, span_s, failures):
     """The recording says how long it lasts and can be sought: its duration,
-    as ffprobe reads it, is no earlier than its last frame (less a frame) and
-    no later than the span it was recorded in (plus a frame); it carries cues;
-    and ffmpeg reads a frame after seeking to its middle."""
+    as ffprobe reads it, is within a frame of the time it was recorded for
+    (between the two spans given) and no earlier than its last frame; it
+    carries cues; and ffmpeg reads a frame after seeking to its middle."""
     import subprocess
     import tempfile
     import webm
@@ -509,9 +513,11 @@ def check_recording_seekable(data, name, last_block_ms, span_s, failures):
         except ValueError:
             failures.add(f"Ctrl+R: ffprobe gives {name} no duration ({probe.stdout.strip()!r})")
             return
-        if not last_block_ms / 1000 - FRAME_S <= duration <= span_s + FRAME_S:
+        shortest, longest = span_s
+        if not (max(shortest, last_block_ms / 1000) - FRAME_S <= duration <= longest + FRAME_S):
             failures.add(f"Ctrl+R: {name} lasts {duration} s by ffprobe, its last frame is at "
-                         f"{last_block_ms} ms and it was recorded within {span_s:.3f} s")
+                         f"{last_block_ms} ms and it was recorded for {shortest:.3f} to "
+                         f"{longest:.3f} s")
         frame = subprocess.run(["ffmpeg", "-v", "error", "-ss", f"{duration / 2:.3f}", "-i", f.name,
                                 "-frames:v", "1", "-f", "image2pipe", "-c:v", "png", "-"],
                                capture_output=True)
