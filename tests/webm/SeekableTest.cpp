@@ -3,6 +3,7 @@
 #include "webm/Ebml.h"
 #include "webm/Ids.h"
 
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <map>
@@ -107,6 +108,7 @@ struct TRead {
     std::vector<std::uint32_t> AtCuePlaces;                    // the ids found there
     std::map<std::uint32_t, std::uint32_t> AtSeekPlaces;       // wanted, found
     TBytes Blocks;                                             // every block, in order
+    std::vector<std::uint32_t> Top;                            // the segment's children
 };
 
 ebml::THeader One(const std::multimap<std::uint32_t, ebml::THeader>& in, std::uint32_t which) {
@@ -148,6 +150,7 @@ TRead ReadBack(const TBytes& f) {
     ReadCues(r, f, One(inside, id::Cues), segment.Body);
     for (std::size_t at = segment.Body; at < segment.Body + segment.Size;) {
         const auto h = ebml::ReadHeader(f, at).value();
+        r.Top.push_back(h.Id);
         if (h.Id == id::Cluster) {
             for (const auto& [which, b] : Children(f, h.Body, h.Body + h.Size)) {
                 if (which == id::SimpleBlock) {
@@ -179,6 +182,25 @@ TEST(Seekable, RecorderFileGetsItsDurationCuesAndSeekHead) {
     const TBytes blocks = Cat({Frame(0, true, 1), Frame(33, false, 2), Frame(0, false, 3),
                                Frame(40, false, 4), Frame(0, true, 5), Frame(500, false, 6)});
     EXPECT_EQ(r.Blocks, blocks);
+}
+
+// A cluster left open ends where an element only a segment holds begins;
+// that element is kept as it was, before the clusters.
+TEST(Seekable, AnOpenClusterEndsAtTheSegmentsNextElement) {
+    const TBytes tags = Element(id::Tags, Element(0x7373, {1, 2, 3}));
+    const TBytes header = Element(id::Ebml, {});
+    const TBytes tracks = Element(id::Tracks, Element(0xAE, Unsigned(0xD7, 1)));
+    const TBytes in =
+        Cat({header, Open(id::Segment, Cat({tracks, Cluster(0, {Frame(0, true, 1)}), tags,
+                                            Cluster(40, {Frame(0, true, 2)})}))});
+    const TBytes out = webm::Seekable(in, 0);
+    const TRead r = ReadBack(out);
+    EXPECT_EQ(r.Blocks, Cat({Frame(0, true, 1), Frame(0, true, 2)}));
+    EXPECT_EQ(r.Cues.size(), 2U);
+    EXPECT_DOUBLE_EQ(r.Duration, 40.0);
+    EXPECT_EQ(r.Top, (std::vector<std::uint32_t>{id::SeekHead, id::Info, id::Tracks, id::Tags,
+                                                 id::Cluster, id::Cluster, id::Cues}));
+    EXPECT_NE(std::search(out.begin(), out.end(), tags.begin(), tags.end()), out.end());
 }
 
 TEST(Seekable, DurationIsTheLaterOfTheLastBlockAndTheRecordedTime) {
