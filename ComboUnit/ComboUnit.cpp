@@ -14,6 +14,7 @@ TJForm::TJForm() : Timer1(new TTimer(this)), Timer2(new TTimer(this)), Painter(*
     DescribeControls();
     // The chooser and the about panel lie on the page, left of the column.
     SetFocusAreas({AboutPanel, ChoosePanel});
+    SetDialogs({AboutPanel, ChoosePanel});
     InstallShortcuts(*this);
     InstallPageMenu(*this);
 

@@ -37,7 +37,7 @@ void TJForm::ChooseButtonClick() {
     Reversed = false;
     ClearPage();
     SetCursor(crDefault);
-    OpenPanel(ChoosePanel, ChooseButton, TPanelTrap::None);
+    OpenPanel(ChoosePanel, ChooseButton);
     HideToolPanels();
 }
 
@@ -76,7 +76,7 @@ void TJForm::CloseChooser() {
 }
 
 void TJForm::AboutButtonClick() {
-    OpenPanel(AboutPanel, AboutButton, TPanelTrap::TabStaysInside);
+    OpenPanel(AboutPanel, AboutButton);
 }
 void TJForm::OkLabelClick() {
     const TAction action(*this);

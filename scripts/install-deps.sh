@@ -66,7 +66,7 @@ emscripten python3
 
 # Debian's emscripten runs on Node.js; the page is served by Python's server.
 WEB_PACKAGES="
-emscripten nodejs librsvg2-bin
+emscripten nodejs librsvg2-bin ffmpeg
 python3
 "
 

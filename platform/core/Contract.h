@@ -98,16 +98,17 @@ static_assert(
 static_assert(
     requires(TForm & f, TPanel* p) {
         f.SetFocusAreas({p, p});
+        f.SetDialogs({p, p});
     },
-    "TForm::SetFocusAreas({TPanel*...})");
+    "TForm::SetFocusAreas({TPanel*...}), SetDialogs({TPanel*...})");
 static_assert(
     requires(TForm & f, TPanel* p, TSpeedButton* b, const TPanel* c) {
-        f.OpenPanel(p, b, TPanelTrap::TabStaysInside);
+        f.OpenPanel(p, b);
         f.ClosePanel(p);
         { std::as_const(f).HasFocusIn(c) } -> std::same_as<bool>;
         f.FocusFirstIn(c);
     },
-    "TForm::OpenPanel(TPanel*, TSpeedButton*, TPanelTrap), ClosePanel(TPanel*), "
+    "TForm::OpenPanel(TPanel*, TSpeedButton*), ClosePanel(TPanel*), "
     "HasFocusIn(const TPanel*) const -> bool, FocusFirstIn(const TPanel*)");
 // The form's page, its control and its pointers: the core's, typed.
 static_assert(std::derived_from<TForm, TFormPage>, "TForm derives from TFormPage");

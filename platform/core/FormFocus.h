@@ -29,6 +29,8 @@ template <class Control> struct TFocusPrimitives {
     std::function<Control*()> Focused;
     std::function<void(Control&, TFocusCause)> Focus;
     std::function<void(Control&, bool shown)> Show;
+    // Tells assistive technology that the panel is a modal dialog.
+    std::function<void(Control&)> MarkDialog;
 };
 
 // The form's keyboard focus, the same on every front end: Tab, Shift+Tab and
@@ -36,7 +38,7 @@ template <class Control> struct TFocusPrimitives {
 // reach, area by area in the order given (then the page's control, then the
 // form's own), each area in reading order; panels take the focus and give it
 // back (TPanelFocus); a control hidden with the focus hands it to the form.
-// Until Tab is first pressed the form holds the focus. A front end's form
+// Until Tab is first pressed or a dialog opens the form holds the focus. A front end's form
 // derives from this, for its control type, and gives the primitives.
 template <class Control> class TFormFocus {
   public:
@@ -93,8 +95,21 @@ template <class Control> class TFormFocus {
         }
     }
 
-    void OpenPanel(Control* panel, Control* opener, TPanelTrap trap) {
-        Panels.Open(*this, panel, opener, trap, Toolkit.Show);
+    // The panels that are modal dialogs: each is marked so for assistive
+    // technology now, and keeps Tab inside while it shows.
+    void SetDialogs(std::vector<Control*> dialogs) {
+        Dialogs = std::move(dialogs);
+        for (Control* d : Dialogs) {
+            if (Toolkit.MarkDialog) {
+                Toolkit.MarkDialog(*d);
+            }
+        }
+    }
+
+    void OpenPanel(Control* panel, Control* opener) {
+        const bool dialog = std::find(Dialogs.begin(), Dialogs.end(), panel) != Dialogs.end();
+        Panels.Open(*this, panel, opener, dialog ? TPanelTrap::TabStaysInside : TPanelTrap::None,
+                    Toolkit.Show);
     }
     void ClosePanel(Control* panel) { Panels.Close(*this, panel, Toolkit.Show); }
 
@@ -124,6 +139,7 @@ template <class Control> class TFormFocus {
     Control& Form;
     TFocusPrimitives<Control> Toolkit;
     std::vector<Control*> Areas;
+    std::vector<Control*> Dialogs;
     const Control* PageStop = nullptr;
     TPanelFocus<Control> Panels;
 };

@@ -4,13 +4,15 @@
 #include <iterator>
 #include <vector>
 
-// Whether Tab and Shift+Tab stay inside a panel while it shows.
+// Whether Tab and Shift+Tab stay inside a panel while it shows: a panel that
+// keeps them is a dialog.
 enum class TPanelTrap { None, TabStaysInside };
 
-// Where the keyboard focus goes as the form's panels open and close. A panel
-// that opens while a control holds the focus takes it, on its first control;
-// one that closes with the focus inside gives it back to the control that
-// opened it. While a trapping panel shows, the Tab walk is its controls only.
+// Where the keyboard focus goes as the form's panels open and close. A dialog
+// takes it, on its first control, however it was opened (a mouse click
+// before any Tab included); another panel only when a control held it. One
+// that closes with the focus inside gives it back to the control that
+// opened it. While a dialog shows, the Tab walk is its controls only.
 // Open and Close move it through the front end's form, which answers
 //   bool ControlFocused() const                the focus is on a control
 //   bool HasFocusIn(const Control* area) const
@@ -26,7 +28,8 @@ template <class Control> class TPanelFocus {
         const bool controlFocused = form.ControlFocused();
         Opened(panel, opener, trap);
         show(*panel, true);
-        if (controlFocused && !form.HasFocusIn(panel)) {
+        const bool dialog = trap == TPanelTrap::TabStaysInside;
+        if ((controlFocused || dialog) && !form.HasFocusIn(panel)) {
             form.FocusFirstIn(panel);
         }
     }

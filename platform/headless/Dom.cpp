@@ -230,7 +230,7 @@ void RecordFrame() {
     }
 }
 
-void StopRecording() {
+void StopRecording(std::int64_t /*ms*/) {
     if (THeadlessDocument* page = Page(); page != nullptr && page->Record.Recording) {
         page->Record.Recording = false;
         ++page->Record.SavedRecordings;

@@ -4,7 +4,39 @@
 #include "platform/Form.h"
 #include "platform/PageControl.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+
 namespace {
+
+// A widget marked as a dialog reads as one to assistive technology; every
+// other widget keeps the interface Qt gives it.
+constexpr const char* DialogProperty = "lumigramDialog";
+
+QAccessibleInterface* DialogInterface(const QString& /*className*/, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr || !widget->property(DialogProperty).toBool()) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(widget, QAccessible::Dialog);
+}
+
+// The interface made before the mark is dropped, so the next one asked for
+// is the dialog's.
+void MarkDialog(QWidget& panel) {
+    static const bool installed = [] {
+        QAccessible::installFactory(DialogInterface);
+        return true;
+    }();
+    (void)installed;
+    if (panel.property(DialogProperty).toBool()) {
+        return;
+    }
+    panel.setProperty(DialogProperty, true);
+    if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(&panel)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    }
+}
 
 Qt::FocusReason ReasonOf(TFocusCause cause) {
     switch (cause) {
@@ -38,6 +70,7 @@ TFocusPrimitives<QWidget> TForm::FocusPrimitives(TForm* form) {
         .Focused = [form] { return form->focusWidget(); },
         .Focus = [](QWidget& w, TFocusCause cause) { w.setFocus(ReasonOf(cause)); },
         .Show = [](QWidget& w, bool shown) { w.setVisible(shown); },
+        .MarkDialog = MarkDialog,
     };
 }
 

@@ -65,7 +65,7 @@ EM_JS(void, dom_show_menu, (const char* labels, int x, int y), {
 });
 EM_JS(void, dom_focus_menu_item, (int index), { LumigramDom.focusMenuItem(index); });
 EM_JS(void, dom_hide_menu, (), { LumigramDom.hideMenu(); });
-EM_JS(void, dom_stop_recording, (), { LumigramDom.stopRecording(); });
+EM_JS(void, dom_stop_recording, (double ms), { LumigramDom.stopRecording(ms); });
 EM_JS(void, dom_abandon_recording, (), { LumigramDom.abandonRecording(); });
 EM_JS(double, dom_recorded_bytes, (), { return LumigramDom.recordedBytes(); });
 EM_JS(void, dom_show_recording_mark, (int shown, int x, int y), {
@@ -177,8 +177,8 @@ bool StartRecording(int x, int y, int w, int h) {
 void RecordFrame() {
     dom_record_frame();
 }
-void StopRecording() {
-    dom_stop_recording();
+void StopRecording(std::int64_t ms) {
+    dom_stop_recording(static_cast<double>(ms));
 }
 void AbandonRecording() {
     dom_abandon_recording();

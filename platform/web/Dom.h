@@ -54,11 +54,12 @@ void CopyPicture(int x, int y, int w, int h);
 void SharePicture(int x, int y, int w, int h);
 // Recording the canvas's device-pixel rectangle through the browser's own
 // recorder (WebM): start (false when the browser has none), take a frame of
-// it now, stop and download it as lumigram-YYYYMMDD-HHMMSS.webm, or stop and
-// drop it; the bytes recorded so far.
+// it now, stop after `ms` of recording and download it, made seekable, as
+// lumigram-YYYYMMDD-HHMMSS.webm, or stop and drop it; the bytes recorded so
+// far.
 bool StartRecording(int x, int y, int w, int h);
 void RecordFrame();
-void StopRecording();
+void StopRecording(std::int64_t ms);
 void AbandonRecording();
 double RecordedBytes();
 // The recording mark at client pixel (x, y), shown or not.

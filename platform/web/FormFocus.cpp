@@ -23,6 +23,11 @@ TFocusPrimitives<TControl> TForm::FocusPrimitives(TForm* form) {
         .Focused = [] { return ById(Dom::FocusedId()); },
         .Focus = [](TControl& c, TFocusCause /*cause*/) { Dom::Focus(c.Id()); },
         .Show = [](TControl& c, bool shown) { c.SetVisible(shown); },
+        .MarkDialog =
+            [](TControl& panel) {
+                Dom::SetAttribute(panel.Id(), "role", "dialog");
+                Dom::SetAttribute(panel.Id(), "aria-modal", "true");
+            },
     };
 }
 

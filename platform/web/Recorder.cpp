@@ -19,8 +19,8 @@ TFrameResult TRecorder::EncodeFrame(const TSurface& /*page*/, const TFrameParts&
     return TFrameResult::frEncoded;
 }
 
-bool TRecorder::EndEncoding(std::int64_t /*ms*/) {
-    Dom::StopRecording();
+bool TRecorder::EndEncoding(std::int64_t ms) {
+    Dom::StopRecording(ms);
     return true;
 }
 

@@ -248,16 +248,38 @@ var LumigramDom = (function () {
         }
     }
 
-    function endRecording(keep) {
+    // The recorder's file, rewritten by the program so that players know its
+    // length and can seek in it.
+    function seekable(bytes, ms) {
+        var at = _lumigram_recording_buffer(bytes.length);
+        HEAPU8.set(bytes, at);
+        var length = _lumigram_seekable_recording(ms);
+        var result = HEAPU8.slice(_lumigram_seekable_recording_data(),
+                                  _lumigram_seekable_recording_data() + length);
+        _lumigram_recording_done();
+        return result;
+    }
+
+    function endRecording(keep, ms) {
         var r = recording;
         recording = null;
         if (r === null) {
             return;
         }
         r.recorder.onstop = function () {
-            if (keep && r.chunks.length > 0) {
-                download(new Blob(r.chunks, { type: "video/webm" }), r.name);
+            if (!keep || r.chunks.length === 0) {
+                return;
             }
+            new Blob(r.chunks).arrayBuffer().then(function (buffer) {
+                var bytes = new Uint8Array(buffer);
+                try {
+                    bytes = seekable(bytes, ms);
+                } catch (e) {
+                    // A program that has ended since (EXIT) rewrites nothing:
+                    // the recording is saved as the recorder wrote it.
+                }
+                download(new Blob([bytes], { type: "video/webm" }), r.name);
+            });
         };
         if (r.recorder.state !== "inactive") {
             r.recorder.stop();
@@ -374,8 +396,8 @@ var LumigramDom = (function () {
                 copyRecordedArea();
             }
         },
-        stopRecording: function () {
-            endRecording(true);
+        stopRecording: function (ms) {
+            endRecording(true, ms);
         },
         abandonRecording: function () {
             endRecording(false);

@@ -35,12 +35,12 @@ EXPECTED = sorted(
      ("panel", "Hexagons and circles tools", False),
      ("panel", "Triangles and circles tools", False),
      ("panel", "A bunch tools", False),
-     ("panel", "Design chooser", False),
+     ("dialog", "Design chooser", False),
      ("push button", "Rectangles and circles", True),
      ("push button", "Hexagons and circles", True),
      ("push button", "Triangles and circles", True),
      ("push button", "A bunch", True), ("push button", "How to", True),
-     ("panel", "How to", False), ("push button", "OK", True),
+     ("dialog", "How to", False), ("push button", "OK", True),
      ("image", "Smiling face", False), ("image", "Page", True),
      ("label", "Reverse the colors or change to a different pair of colors.", False),
      ("label", "Use the hand to erase parts of the design.", False),
@@ -339,34 +339,35 @@ def check_space_on_swatch(s, r):
 
 
 def check_escape(s, r):
-    """Escape and the design keys close the panels; the focus follows them."""
+    """Escape and the design keys close the panels; the focus follows them.
+    The chooser and How to read as dialogs once they show."""
     r.press("Choose a design")
-    expect(poll(lambda: r.showing("Design chooser"), 5), "the chooser opens")
+    expect(poll(lambda: r.showing("Design chooser", "dialog"), 5), "the chooser opens")
     expect(poll(lambda: r.focused() == "A bunch", 5),
            f"the chooser takes the focus on its first button ({r.focused()!r})")
     key(s, "Escape")
-    expect(poll(lambda: not r.showing("Design chooser"), 5) and
+    expect(poll(lambda: not r.showing("Design chooser", "dialog"), 5) and
            r.showing("Rectangles and circles tools"),
            "Escape closes the chooser on the design in use")
     expect(poll(lambda: r.focused() == "Choose a design", 5),
            f"the focus goes back to the button that opened it ({r.focused()!r})")
     r.press("Choose a design")
-    poll(lambda: r.showing("Design chooser"), 5)
+    poll(lambda: r.showing("Design chooser", "dialog"), 5)
     r.press("How to")
-    expect(poll(lambda: r.showing("How to"), 5), "the about panel opens")
+    expect(poll(lambda: r.showing("How to", "dialog"), 5), "the about panel opens")
     expect(poll(lambda: r.focused() == "OK", 5), f"OK takes the focus ({r.focused()!r})")
     for keys in ("Tab", "shift+Tab"):
         key(s, keys)
         time.sleep(0.2)
         expect(r.focused() == "OK", f"{keys} stays inside the about panel ({r.focused()!r})")
     key(s, "Escape")
-    expect(poll(lambda: not r.showing("How to"), 5) and r.showing("Design chooser"),
+    expect(poll(lambda: not r.showing("How to", "dialog"), 5) and r.showing("Design chooser", "dialog"),
            "Escape closes the about panel as OK does, back to the chooser")
     expect(poll(lambda: r.focused() == "How to", 5),
            f"the focus goes back to How to ({r.focused()!r})")
     key(s, "2")
     expect(poll(lambda: r.showing("Hexagons and circles tools"), 5) and
-           not r.showing("Design chooser"), "2 chooses hexagons and circles")
+           not r.showing("Design chooser", "dialog"), "2 chooses hexagons and circles")
     expect(poll(lambda: r.focused() == "Choose a design", 5),
            f"the chooser's opener has the focus again ({r.focused()!r})")
     circle = next(o for o in r.objects() if o.name == "Circle" and

@@ -60,6 +60,7 @@ class TScriptedToolkit {
             .Focused = [this] { return Focused; },
             .Focus = [this](TNode& c, TFocusCause /*cause*/) { Focused = &c; },
             .Show = [](TNode& c, bool shown) { c.Visible = shown; },
+            .MarkDialog = [this](TNode& c) { Dialogs.push_back(c.Name); },
         };
     }
     [[nodiscard]] std::string FocusName() const {
@@ -67,6 +68,7 @@ class TScriptedToolkit {
     }
 
     std::vector<std::unique_ptr<TNode>> Nodes;
+    std::vector<std::string> Dialogs; // the panels marked as dialogs
     TNode* Form;
     TNode* Focused = nullptr;
 };
@@ -113,21 +115,34 @@ TEST_F(FormFocusTest, TabWalksTheAreasInOrderThenThePageThenTheFormsOwnAndWraps)
     EXPECT_EQ(Walk(TFocusStep::Next, 2), (std::vector<std::string>{"quit", "page"}));
 }
 
-TEST_F(FormFocusTest, APanelTakesTheFocusOnlyFromAControlAndGivesItBackToItsOpener) {
-    Focus.OpenPanel(About, Quit, TPanelTrap::TabStaysInside);
+// However it was opened (a click before any Tab leaves the focus nowhere, or
+// on the form), a dialog takes the focus and gives it back to its opener.
+TEST_F(FormFocusTest, ADialogTakesTheFocusHoweverOpenedAndGivesItBackToItsOpener) {
+    Focus.SetDialogs({About});
+    EXPECT_EQ(Kit.Dialogs, std::vector<std::string>{"about"}) << "marked before it first shows";
+    for (TNode* before : {static_cast<TNode*>(nullptr), Kit.Form, Quit}) {
+        const std::string name = before != nullptr ? before->Name : "nothing";
+        Kit.Focused = before;
+        Focus.OpenPanel(About, Quit);
+        EXPECT_TRUE(About->Visible) << name;
+        EXPECT_EQ(Kit.FocusName(), "ok") << name;
+        EXPECT_EQ(Walk(TFocusStep::Next, 2), (std::vector<std::string>{"ok", "ok"}))
+            << name << ": the trap keeps Tab inside";
+        Focus.ClosePanel(About);
+        EXPECT_FALSE(About->Visible) << name;
+        EXPECT_EQ(Kit.FocusName(), "quit") << name;
+    }
+}
+
+TEST_F(FormFocusTest, APanelThatIsNoDialogTakesTheFocusOnlyFromAControl) {
+    Focus.OpenPanel(About, Quit);
     EXPECT_EQ(Kit.Focused, nullptr) << "the form held it, and keeps it";
     Focus.ClosePanel(About);
-
     Kit.Focused = Quit;
-    Focus.OpenPanel(About, Quit, TPanelTrap::TabStaysInside);
-    EXPECT_TRUE(About->Visible);
+    Focus.OpenPanel(About, Quit);
     EXPECT_EQ(Kit.FocusName(), "ok");
-    EXPECT_TRUE(Focus.HasFocusIn(About));
-    EXPECT_EQ(Walk(TFocusStep::Next, 2), (std::vector<std::string>{"ok", "ok"}))
-        << "the trap keeps Tab inside";
-    Focus.ClosePanel(About);
-    EXPECT_FALSE(About->Visible);
-    EXPECT_EQ(Kit.FocusName(), "quit");
+    EXPECT_NE(Walk(TFocusStep::Next, 1), std::vector<std::string>{"ok"}) << "Tab leaves it";
+    EXPECT_TRUE(Kit.Dialogs.empty());
 }
 
 TEST_F(FormFocusTest, AControlHiddenWithTheFocusHandsItToTheForm) {

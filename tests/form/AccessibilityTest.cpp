@@ -53,7 +53,9 @@ const TNamed Named[] = {
     {"palLabel", QAccessible::StaticText, "Choose Color"},
     {"Label7", QAccessible::StaticText, "Use the hand to erase parts of the design."},
     {"Image1", QAccessible::Graphic, "Smiling face"},
-    {"ChoosePanel", QAccessible::Pane, "Design chooser"},
+    // The panels that take the focus and keep Tab inside are dialogs.
+    {"ChoosePanel", QAccessible::Dialog, "Design chooser"},
+    {"AboutPanel", QAccessible::Dialog, "How to"},
 };
 
 } // namespace
@@ -80,7 +82,8 @@ TEST_F(FormTest, EveryControlTheKeyboardReachesIsANamedButton) {
                                             [this] { Form->ChoosePanelClick(); },
                                             [this] { Form->CTri2ButtonClick(); },
                                             [this] { Form->ChooseButtonClick(); },
-                                            [this] { Form->AboutButtonClick(); }};
+                                            [this] { Form->AboutButtonClick(); },
+                                            [this] { Form->BoxCircClick(); }};
     int seen = 0;
     for (const auto& enter : states) {
         enter();

@@ -17,6 +17,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -109,10 +110,8 @@ TEST_F(KeyboardTest, TabWalksEveryControlAClickCouldReachOnceInReadingOrder) {
                           Column,
                           {"AllWowButton", "SpeedButton2", "SpeedButton1", "SpeedButton3"},
                           Palette})},
-        // The chooser lies on the page, left of the column; no tool panel shows.
-        {"chooser", Join({{"All1Button", "AboutButton", "CTri2Button", "BoxCirc", "HexCirc"},
-                          Column,
-                          Palette})},
+        // The chooser, a dialog on the page, keeps Tab inside it.
+        {"chooser", {"All1Button", "AboutButton", "CTri2Button", "BoxCirc", "HexCirc"}},
         // The about panel keeps Tab inside it.
         {"about", {"OkLabel"}},
     };
@@ -150,7 +149,9 @@ TEST_F(KeyboardTest, TabWalksEveryControlAClickCouldReachOnceInReadingOrder) {
     }
 }
 
-TEST_F(KeyboardTest, TheFocusStartsOnTheFormAndNoClickMovesIt) {
+// No click moves it but one that opens a dialog: the chooser and How to take
+// it on their first button, and give it back to their opener as they close.
+TEST_F(KeyboardTest, TheFocusStartsOnTheFormAndOnlyADialogsOpeningMovesIt) {
     EXPECT_EQ(FocusName(), "JForm");
     const QImage page = Snapshot();
     Key(Qt::Key_Space);
@@ -158,13 +159,20 @@ TEST_F(KeyboardTest, TheFocusStartsOnTheFormAndNoClickMovesIt) {
     EXPECT_EQ(Snapshot(), page) << "no control has the focus, so nothing is pressed";
     for (QWidget* w :
          {static_cast<QWidget*>(Form->BoxCircleButton), static_cast<QWidget*>(Form->redLabel),
-          static_cast<QWidget*>(Form->reverseLabel), static_cast<QWidget*>(Form->ChooseButton),
-          static_cast<QWidget*>(Form->BoxCirc)}) {
+          static_cast<QWidget*>(Form->reverseLabel)}) {
         Click(w);
         EXPECT_EQ(FocusName(), "JForm") << w->objectName().toStdString();
     }
     ClickAt({40, 40});
     EXPECT_EQ(FocusName(), "JForm");
+    const std::pair<QWidget*, const char*> dialogs[] = {{Form->ChooseButton, "All1Button"},
+                                                        {Form->AboutButton, "OkLabel"},
+                                                        {Form->OkLabel, "AboutButton"},
+                                                        {Form->BoxCirc, "ChooseButton"}};
+    for (const auto& [w, focused] : dialogs) {
+        Click(w);
+        EXPECT_EQ(FocusName(), focused) << "after a click on " << w->objectName().toStdString();
+    }
 }
 
 TEST_F(KeyboardTest, TheFocusMarkShowsOnTheControlAndNeverOnThePage) {

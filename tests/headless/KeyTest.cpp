@@ -310,11 +310,10 @@ TEST_F(KeyTest, TabWalksEveryControlAClickCouldReachOnceInReadingOrder) {
                Column,
                {"AllWowButton", "SpeedButton2", "SpeedButton1", "SpeedButton3"},
                Swatches})},
-        // The chooser lies on the page, left of the column; no tool panel shows.
-        {"chooser", [this] { Enter(Form->BoxCirc, opChooser); },
-         Join({{"All1Button", "AboutButton", "CTri2Button", "BoxCirc", "HexCirc"},
-               Column,
-               Swatches})},
+        // The chooser, a dialog on the page, keeps Tab inside it.
+        {"chooser",
+         [this] { Enter(Form->BoxCirc, opChooser); },
+         {"All1Button", "AboutButton", "CTri2Button", "BoxCirc", "HexCirc"}},
         // The about panel keeps Tab inside it.
         {"about", [this] { Enter(Form->BoxCirc, opAbout); }, {"OkLabel"}},
     };
@@ -371,7 +370,7 @@ TEST_F(KeyTest, NoKeyPressesAControlBeforeTabGivesItTheFocus) {
     const TObserved before = Observe();
     for (const TControl* c : {static_cast<const TControl*>(Form->BoxCircleButton),
                               static_cast<const TControl*>(Form->redLabel),
-                              static_cast<const TControl*>(Form->ChooseButton)}) {
+                              static_cast<const TControl*>(Form->reverseLabel)}) {
         Click(c);
     }
     EXPECT_EQ(FocusName(), "JForm") << "a click never gives the focus";
@@ -380,6 +379,19 @@ TEST_F(KeyTest, NoKeyPressesAControlBeforeTabGivesItTheFocus) {
     Key("Enter");
     EXPECT_EQ(Observe(), clicked);
     EXPECT_FALSE(clicked == before);
+}
+
+// A dialog is the exception: opened by a click before any Tab, it takes the
+// focus on its first button, and gives it back to its opener as it closes.
+TEST_F(KeyTest, ADialogOpenedByAClickTakesTheFocus) {
+    Click(Form->ChooseButton);
+    EXPECT_EQ(FocusName(), "All1Button");
+    Click(Form->AboutButton);
+    EXPECT_EQ(FocusName(), "OkLabel");
+    Click(Form->OkLabel);
+    EXPECT_EQ(FocusName(), "AboutButton");
+    Click(Form->HexCirc);
+    EXPECT_EQ(FocusName(), "ChooseButton");
 }
 
 TEST_F(KeyTest, AFocusedControlThatDisappearsHandsTheFocusOn) {

@@ -347,6 +347,46 @@ def check_accessibility(page, url, failures):
         print("ok: names, roles, tooltips, the page's busy state and its live words")
 
 
+# Where the focus is: the id of the active element and of the panel around it.
+FOCUS_IN = """(() => { const a = document.activeElement;
+    const p = a && a.closest('[role=dialog]');
+    return [a ? a.id : '', p ? p.id : '']; })()"""
+
+# A dialog's marks for a screen reader: its role, modality and name.
+DIALOG_MARKS = """(id => { const e = document.getElementById(id);
+    return [e.getAttribute('role'), e.getAttribute('aria-modal'), e.getAttribute('aria-label')];
+    })"""
+
+
+def check_dialogs(page, url, failures):
+    """The chooser and How to, opened by a mouse click before any Tab, take
+    the focus, are marked as modal dialogs with a name, and give the focus
+    back to the button that opened them on Escape."""
+    load(page, url, MAIN_SIZE)
+    ok = True
+    for panel, opener, before in (("ChoosePanel", "ChooseButton", []),
+                                  ("AboutPanel", "AboutButton", ["ChooseButton"])):
+        for name in before + [opener]:
+            click_control(page, name)
+            page.wait_for(IDLE, TIMEOUT)
+        focus = page.evaluate(FOCUS_IN)
+        if focus[1] != panel:
+            failures.add(f"dialogs: a click on {opener} leaves the focus on {focus}, not in {panel}")
+            ok = False
+        role, modal, label = page.evaluate(f"{DIALOG_MARKS}('{panel}')")
+        if role != "dialog" or modal != "true" or not label:
+            failures.add(f"dialogs: {panel} is role {role!r}, aria-modal {modal!r}, named {label!r}")
+            ok = False
+        press_key(page, "Escape")
+        page.wait_for(IDLE, TIMEOUT)
+        back = page.evaluate("document.activeElement ? document.activeElement.id : ''")
+        if back != opener:
+            failures.add(f"dialogs: closing {panel} leaves the focus on {back!r}, not {opener}")
+            ok = False
+    if ok:
+        print("ok: the chooser and How to take the focus from a click, as named modal dialogs")
+
+
 def check_picture_download(page, url, failures):
     """Ctrl+S downloads the page rectangle as a PNG file."""
     import struct
@@ -393,8 +433,10 @@ def check_recording_download(page, url, failures):
     folder = tempfile.mkdtemp(prefix="lumigram-recording-")
     page.browser.send("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
     ctrl_r = {"key": "r", "code": "KeyR", "windowsVirtualKeyCode": 82, "modifiers": 2}
+    started = time.monotonic()
     page.send("Input.dispatchKeyEvent", dict(ctrl_r, type="keyDown"))
     page.send("Input.dispatchKeyEvent", dict(ctrl_r, type="keyUp"))
+    begun = time.monotonic()
     mark = page.evaluate("(() => { const m = document.getElementById('recording-mark');"
                          " return m !== null && m.style.display === 'block'; })()")
     if not mark:
@@ -403,8 +445,13 @@ def check_recording_download(page, url, failures):
         failures.add("Ctrl+R: leaving the page while recording does not ask first")
     press_key(page, "2")
     time.sleep(1.5)
+    ending = time.monotonic()
     page.send("Input.dispatchKeyEvent", dict(ctrl_r, type="keyDown"))
     page.send("Input.dispatchKeyEvent", dict(ctrl_r, type="keyUp"))
+    # The program's own time of the recording lies between these: it began
+    # before the first Ctrl+R was answered and ended after the second was
+    # sent.
+    span_s = (ending - begun, time.monotonic() - started)
     deadline = time.monotonic() + TIMEOUT
     found = []
     while time.monotonic() < deadline and not found:
@@ -431,6 +478,54 @@ def check_recording_download(page, url, failures):
         failures.add(f"Ctrl+R: {found[0]} lasts {lasts}")
     else:
         print(f"ok: Ctrl+R downloads {found[0]}, {len(data)} bytes, lasting {lasts} ms")
+    check_recording_seekable(data, found[0], lasts, span_s, failures)
+
+
+# A frame's time at the recorder's rate, the tolerance of a duration.
+FRAME_S = 1 / 30
+
+
+def check_recording_seekable(data, name, last_block_ms, span_s, failures):
+    """The recording says how long it lasts and can be sought: its duration,
+    as ffprobe reads it, is within a frame of the time it was recorded for
+    (between the two spans given) and no earlier than its last frame; it
+    carries cues; and ffmpeg reads a frame after seeking to its middle."""
+    import subprocess
+    import tempfile
+    import webm
+    if shutil.which("ffprobe") is None or shutil.which("ffmpeg") is None:
+        failures.add("Ctrl+R: ffprobe and ffmpeg are needed (scripts/install-deps.sh web)")
+        return
+    try:
+        children = webm.segment_children(data)
+    except ValueError as e:
+        failures.add(f"Ctrl+R: {name} is not sized throughout ({e})")
+        return
+    if webm.CUES not in children or webm.SEEK_HEAD not in children:
+        failures.add(f"Ctrl+R: {name} has no cues or no seek head: {[hex(c) for c in children]}")
+    with tempfile.NamedTemporaryFile(suffix=".webm") as f:
+        f.write(data)
+        f.flush()
+        probe = subprocess.run(["ffprobe", "-v", "error", "-show_entries", "format=duration",
+                                "-of", "csv=p=0", f.name], capture_output=True, text=True)
+        try:
+            duration = float(probe.stdout.strip())
+        except ValueError:
+            failures.add(f"Ctrl+R: ffprobe gives {name} no duration ({probe.stdout.strip()!r})")
+            return
+        shortest, longest = span_s
+        if not (max(shortest, last_block_ms / 1000) - FRAME_S <= duration <= longest + FRAME_S):
+            failures.add(f"Ctrl+R: {name} lasts {duration} s by ffprobe, its last frame is at "
+                         f"{last_block_ms} ms and it was recorded for {shortest:.3f} to "
+                         f"{longest:.3f} s")
+        frame = subprocess.run(["ffmpeg", "-v", "error", "-ss", f"{duration / 2:.3f}", "-i", f.name,
+                                "-frames:v", "1", "-f", "image2pipe", "-c:v", "png", "-"],
+                               capture_output=True)
+    if not frame.stdout.startswith(b"\x89PNG"):
+        failures.add(f"Ctrl+R: no frame read after seeking {name} to {duration / 2:.3f} s "
+                     f"({frame.stderr.decode(errors='replace').strip()})")
+    else:
+        print(f"ok: {name} lasts {duration} s and a frame is read at its middle")
 
 
 def main():
@@ -474,6 +569,7 @@ def main():
 
         check_policy(page, failures)
         check_accessibility(page, url, failures)
+        check_dialogs(page, url, failures)
         check_picture_download(page, url, failures)
         check_recording_download(page, url, failures)
 

@@ -6,6 +6,8 @@ carries no duration of its own and leaves its segment's size unknown."""
 EBML = 0x1A45DFA3
 SEGMENT = 0x18538067
 CLUSTER = 0x1F43B675
+CUES = 0x1C53BB6B
+SEEK_HEAD = 0x114D9B74
 BLOCK_GROUP = 0xA0
 TIMECODE = 0xE7
 SIMPLE_BLOCK = 0xA3
@@ -54,3 +56,23 @@ def last_block_time(data):
     if latest is None:
         raise ValueError("no blocks")
     return latest
+
+
+def segment_children(data):
+    """The ids of the elements directly inside the file's segment, walking it
+    only where every one of them is sized (as in a file a player can seek)."""
+    at = 0
+    ids = []
+    while at < len(data):
+        element, id_length, _ = _vint(data, at, True)
+        size, size_length, unknown = _vint(data, at + id_length, False)
+        body = at + id_length + size_length
+        if element == SEGMENT and not unknown:
+            at = body
+            continue
+        if unknown:
+            raise ValueError(f"element {element:X} of unknown size")
+        if at != 0:
+            ids.append(element)
+        at = body + size
+    return ids
