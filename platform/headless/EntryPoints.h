@@ -14,4 +14,5 @@ int lumigram_key_event(const char* key, int down, int shift, int repeat);
 void lumigram_tick(int id);
 void lumigram_paint_cycle();
 int lumigram_busy();
+void lumigram_full_screen(int on);
 }

@@ -65,6 +65,17 @@ EM_JS(void, dom_show_recording_mark, (int shown, int x, int y), {
 EM_JS(void, dom_show_message, (const char* text, int x, int bottom, int width, int ms), {
     LumigramDom.showMessage(UTF8ToString(text), x, bottom, width, ms);
 });
+EM_JS(void, dom_open_show, (int cw, int ch, int dw, int dh), { LumigramDom.openShow(cw, ch, dw, dh); });
+EM_JS(void, dom_size_show, (int cw, int ch, int dw, int dh), { LumigramDom.sizeShow(cw, ch, dw, dh); });
+EM_JS(void, dom_show_blit, (const std::uint8_t* rgba, int x, int y, int w, int h), {
+    LumigramDom.showBlit(HEAPU8, rgba, x, y, w, h);
+});
+EM_JS(void, dom_close_show, (), { LumigramDom.closeShow(); });
+EM_JS(int, dom_window_width, (), { return Math.max(0, Math.floor(window.innerWidth)); });
+EM_JS(int, dom_window_height, (), { return Math.max(0, Math.floor(window.innerHeight)); });
+EM_JS(double, dom_device_pixel_ratio, (), { return window.devicePixelRatio > 0 ? window.devicePixelRatio : 1; });
+EM_JS(int, dom_address_asks_show, (), { return new URLSearchParams(location.search).has("show") ? 1 : 0; });
+EM_JS(std::uint32_t, dom_show_seed, (), { return (Math.random() * 4294967296) >>> 0; });
 EM_JS(void, dom_start, (), { LumigramDom.start(); });
 EM_JS(void, dom_show_ended, (const char* message), { LumigramDom.showEnded(UTF8ToString(message)); });
 EM_JS(void, dom_alert, (const char* message), { alert(UTF8ToString(message)); });
@@ -178,6 +189,33 @@ void ShowRecordingMark(bool shown, int x, int y) {
 }
 void ShowMessage(const char* text, int x, int bottom, int width, int ms) {
     dom_show_message(text, x, bottom, width, ms);
+}
+void OpenShow(int cssWidth, int cssHeight, int deviceWidth, int deviceHeight) {
+    dom_open_show(cssWidth, cssHeight, deviceWidth, deviceHeight);
+}
+void SizeShow(int cssWidth, int cssHeight, int deviceWidth, int deviceHeight) {
+    dom_size_show(cssWidth, cssHeight, deviceWidth, deviceHeight);
+}
+void ShowBlit(const std::uint8_t* rgba, int x, int y, int w, int h) {
+    dom_show_blit(rgba, x, y, w, h);
+}
+void CloseShow() {
+    dom_close_show();
+}
+int WindowWidth() {
+    return dom_window_width();
+}
+int WindowHeight() {
+    return dom_window_height();
+}
+double DevicePixelRatio() {
+    return dom_device_pixel_ratio();
+}
+bool AddressAsksShow() {
+    return dom_address_asks_show() != 0;
+}
+std::uint32_t ShowSeed() {
+    return dom_show_seed();
 }
 void Start() {
     dom_start();

@@ -63,6 +63,23 @@ void ShowRecordingMark(bool shown, int x, int y);
 // hidden after `ms`.
 void ShowMessage(const char* text, int x, int bottom, int width, int ms);
 
+// The show's canvas over the whole window, above everything, of cssWidth x
+// cssHeight CSS pixels and deviceWidth x deviceHeight device ones: opened,
+// asking the browser for full screen; sized anew; drawn on as the page's
+// canvas is; and taken away, leaving full screen.
+void OpenShow(int cssWidth, int cssHeight, int deviceWidth, int deviceHeight);
+void SizeShow(int cssWidth, int cssHeight, int deviceWidth, int deviceHeight);
+void ShowBlit(const std::uint8_t* rgba, int x, int y, int w, int h);
+void CloseShow();
+// The window's inner size in CSS pixels and its device pixel ratio now.
+int WindowWidth();
+int WindowHeight();
+double DevicePixelRatio();
+// Whether the page's address asks for the show ("?show").
+bool AddressAsksShow();
+// A seed for the show's choices, new each time.
+std::uint32_t ShowSeed();
+
 void Start();
 void ShowEnded(const char* message);
 void Alert(const char* message);

@@ -12,6 +12,11 @@ var LumigramDom = (function () {
     var context = null;
     var pageFocus = null;
     var pageWords = null;
+    // The show's canvas over everything, made when first shown.
+    var show = null;
+    var showContext = null;
+    // Lays the form out for the viewport; set once the page has started.
+    var followViewport = null;
 
     function formElement() {
         if (form === null) {
@@ -523,6 +528,58 @@ var LumigramDom = (function () {
                 }
             }
         },
+        openShow: function (cssWidth, cssHeight, deviceWidth, deviceHeight) {
+            formElement();
+            if (show === null) {
+                show = document.createElement("canvas");
+                show.id = "show";
+                show.className = "lg-show";
+                show.setAttribute("role", "img");
+                show.setAttribute("aria-label", "Show, any key, click or tap ends it");
+                ["pointerdown", "pointermove", "pointerup", "pointercancel"].forEach(function (type) {
+                    show.addEventListener(type, forwardPointer);
+                });
+                show.addEventListener("mousedown", function (e) {
+                    e.preventDefault();
+                });
+                show.addEventListener("contextmenu", function (e) {
+                    e.preventDefault();
+                });
+                document.body.appendChild(show);
+                showContext = show.getContext("2d", { alpha: false });
+            }
+            this.sizeShow(cssWidth, cssHeight, deviceWidth, deviceHeight);
+            show.hidden = false;
+            var root = document.documentElement;
+            if (root.requestFullscreen && !document.fullscreenElement) {
+                // Refused (no user gesture, as for an address that asks for
+                // the show), it shows in the page at the window's size.
+                root.requestFullscreen().catch(function () {});
+            }
+        },
+        sizeShow: function (cssWidth, cssHeight, deviceWidth, deviceHeight) {
+            show.width = deviceWidth;
+            show.height = deviceHeight;
+            show.style.width = cssWidth + "px";
+            show.style.height = cssHeight + "px";
+        },
+        showBlit: function (heap, ptr, x, y, w, h) {
+            var pixels = new Uint8ClampedArray(heap.buffer, ptr, w * h * 4);
+            showContext.putImageData(new ImageData(pixels, w, h), x, y);
+        },
+        // Out of full screen the window comes back to its size by itself;
+        // in the page, the form follows whatever the window did meanwhile.
+        closeShow: function () {
+            if (show === null) {
+                return;
+            }
+            show.hidden = true;
+            if (document.fullscreenElement && document.exitFullscreen) {
+                document.exitFullscreen().catch(function () {});
+            } else if (followViewport !== null) {
+                setTimeout(followViewport, 0);
+            }
+        },
         start: function () {
             formElement();
             // A click never gives the page the focus, as on the desktop.
@@ -572,6 +629,10 @@ var LumigramDom = (function () {
                     e.preventDefault();
                     e.returnValue = "";
                 }
+            });
+            followViewport = viewport;
+            document.addEventListener("fullscreenchange", function () {
+                _lumigram_full_screen(document.fullscreenElement ? 1 : 0);
             });
             window.addEventListener("resize", viewport);
             LumigramViewport.watchRatio(viewport);
