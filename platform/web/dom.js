@@ -215,6 +215,21 @@ var LumigramDom = (function () {
         return n + "px";
     }
 
+    // A canvas of cssWidth x cssHeight CSS pixels holding deviceWidth x
+    // deviceHeight of its own.
+    function sizeOf(c, cssWidth, cssHeight, deviceWidth, deviceHeight) {
+        c.width = deviceWidth;
+        c.height = deviceHeight;
+        c.style.width = px(cssWidth);
+        c.style.height = px(cssHeight);
+    }
+
+    // w x h RGBA pixels of the program's memory at `ptr` onto a canvas at (x, y).
+    function putPixels(to, heap, ptr, x, y, w, h) {
+        var pixels = new Uint8ClampedArray(heap.buffer, ptr, w * h * 4);
+        to.putImageData(new ImageData(pixels, w, h), x, y);
+    }
+
     // The page's rectangle of the canvas as a PNG blob.
     function pictureBlob(x, y, w, h, done) {
         var picture = document.createElement("canvas");
@@ -511,14 +526,10 @@ var LumigramDom = (function () {
         },
         sizeCanvas: function (cssWidth, cssHeight, deviceWidth, deviceHeight) {
             formElement();
-            canvas.width = deviceWidth;
-            canvas.height = deviceHeight;
-            canvas.style.width = cssWidth + "px";
-            canvas.style.height = cssHeight + "px";
+            sizeOf(canvas, cssWidth, cssHeight, deviceWidth, deviceHeight);
         },
         blit: function (heap, ptr, x, y, w, h) {
-            var pixels = new Uint8ClampedArray(heap.buffer, ptr, w * h * 4);
-            context.putImageData(new ImageData(pixels, w, h), x, y);
+            putPixels(context, heap, ptr, x, y, w, h);
             if (window.lumigramFirstPicture === undefined) {
                 // Milliseconds from the start of the page load, for the timing script.
                 window.lumigramFirstPicture = performance.now();
@@ -558,14 +569,10 @@ var LumigramDom = (function () {
             }
         },
         sizeShow: function (cssWidth, cssHeight, deviceWidth, deviceHeight) {
-            show.width = deviceWidth;
-            show.height = deviceHeight;
-            show.style.width = cssWidth + "px";
-            show.style.height = cssHeight + "px";
+            sizeOf(show, cssWidth, cssHeight, deviceWidth, deviceHeight);
         },
         showBlit: function (heap, ptr, x, y, w, h) {
-            var pixels = new Uint8ClampedArray(heap.buffer, ptr, w * h * 4);
-            showContext.putImageData(new ImageData(pixels, w, h), x, y);
+            putPixels(showContext, heap, ptr, x, y, w, h);
         },
         // Out of full screen the window comes back to its size by itself;
         // in the page, the form follows whatever the window did meanwhile.

@@ -3,13 +3,13 @@
 // click or tap ends it and the form is as it was.
 #include "HeadlessFixture.h"
 #include "drawing/Palette.h"
-#include "platform/Application.h"
 #include "platform/core/DeviceScale.h"
 #include "platform/headless/EntryPoints.h"
 #include "platform/web/Runtime.h"
 #include "show/Show.h"
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -31,13 +31,16 @@ struct TSaverPage {
     TPageSize Size;
     std::vector<std::uint32_t> Pixels;
     TCanvas Canvas;
-    TShow Show;
+    std::optional<TShow> Show;
     TSaverPage(const TBrowserWindow& w, std::uint32_t seed)
         : Size(PageSizeFor(w.Width, w.Height, w.DevicePixelRatio)),
           Pixels(static_cast<std::size_t>(Size.Device.Width) *
                  static_cast<std::size_t>(Size.Device.Height)),
-          Canvas(TSurface{Pixels.data(), Size.Device.Width, Size.Device.Height, Size.Device.Width}),
-          Show((Canvas.SetScale(Size.Scale), Canvas), TShowOptions{.Seed = seed}) {}
+          Canvas(
+              TSurface{Pixels.data(), Size.Device.Width, Size.Device.Height, Size.Device.Width}) {
+        Canvas.SetScale(Size.Scale);
+        Show.emplace(Canvas, TShowOptions{.Seed = seed});
+    }
     [[nodiscard]] std::vector<TColor> Colors() const {
         std::vector<TColor> out;
         out.reserve(Pixels.size());
@@ -81,7 +84,7 @@ TEST_F(PageShowTest, FShowsTheScreensaversFramesAtTheWindowsDevicePixels) {
         std::set<std::vector<TColor>> frames;
         for (int tick = 1; tick <= ShowTicks; ++tick) {
             TickShow(1);
-            saver.Show.Tick();
+            saver.Show->Tick();
             if (tick % 20 == 0) {
                 const std::vector<TColor> shown = Document.Show().Pixels().Colors;
                 ASSERT_EQ(shown, saver.Colors()) << "tick " << tick;
@@ -153,14 +156,7 @@ TEST_F(PageShowTest, ARunWaitsForTheShowAndGoesOnAfterIt) {
 // as any other.
 TEST(PageShowAddressTest, AnAddressThatAsksForTheShowStartsStraightIntoIt) {
     THeadlessDocument document({.Width = 700, .Height = 500, .AddressAsksShow = true});
-    FirstPaintDone = 0;
-    document.RunProgram([] {
-        TApplication* app = TApplication::Instance();
-        app->Initialize();
-        app->CreateForm(JForm);
-        app->Run();
-    });
-    const std::unique_ptr<TJForm> form(JForm);
+    const std::unique_ptr<TJForm> form(StartProgram(document));
     EXPECT_TRUE(document.Record.ShowOpen);
     EXPECT_EQ(document.Record.ShowsOpened, 1);
     EXPECT_EQ(document.Show().Width(), 700);
