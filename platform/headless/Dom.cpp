@@ -125,7 +125,7 @@ void PostPaintCycle() {
     }
 }
 
-int StartTimer(int id, int ms) {
+int StartTimer(int id, int ms, TTimerPace /*pace*/) {
     THeadlessDocument* page = Page();
     return page != nullptr ? page->StartInterval(id, ms) : 0;
 }

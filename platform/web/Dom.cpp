@@ -1,5 +1,7 @@
 #include "Dom.h"
 
+#include "platform/Timer.h"
+
 #include <emscripten.h>
 
 // Each of these hands its arguments to the page script's LumigramDom object.
@@ -30,8 +32,8 @@ EM_JS(void, dom_blit, (const std::uint8_t* rgba, int x, int y, int w, int h), {
 EM_JS(int, dom_screen_width, (), { return screen.width | 0; });
 EM_JS(int, dom_screen_height, (), { return screen.height | 0; });
 EM_JS(void, dom_post_paint_cycle, (), { queueMicrotask(function() { _lumigram_paint_cycle(); }); });
-EM_JS(int, dom_start_timer, (int id, int ms), {
-    return LumigramClock.start(ms, function() { _lumigram_tick(id); });
+EM_JS(int, dom_start_timer, (int id, int ms, int steady), {
+    return LumigramClock.start(ms, function() { _lumigram_tick(id); }, steady !== 0);
 });
 EM_JS(void, dom_stop_timer, (int handle), { LumigramClock.stop(handle); });
 EM_JS(void, dom_set_attribute, (int id, const char* name, const char* value), {
@@ -125,8 +127,8 @@ int ScreenHeight() {
 void PostPaintCycle() {
     dom_post_paint_cycle();
 }
-int StartTimer(int id, int ms) {
-    return dom_start_timer(id, ms);
+int StartTimer(int id, int ms, TTimerPace pace) {
+    return dom_start_timer(id, ms, pace == TTimerPace::Steady ? 1 : 0);
 }
 void StopTimer(int handle) {
     dom_stop_timer(handle);

@@ -4,6 +4,8 @@
 
 // The page's side of the browser front end (dom.js): creating and placing the
 // controls' elements, the HTML canvas, the timers on the browser's clock.
+enum class TTimerPace : unsigned char; // platform/Timer.h
+
 namespace Dom {
 
 void CreateControl(int id, int parentId, int cls, const char* name, int left, int top, int width,
@@ -25,7 +27,8 @@ int ScreenWidth();
 int ScreenHeight();
 
 void PostPaintCycle();
-int StartTimer(int id, int ms);
+// A timer's interval on the page's clock (clock.js), at its pace.
+int StartTimer(int id, int ms, TTimerPace pace);
 void StopTimer(int handle);
 
 void SetAttribute(int id, const char* name, const char* value);

@@ -36,5 +36,5 @@ class TPageShow {
     std::optional<TShow> Show;
     // Not the form's: the form's rules for its own timers (its repaint first,
     // its Busy()) are not the show's.
-    TTimer Timer{nullptr};
+    TTimer Timer{nullptr, TTimerPace::Steady};
 };
