@@ -25,6 +25,11 @@ endfunction()
 
 lumigram_install_gzipped(${LUMIGRAM_PACKAGING_DIR}/lumigram.1 lumigram.1
                          ${CMAKE_INSTALL_MANDIR}/man1)
+# The screensaver hack's page, in the section of Debian's other hacks.
+if(TARGET lumigram-saver)
+    lumigram_install_gzipped(${LUMIGRAM_PACKAGING_DIR}/lumigram-saver.6 lumigram-saver.6
+                             ${CMAKE_INSTALL_MANDIR}/man6)
+endif()
 lumigram_install_gzipped(${LUMIGRAM_PACKAGING_DIR}/changelog.Debian changelog.Debian
                          ${LUMIGRAM_DOC_DIR})
 get_property(gzipped_docs GLOBAL PROPERTY LUMIGRAM_GZIPPED_DOCS)

@@ -2,9 +2,11 @@
 
 #include <utility>
 
-void TPageMenu::Add(std::string label, std::function<void()> run) {
-    Labels.push_back(std::move(label));
-    Runs.push_back(std::move(run));
+void TPageMenu::Add(std::string label, std::function<void()> run, TMenuGroup group) {
+    const auto at =
+        static_cast<std::ptrdiff_t>(group == TMenuGroup::Form ? FormItems++ : Labels.size());
+    Labels.insert(Labels.begin() + at, std::move(label));
+    Runs.insert(Runs.begin() + at, std::move(run));
 }
 
 void TPageMenu::Open(TPoint at) {

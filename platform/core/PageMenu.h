@@ -26,10 +26,14 @@ class TMenuView {
 // Home and End move among the items, Return and Space run one, Escape and Tab
 // close it; every key is its own while it is open. Running an item closes
 // the menu first, so the command finds the focus where it was.
+// Whose item it is: a front end's own commands follow the form's, whichever
+// was added first (the front end is made before the form).
+enum class TMenuGroup : unsigned char { Form, FrontEnd };
+
 class TPageMenu {
   public:
     void SetView(TMenuView* view) { View = view; }
-    void Add(std::string label, std::function<void()> run);
+    void Add(std::string label, std::function<void()> run, TMenuGroup group = TMenuGroup::Form);
 
     void Open(TPoint at);
     void Close();
@@ -45,6 +49,7 @@ class TPageMenu {
     TMenuView* View = nullptr;
     std::vector<std::string> Labels;
     std::vector<std::function<void()>> Runs;
+    std::size_t FormItems = 0;
     bool Shown = false;
     int Current = 0;
 };

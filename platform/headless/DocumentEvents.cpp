@@ -67,14 +67,17 @@ void THeadlessDocument::Resize(int width, int height, double devicePixelRatio) {
 // and comes up, each its own task, as the page script forwards them.
 void THeadlessDocument::ClickAt(int x, int y, TKeyModifier modifiers, TMouseButton button) {
     const int hit = ControlAt(x, y);
-    if (hit > 0 && hit != CanvasControl) {
-        lumigram_click(hit);
-    } else if (hit >= 0 && Record.Started && x < CssW && y < CssH) {
+    // The show's canvas lies over everything, and its pointers go as the page's.
+    const bool onCanvas = Record.ShowOpen || (hit >= 0 && (hit == 0 || hit == CanvasControl) &&
+                                              Record.Started && x < CssW && y < CssH);
+    if (onCanvas) {
         const int shift = static_cast<int>(modifiers);
         const int number = BrowserButton(button);
         lumigram_pointer_event("pointerdown", 1, "mouse", number, shift, x, y);
         EndTask();
         lumigram_pointer_event("pointerup", 1, "mouse", number, shift, x, y);
+    } else if (hit > 0 && hit != CanvasControl) {
+        lumigram_click(hit);
     }
     EndTask();
 }

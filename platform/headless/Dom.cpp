@@ -125,7 +125,7 @@ void PostPaintCycle() {
     }
 }
 
-int StartTimer(int id, int ms) {
+int StartTimer(int id, int ms, TTimerPace /*pace*/) {
     THeadlessDocument* page = Page();
     return page != nullptr ? page->StartInterval(id, ms) : 0;
 }
@@ -260,6 +260,55 @@ void ShowMessage(const char* text, int /*x*/, int /*bottom*/, int /*width*/, int
     if (THeadlessDocument* page = Page()) {
         page->Record.Messages.push_back(Text(text));
     }
+}
+
+void OpenShow(int /*cssWidth*/, int /*cssHeight*/, int deviceWidth, int deviceHeight) {
+    if (THeadlessDocument* page = Page()) {
+        page->OpenShow(deviceWidth, deviceHeight);
+    }
+}
+
+void SizeShow(int /*cssWidth*/, int /*cssHeight*/, int deviceWidth, int deviceHeight) {
+    if (THeadlessDocument* page = Page()) {
+        page->SizeShow(deviceWidth, deviceHeight);
+    }
+}
+
+void ShowBlit(const std::uint8_t* rgba, int x, int y, int w, int h) {
+    if (THeadlessDocument* page = Page()) {
+        page->ShowBlit(rgba, x, y, w, h);
+    }
+}
+
+void CloseShow() {
+    if (THeadlessDocument* page = Page()) {
+        page->CloseShow();
+    }
+}
+
+int WindowWidth() {
+    const THeadlessDocument* page = Page();
+    return page != nullptr ? page->Window().Width : 0;
+}
+
+int WindowHeight() {
+    const THeadlessDocument* page = Page();
+    return page != nullptr ? page->Window().Height : 0;
+}
+
+double DevicePixelRatio() {
+    const THeadlessDocument* page = Page();
+    return page != nullptr ? page->Window().DevicePixelRatio : 1;
+}
+
+bool AddressAsksShow() {
+    const THeadlessDocument* page = Page();
+    return page != nullptr && page->Window().AddressAsksShow;
+}
+
+std::uint32_t ShowSeed() {
+    const THeadlessDocument* page = Page();
+    return page != nullptr ? page->Window().ShowSeed : 1;
 }
 
 void Start() {

@@ -15,4 +15,5 @@ void lumigram_tick(int id);
 void lumigram_paint_cycle();
 int lumigram_busy();
 void lumigram_menu_pick(int index);
+void lumigram_full_screen(int on);
 }

@@ -1,5 +1,7 @@
 #include "Dom.h"
 
+#include "platform/Timer.h"
+
 #include <emscripten.h>
 
 // Each of these hands its arguments to the page script's LumigramDom object.
@@ -30,8 +32,8 @@ EM_JS(void, dom_blit, (const std::uint8_t* rgba, int x, int y, int w, int h), {
 EM_JS(int, dom_screen_width, (), { return screen.width | 0; });
 EM_JS(int, dom_screen_height, (), { return screen.height | 0; });
 EM_JS(void, dom_post_paint_cycle, (), { queueMicrotask(function() { _lumigram_paint_cycle(); }); });
-EM_JS(int, dom_start_timer, (int id, int ms), {
-    return LumigramClock.start(ms, function() { _lumigram_tick(id); });
+EM_JS(int, dom_start_timer, (int id, int ms, int steady), {
+    return LumigramClock.start(ms, function() { _lumigram_tick(id); }, steady !== 0);
 });
 EM_JS(void, dom_stop_timer, (int handle), { LumigramClock.stop(handle); });
 EM_JS(void, dom_set_attribute, (int id, const char* name, const char* value), {
@@ -74,6 +76,17 @@ EM_JS(void, dom_show_recording_mark, (int shown, int x, int y), {
 EM_JS(void, dom_show_message, (const char* text, int x, int bottom, int width, int ms), {
     LumigramDom.showMessage(UTF8ToString(text), x, bottom, width, ms);
 });
+EM_JS(void, dom_open_show, (int cw, int ch, int dw, int dh), { LumigramDom.openShow(cw, ch, dw, dh); });
+EM_JS(void, dom_size_show, (int cw, int ch, int dw, int dh), { LumigramDom.sizeShow(cw, ch, dw, dh); });
+EM_JS(void, dom_show_blit, (const std::uint8_t* rgba, int x, int y, int w, int h), {
+    LumigramDom.showBlit(HEAPU8, rgba, x, y, w, h);
+});
+EM_JS(void, dom_close_show, (), { LumigramDom.closeShow(); });
+EM_JS(int, dom_window_width, (), { return Math.max(0, Math.floor(window.innerWidth)); });
+EM_JS(int, dom_window_height, (), { return Math.max(0, Math.floor(window.innerHeight)); });
+EM_JS(double, dom_device_pixel_ratio, (), { return window.devicePixelRatio > 0 ? window.devicePixelRatio : 1; });
+EM_JS(int, dom_address_asks_show, (), { return new URLSearchParams(location.search).has("show") ? 1 : 0; });
+EM_JS(std::uint32_t, dom_show_seed, (), { return (Math.random() * 4294967296) >>> 0; });
 EM_JS(void, dom_start, (), { LumigramDom.start(); });
 EM_JS(void, dom_show_ended, (const char* message), { LumigramDom.showEnded(UTF8ToString(message)); });
 EM_JS(void, dom_alert, (const char* message), { alert(UTF8ToString(message)); });
@@ -123,8 +136,8 @@ int ScreenHeight() {
 void PostPaintCycle() {
     dom_post_paint_cycle();
 }
-int StartTimer(int id, int ms) {
-    return dom_start_timer(id, ms);
+int StartTimer(int id, int ms, TTimerPace pace) {
+    return dom_start_timer(id, ms, pace == TTimerPace::Steady ? 1 : 0);
 }
 void StopTimer(int handle) {
     dom_stop_timer(handle);
@@ -191,6 +204,33 @@ void ShowRecordingMark(bool shown, int x, int y) {
 }
 void ShowMessage(const char* text, int x, int bottom, int width, int ms) {
     dom_show_message(text, x, bottom, width, ms);
+}
+void OpenShow(int cssWidth, int cssHeight, int deviceWidth, int deviceHeight) {
+    dom_open_show(cssWidth, cssHeight, deviceWidth, deviceHeight);
+}
+void SizeShow(int cssWidth, int cssHeight, int deviceWidth, int deviceHeight) {
+    dom_size_show(cssWidth, cssHeight, deviceWidth, deviceHeight);
+}
+void ShowBlit(const std::uint8_t* rgba, int x, int y, int w, int h) {
+    dom_show_blit(rgba, x, y, w, h);
+}
+void CloseShow() {
+    dom_close_show();
+}
+int WindowWidth() {
+    return dom_window_width();
+}
+int WindowHeight() {
+    return dom_window_height();
+}
+double DevicePixelRatio() {
+    return dom_device_pixel_ratio();
+}
+bool AddressAsksShow() {
+    return dom_address_asks_show() != 0;
+}
+std::uint32_t ShowSeed() {
+    return dom_show_seed();
 }
 void Start() {
     dom_start();

@@ -4,6 +4,8 @@
 
 // The page's side of the browser front end (dom.js): creating and placing the
 // controls' elements, the HTML canvas, the timers on the browser's clock.
+enum class TTimerPace : unsigned char; // platform/Timer.h
+
 namespace Dom {
 
 void CreateControl(int id, int parentId, int cls, const char* name, int left, int top, int width,
@@ -25,7 +27,8 @@ int ScreenWidth();
 int ScreenHeight();
 
 void PostPaintCycle();
-int StartTimer(int id, int ms);
+// A timer's interval on the page's clock (clock.js), at its pace.
+int StartTimer(int id, int ms, TTimerPace pace);
 void StopTimer(int handle);
 
 void SetAttribute(int id, const char* name, const char* value);
@@ -73,6 +76,22 @@ void ShowMessage(const char* text, int x, int bottom, int width, int ms);
 void ShowMenu(const char* labels, int x, int y);
 void FocusMenuItem(int index);
 void HideMenu();
+// The show's canvas over the whole window, above everything, of cssWidth x
+// cssHeight CSS pixels and deviceWidth x deviceHeight device ones: opened,
+// asking the browser for full screen; sized anew; drawn on as the page's
+// canvas is; and taken away, leaving full screen.
+void OpenShow(int cssWidth, int cssHeight, int deviceWidth, int deviceHeight);
+void SizeShow(int cssWidth, int cssHeight, int deviceWidth, int deviceHeight);
+void ShowBlit(const std::uint8_t* rgba, int x, int y, int w, int h);
+void CloseShow();
+// The window's inner size in CSS pixels and its device pixel ratio now.
+int WindowWidth();
+int WindowHeight();
+double DevicePixelRatio();
+// Whether the page's address asks for the show ("?show").
+bool AddressAsksShow();
+// A seed for the show's choices, new each time.
+std::uint32_t ShowSeed();
 
 void Start();
 void ShowEnded(const char* message);

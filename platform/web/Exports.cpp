@@ -157,10 +157,18 @@ EMSCRIPTEN_KEEPALIVE int lumigram_key_event(const char* key, int down, int shift
 
 // The last tick of a run leaves the page settled, which its words say.
 EMSCRIPTEN_KEEPALIVE void lumigram_tick(int id) {
-    Deliver([id](TForm& /*form*/) {
-        if (TTimer* timer = TimerById(id); timer != nullptr && timer->Enabled()) {
+    Deliver([id](TForm& form) {
+        if (TTimer* timer = TimerById(id);
+            timer != nullptr && timer->Enabled() && form.TimerMayTick(*timer)) {
             timer->Tick();
         }
+    });
+}
+
+// The browser's full screen entered (1) or left (0).
+EMSCRIPTEN_KEEPALIVE void lumigram_full_screen(int on) {
+    Deliver([on](TForm& form) {
+        form.FullScreenChanged(on != 0 ? TFullScreen::Entered : TFullScreen::Left);
     });
 }
 

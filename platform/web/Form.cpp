@@ -6,6 +6,7 @@
 #include "Runtime.h"
 #include "WebColors.h"
 #include "platform/PageControl.h"
+#include "platform/PageShow.h"
 #include "platform/core/ColorNames.h"
 #include "platform/core/DeviceScale.h"
 #include "platform/core/FontSubstitutes.h"
@@ -21,6 +22,10 @@ TForm::TForm()
     TFormFocus::SetPageStop(PageStop);
     TFormPage::SetPageStop(*PageStop);
     PageMenu().SetView(&MenuView);
+    // A letter no browser keeps for itself.
+    BindKey("F", [this] { StartShow(); });
+    PageMenu().Add(
+        "Full-screen show", [this] { StartShow(); }, TMenuGroup::FrontEnd);
 }
 
 TForm::~TForm() {
@@ -67,6 +72,7 @@ void TForm::PostPaintCycle() {
 void TForm::PaintCycle() {
     PaintCycleArrived();
     DescribePage();
+    TakeAddressShow();
 }
 
 void TForm::RunPaintHandler() {
@@ -75,21 +81,9 @@ void TForm::RunPaintHandler() {
     }
 }
 
-// The page holds 0xffRRGGBB words; the HTML canvas takes R, G, B, A bytes,
-// which read as one little-endian word are a TColor with an opaque alpha.
 void TForm::CopyToScreen(const TRect& d) {
-    const TSurface& s = Canvas.Surface();
-    const int w = d.Right - d.Left;
-    const int h = d.Bottom - d.Top;
-    Staging.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    std::uint32_t* out = Staging.data();
-    for (int y = d.Top; y < d.Bottom; ++y) {
-        const std::uint32_t* row = s.Row(y) + d.Left;
-        for (int x = 0; x < w; ++x) {
-            *out++ = 0xff000000u | FromPixel(row[x]);
-        }
-    }
-    Dom::Blit(reinterpret_cast<const std::uint8_t*>(Staging.data()), d.Left, d.Top, w, h);
+    Dom::Blit(RgbaOf(Canvas.Surface(), d, Staging), d.Left, d.Top, d.Right - d.Left,
+              d.Bottom - d.Top);
 }
 
 TSurface TForm::NewPageBuffer(const TPageSize& size) {
@@ -109,6 +103,11 @@ int TForm::LargestClientSide(double devicePixelRatio) {
 // where the browser says it (0 where it does not).
 void TForm::ViewportChanged(int width, int height, double devicePixelRatio, int deviceWidth,
                             int deviceHeight) {
+    // The window the show fills is not the form's: the form keeps its page.
+    if (Show) {
+        Show->FitWindow();
+        return;
+    }
     const TPageSize size =
         PageSizeFor(width, height, devicePixelRatio, {deviceWidth, deviceHeight});
     if (HasPage() && size == PageSize()) {

@@ -15,7 +15,7 @@ std::vector<TTimer*>& Timers() {
 
 } // namespace
 
-TTimer::TTimer(TForm* owner) : TTimerRules(owner) {
+TTimer::TTimer(TForm* owner, TTimerPace pace) : TTimerRules(owner), Pace(pace) {
     Timers().push_back(this);
 }
 
@@ -45,7 +45,7 @@ TTimer* TimerById(int id) {
 }
 
 void TTimer::StartClock(int ms) {
-    Handle = Dom::StartTimer(TimerId(this), ms);
+    Handle = Dom::StartTimer(TimerId(this), ms, Pace);
 }
 
 void TTimer::StopClock() {

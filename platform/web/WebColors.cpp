@@ -32,3 +32,16 @@ std::string CssColorByName(std::string_view name) {
     TColor c = 0;
     return FixedColorByName(name, c) ? CssColor(c) : CssColor(FixedColors.back().second);
 }
+
+const std::uint8_t* RgbaOf(const TSurface& s, const TRect& d, std::vector<std::uint32_t>& staging) {
+    const int w = d.Right - d.Left;
+    staging.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(d.Bottom - d.Top));
+    std::uint32_t* out = staging.data();
+    for (int y = d.Top; y < d.Bottom; ++y) {
+        const std::uint32_t* row = s.Row(y) + d.Left;
+        for (int x = 0; x < w; ++x) {
+            *out++ = 0xff000000u | FromPixel(row[x]);
+        }
+    }
+    return reinterpret_cast<const std::uint8_t*>(staging.data());
+}

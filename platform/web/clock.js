@@ -19,6 +19,11 @@ var LumigramClock = (function () {
         if (!timer) {
             return;
         }
+        if (timer.steady) {
+            timer.ticks += 1;
+            timer.tick();
+            return;
+        }
         // Rounded, so that a wake a little early or late is still its one tick.
         var due = lessMotion.matches ? timer.ticks + MOST_AT_ONCE
                                      : Math.round((performance.now() - timer.start) / timer.ms);
@@ -45,11 +50,13 @@ var LumigramClock = (function () {
     window.addEventListener("pageshow", runAllDue);
 
     return {
-        // Calls `tick` every `ms` milliseconds from now; returns a handle above 0.
-        start: function (ms, tick) {
+        // Calls `tick` every `ms` milliseconds from now; returns a handle
+        // above 0. A steady timer ticks once a wake, whatever fell due.
+        start: function (ms, tick, steady) {
             lastHandle += 1;
             var handle = lastHandle;
-            var timer = { ms: Math.max(1, ms), tick: tick, start: performance.now(), ticks: 0 };
+            var timer = { ms: Math.max(1, ms), tick: tick, start: performance.now(), ticks: 0,
+                          steady: steady === true };
             timer.interval = setInterval(function () { runDue(handle); }, timer.ms);
             timers.set(handle, timer);
             return handle;

@@ -12,6 +12,11 @@ var LumigramDom = (function () {
     var context = null;
     var pageFocus = null;
     var pageWords = null;
+    // The show's canvas over everything, made when first shown.
+    var show = null;
+    var showContext = null;
+    // Lays the form out for the viewport; set once the page has started.
+    var followViewport = null;
 
     function formElement() {
         if (form === null) {
@@ -210,6 +215,21 @@ var LumigramDom = (function () {
 
     function px(n) {
         return n + "px";
+    }
+
+    // A canvas of cssWidth x cssHeight CSS pixels holding deviceWidth x
+    // deviceHeight of its own.
+    function sizeOf(c, cssWidth, cssHeight, deviceWidth, deviceHeight) {
+        c.width = deviceWidth;
+        c.height = deviceHeight;
+        c.style.width = px(cssWidth);
+        c.style.height = px(cssHeight);
+    }
+
+    // w x h RGBA pixels of the program's memory at `ptr` onto a canvas at (x, y).
+    function putPixels(to, heap, ptr, x, y, w, h) {
+        var pixels = new Uint8ClampedArray(heap.buffer, ptr, w * h * 4);
+        to.putImageData(new ImageData(pixels, w, h), x, y);
     }
 
     // The page's rectangle of the canvas as a PNG blob.
@@ -586,14 +606,10 @@ var LumigramDom = (function () {
         },
         sizeCanvas: function (cssWidth, cssHeight, deviceWidth, deviceHeight) {
             formElement();
-            canvas.width = deviceWidth;
-            canvas.height = deviceHeight;
-            canvas.style.width = cssWidth + "px";
-            canvas.style.height = cssHeight + "px";
+            sizeOf(canvas, cssWidth, cssHeight, deviceWidth, deviceHeight);
         },
         blit: function (heap, ptr, x, y, w, h) {
-            var pixels = new Uint8ClampedArray(heap.buffer, ptr, w * h * 4);
-            context.putImageData(new ImageData(pixels, w, h), x, y);
+            putPixels(context, heap, ptr, x, y, w, h);
             if (window.lumigramFirstPicture === undefined) {
                 // Milliseconds from the start of the page load, for the timing script.
                 window.lumigramFirstPicture = performance.now();
@@ -601,6 +617,54 @@ var LumigramDom = (function () {
                 if (loading) {
                     loading.remove();
                 }
+            }
+        },
+        openShow: function (cssWidth, cssHeight, deviceWidth, deviceHeight) {
+            formElement();
+            if (show === null) {
+                show = document.createElement("canvas");
+                show.id = "show";
+                show.className = "lg-show";
+                show.setAttribute("role", "img");
+                show.setAttribute("aria-label", "Show, any key, click or tap ends it");
+                ["pointerdown", "pointermove", "pointerup", "pointercancel"].forEach(function (type) {
+                    show.addEventListener(type, forwardPointer);
+                });
+                show.addEventListener("mousedown", function (e) {
+                    e.preventDefault();
+                });
+                show.addEventListener("contextmenu", function (e) {
+                    e.preventDefault();
+                });
+                document.body.appendChild(show);
+                showContext = show.getContext("2d", { alpha: false });
+            }
+            this.sizeShow(cssWidth, cssHeight, deviceWidth, deviceHeight);
+            show.hidden = false;
+            var root = document.documentElement;
+            if (root.requestFullscreen && !document.fullscreenElement) {
+                // Refused (no user gesture, as for an address that asks for
+                // the show), it shows in the page at the window's size.
+                root.requestFullscreen().catch(function () {});
+            }
+        },
+        sizeShow: function (cssWidth, cssHeight, deviceWidth, deviceHeight) {
+            sizeOf(show, cssWidth, cssHeight, deviceWidth, deviceHeight);
+        },
+        showBlit: function (heap, ptr, x, y, w, h) {
+            putPixels(showContext, heap, ptr, x, y, w, h);
+        },
+        // Out of full screen the window comes back to its size by itself;
+        // in the page, the form follows whatever the window did meanwhile.
+        closeShow: function () {
+            if (show === null) {
+                return;
+            }
+            show.hidden = true;
+            if (document.fullscreenElement && document.exitFullscreen) {
+                document.exitFullscreen().catch(function () {});
+            } else if (followViewport !== null) {
+                setTimeout(followViewport, 0);
             }
         },
         start: function () {
@@ -658,6 +722,10 @@ var LumigramDom = (function () {
                     e.preventDefault();
                     e.returnValue = "";
                 }
+            });
+            followViewport = viewport;
+            document.addEventListener("fullscreenchange", function () {
+                _lumigram_full_screen(document.fullscreenElement ? 1 : 0);
             });
             window.addEventListener("resize", viewport);
             LumigramViewport.watchRatio(viewport);

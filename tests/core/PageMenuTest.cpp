@@ -96,3 +96,26 @@ TEST(PageMenuTest, TheKeyboardOpensItAtThePageAndAPickRunsThatItemOnce) {
 }
 
 } // namespace
+
+TEST(PageMenuTest, AFrontEndsItemsFollowTheFormsWhicheverIsAddedFirst) {
+    class TLabels : public TMenuView {
+      public:
+        void ShowMenu(const std::vector<std::string>& labels, TPoint /*at*/) override {
+            Shown = labels;
+        }
+        void FocusMenuItem(int /*index*/) override {}
+        void HideMenu() override {}
+        std::vector<std::string> Shown;
+    } view;
+    std::vector<std::string> ran;
+    TPageMenu menu;
+    menu.SetView(&view);
+    menu.Add(
+        "show", [&] { ran.emplace_back("show"); }, TMenuGroup::FrontEnd);
+    menu.Add("undo", [&] { ran.emplace_back("undo"); });
+    menu.Add("redo", [&] { ran.emplace_back("redo"); });
+    menu.Open({0, 0});
+    EXPECT_EQ(view.Shown, (std::vector<std::string>{"undo", "redo", "show"}));
+    menu.Pick(2);
+    EXPECT_EQ(ran, std::vector<std::string>{"show"});
+}

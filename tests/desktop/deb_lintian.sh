@@ -28,8 +28,9 @@ for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libc6 libstdc++6
     fi
 done
 
-# The screensaver hack and its settings, where Debian's xscreensaver looks.
-for path in ./usr/libexec/xscreensaver/lumigram-saver ./usr/share/xscreensaver/config/lumigram-saver.xml; do
+# The screensaver hack, its settings where Debian's xscreensaver looks, and its manual page.
+for path in ./usr/libexec/xscreensaver/lumigram-saver ./usr/share/xscreensaver/config/lumigram-saver.xml \
+    ./usr/share/man/man6/lumigram-saver.6.gz; do
     if ! dpkg-deb -c "$deb" | grep -q " $path\$"; then
         echo "FAIL: the package lacks $path"
         status=1

@@ -10,15 +10,19 @@ constexpr int MaxTicks = 1000;
 
 } // namespace
 
-void HeadlessFormTest::SetUp() {
+TJForm* StartProgram(THeadlessDocument& document) {
     FirstPaintDone = 0;
-    Document.RunProgram([] {
+    document.RunProgram([] {
         TApplication* app = TApplication::Instance();
         app->Initialize();
         app->CreateForm(JForm);
         app->Run();
     });
-    Form.reset(JForm);
+    return JForm;
+}
+
+void HeadlessFormTest::SetUp() {
+    Form.reset(StartProgram(Document));
     ASSERT_NE(Form, nullptr);
     ASSERT_TRUE(Document.Record.Started);
 }

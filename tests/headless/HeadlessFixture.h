@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+// The program's main on `document`, as the page runs it: the main form it
+// made, which the caller owns.
+TJForm* StartProgram(THeadlessDocument& document);
+
 // The real main form in its browser build, started on a headless document of
 // 800 x 600 CSS pixels as main starts it, with the helpers the tests share.
 // Every event goes through the page as the user's would.

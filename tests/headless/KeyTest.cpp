@@ -170,7 +170,9 @@ TEST_F(KeyTest, EveryShortcutOfTheTableReachesItsHandler) {
     for (const TKeyBinding& k : Form->KeyBindings()) {
         EXPECT_TRUE(bound.insert({k.Ctrl, k.Shift, k.Key}).second) << k.Key << " bound twice";
     }
-    EXPECT_EQ(bound.size(), Shortcuts().size());
+    // The table's keys, and the page's own F for the show.
+    EXPECT_EQ(bound.size(), Shortcuts().size() + 1);
+    EXPECT_TRUE(bound.contains({false, false, "f"}));
     for (const TShortcut& row : Shortcuts()) {
         SCOPED_TRACE(row.Keys);
         if (std::string(row.Keys) == "Ctrl+Q") {

@@ -32,6 +32,7 @@ CANVAS_DIGEST = """(() => {
     for (const w of words) { h = Math.imul(h ^ w, 16777619) >>> 0; }
     return c.width + 'x' + c.height + ':' + h;
 })()"""
+SHOWN = "(s => s !== null && !s.hidden)(document.getElementById('show'))"
 MENU_ITEMS = """Array.from(document.querySelectorAll('#pagemenu[role=menu] [role=menuitem]'))
     .map(e => e.textContent)"""
 MENU_FOCUS = """(() => { const items = Array.from(document.querySelectorAll('#pagemenu [role=menuitem]'));
@@ -203,12 +204,18 @@ def check_menu_commands(page, url, failures):
         tap_item(page, "Start or stop recording")
         if wait_for_file(folder, ".webm") is None:
             failures.add("menu: recording downloaded no lumigram-*.webm")
+        long_press(page, at)
+        tap_item(page, "Full-screen show")
+        page.wait_for(SHOWN, TIMEOUT)
+        tap(page, at, 1)
+        page.wait_for(f"!{SHOWN}", TIMEOUT)
     except cdp.ProtocolError as e:
         failures.add(f"menu: {e}")
     finally:
         shutil.rmtree(folder, ignore_errors=True)
     if not any(m.startswith("menu") for m in failures.messages):
-        print("ok: the long-press menu saves, copies and records")
+        print("ok: the long-press menu saves, copies, records and starts the show, "
+              "which a tap ends")
 
 
 def main():

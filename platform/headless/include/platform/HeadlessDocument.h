@@ -57,6 +57,24 @@ struct TCanvasPixels {
     friend bool operator==(const TCanvasPixels&, const TCanvasPixels&) = default;
 };
 
+// An HTML canvas's device pixels, as the program's blits left them.
+class THeadlessCanvas {
+  public:
+    // Given a size it is cleared; with no alpha channel it reads as black.
+    void Size(int deviceWidth, int deviceHeight);
+    // As putImageData: the part of the w x h block that lies on the canvas,
+    // which it returns (empty for none).
+    TRect Blit(const std::uint8_t* rgba, int x, int y, int w, int h);
+    [[nodiscard]] TCanvasPixels Pixels() const;
+    [[nodiscard]] int Width() const { return W; }
+    [[nodiscard]] int Height() const { return H; }
+
+  private:
+    int W = 0;
+    int H = 0;
+    std::vector<std::uint8_t> Rgba;
+};
+
 // The page's own settings and what it was asked to say or keep.
 struct TDocumentRecord {
     std::string Caption;
@@ -95,6 +113,9 @@ struct TDocumentRecord {
     int DroppedRecordings = 0;
     bool RecordingMark = false;
     TPoint RecordingMarkAt;
+    // The show's canvas over the page: shown now, and how often opened.
+    bool ShowOpen = false;
+    int ShowsOpened = 0;
 };
 
 // The browser window the page is shown in.
@@ -104,6 +125,10 @@ struct TBrowserWindow {
     double DevicePixelRatio = 1.0;
     int ScreenWidth = 1024;
     int ScreenHeight = 768;
+    // The page's address ends in "?show".
+    bool AddressAsksShow = false;
+    // What the page's random numbers give the show for a seed.
+    std::uint32_t ShowSeed = 1;
 };
 
 class THeadlessDocument {
@@ -157,15 +182,19 @@ class THeadlessDocument {
     // 0 elsewhere on the form, -1 off the page.
     [[nodiscard]] int ControlAt(int x, int y) const;
     [[nodiscard]] int FocusedId() const { return Focused; }
-    [[nodiscard]] TCanvasPixels Pixels() const;
-    [[nodiscard]] int CanvasWidth() const { return CanvasW; }
-    [[nodiscard]] int CanvasHeight() const { return CanvasH; }
+    [[nodiscard]] TCanvasPixels Pixels() const { return PageCanvas.Pixels(); }
+    [[nodiscard]] int CanvasWidth() const { return PageCanvas.Width(); }
+    [[nodiscard]] int CanvasHeight() const { return PageCanvas.Height(); }
+    // The show's canvas, as last drawn (kept once it is taken away).
+    [[nodiscard]] const THeadlessCanvas& Show() const { return ShowCanvas; }
     // The device rectangles copied to the canvas since the last ForgetBlits().
     [[nodiscard]] const std::vector<TRect>& Blits() const { return BlitRects; }
     void ForgetBlits() { BlitRects.clear(); }
     [[nodiscard]] const std::vector<TDocumentTimer>& Timers() const { return Intervals; }
     [[nodiscard]] bool TimerRunning(int timerId) const;
     [[nodiscard]] const TBrowserWindow& Window() const { return WindowValue; }
+    // What the page's random numbers give the next show for a seed.
+    void SeedShows(std::uint32_t seed) { WindowValue.ShowSeed = seed; }
 
     TDocumentRecord Record;
 
@@ -182,6 +211,10 @@ class THeadlessDocument {
     void AdoptElement(int id, std::string_view element);
     void SizeCanvas(int cssWidth, int cssHeight, int deviceWidth, int deviceHeight);
     void Blit(const std::uint8_t* rgba, int x, int y, int w, int h);
+    void OpenShow(int deviceWidth, int deviceHeight);
+    void SizeShow(int deviceWidth, int deviceHeight);
+    void ShowBlit(const std::uint8_t* rgba, int x, int y, int w, int h);
+    void CloseShow();
     void PostMicrotask() { ++Microtasks; }
     [[nodiscard]] int StartInterval(int timerId, int ms);
     void ClearInterval(int handle);
@@ -203,11 +236,10 @@ class THeadlessDocument {
     std::map<int, TDocumentElement> Elements;
     int Focused = 0;
     int CanvasControl = 0; // the control that adopted the canvas
-    int CanvasW = 0;
-    int CanvasH = 0;
     int CssW = 0;
     int CssH = 0;
-    std::vector<std::uint8_t> Rgba;
+    THeadlessCanvas PageCanvas;
+    THeadlessCanvas ShowCanvas;
     std::vector<TRect> BlitRects;
     std::vector<TDocumentTimer> Intervals;
     int NextHandle = 1;

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@
 
 class TTimer;
 class TPageControl;
+class TPageShow;
+
+// The browser's full screen, as the page hears it change.
+enum class TFullScreen : unsigned char { Entered, Left };
 
 // The window settings of the form resource.
 struct TFormProps {
@@ -99,7 +104,24 @@ class TForm : public TControl, public TPaintCycle, public TFormPage, public TFor
     [[nodiscard]] const std::vector<TKeyBinding>& KeyBindings() const { return Keys.Bindings(); }
     // A key from the page, routed by the core; whether the browser's default
     // is to be prevented.
-    bool KeyEvent(const TKeyEvent& key) { return Keys.Deliver(*this, key); }
+    // While the show runs, any key ends it and reaches nothing else.
+    bool KeyEvent(const TKeyEvent& key);
+    // A pointer event from the page, the show's canvas included: while the
+    // show runs any press ends it, and nothing reaches the form.
+    bool PointerEvent(const TPointerEvent& event);
+
+    // The screensaver's show over the whole window, full screen where the
+    // browser allows it (F, the page's menu, a "?show" address); any key,
+    // click or tap ends it and gives the form back as it was: its page, its
+    // design, its colours and its undo history. Its own timers wait.
+    void StartShow();
+    void EndShow();
+    [[nodiscard]] bool ShowRunning() const { return Show != nullptr; }
+    // Whether a tick of `timer` is to run now: the form's wait for the show.
+    [[nodiscard]] bool TimerMayTick(const TTimer& timer) const;
+    // Leaving full screen (Escape, which the browser keeps for itself there)
+    // ends the show.
+    void FullScreenChanged(TFullScreen state);
 
     // The small red dot at the page's top-left corner while a recording
     // runs, over the canvas, never in it; the page's words follow after the
@@ -132,6 +154,10 @@ class TForm : public TControl, public TPaintCycle, public TFormPage, public TFor
     TPageControl* PageStop;
     TWebMenuView MenuView;
     TKeyRouter Keys;
+    std::unique_ptr<TPageShow> Show;
+    // The address's show starts once, after the first paint.
+    bool AddressShowTaken = false;
+    void TakeAddressShow();
     TPageWords Words;
     TCursor CursorValue = crDefault;
 };
