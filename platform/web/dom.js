@@ -208,6 +208,10 @@ var LumigramDom = (function () {
         }
     }
 
+    function px(n) {
+        return n + "px";
+    }
+
     // The page's rectangle of the canvas as a PNG blob.
     function pictureBlob(x, y, w, h, done) {
         var picture = document.createElement("canvas");
