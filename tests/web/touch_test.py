@@ -229,13 +229,14 @@ LEAST_SIDE = 24 - 1e-3
 
 
 def use_pointer(page, size, pointer):
+    """A screen whose main pointer is a finger's ("coarse") or a mouse's:
+    chromium's touch emulation makes it coarse, which an emulated media
+    feature does not undo."""
     page.send("Emulation.setDeviceMetricsOverride",
               {"width": size[0], "height": size[1], "deviceScaleFactor": 1,
                "mobile": pointer == "coarse"})
     page.send("Emulation.setTouchEmulationEnabled",
               {"enabled": pointer == "coarse", "maxTouchPoints": 5})
-    page.send("Emulation.setEmulatedMedia",
-              {"features": [{"name": "pointer", "value": pointer}]})
 
 
 def tap_control(page, name):
@@ -311,13 +312,14 @@ def check_mouse_layout_kept(page, url, failures):
     """With a mouse, a viewport of a phone's size keeps the desktop's column."""
     for size in FINGER_VIEWPORTS:
         boxes = mouse_boxes(page, url, size)
+        if page.evaluate("matchMedia('(pointer: coarse)').matches"):
+            failures.add(f"mouse at {size}: the emulated screen's pointer is coarse")
         column = {b[0]: b for b in boxes}
         quit_, swatch = column["QuitButton"], column["redLabel"]
         # The desktop's column: the palette under the buttons, at the right.
         if not (swatch[2] > quit_[4] and swatch[1] < quit_[3] + 30
                 and quit_[1] > size[0] * 0.55):
             failures.add(f"mouse at {size}: the column is not the desktop's: {quit_}, {swatch}")
-    page.send("Emulation.setEmulatedMedia", {"features": []})
     if not any(m.startswith("mouse") for m in failures.messages):
         print("ok: with a mouse the column stays the desktop's at every viewport")
 
