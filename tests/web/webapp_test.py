@@ -147,9 +147,9 @@ ROUNDS = [[], ["ChooseButton", "BoxCirc"], ["ChooseButton", "HexCirc"],
 def load_small(page, url, width, height, ratio, touch):
     page.send("Emulation.setDeviceMetricsOverride", {"width": width, "height": height,
                                                      "deviceScaleFactor": ratio, "mobile": touch})
-    page.send("Emulation.setTouchEmulationEnabled", {"enabled": touch, "maxTouchPoints": 1})
-    # Touch emulation makes the main pointer coarse too; the mouse stays it.
-    page.send("Emulation.setEmulatedMedia", {"features": [{"name": "pointer", "value": "fine"}]})
+    # Touch events reach the page without touch emulation, which would make
+    # the main pointer a finger's; here the mouse stays it.
+    page.send("Emulation.setTouchEmulationEnabled", {"enabled": False})
     page.evaluate("window.staleTestPage = true")
     page.navigate(url)
     page.wait_for(bt.IDLE, TIMEOUT)
