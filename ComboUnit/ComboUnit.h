@@ -177,6 +177,12 @@ class TJForm : public TForm, public TFigure, public Ui_TJForm {
     [[nodiscard]] TRect PageDeviceRect() const;
 
     void ChooseDesign(TDesign design, TPanel* toolPanel);
+    void FitForFinger(TPointer pointer);
+    [[nodiscard]] int SwatchSide() const { return redLabel->Width(); }
+    // The bunch button's place and height in the resource, before a finger
+    // grows it.
+    int All1Top = 0;
+    int All1Height = 0;
     // The page and chrome as the last FormResize laid them out.
     [[nodiscard]] const TPageLayout& PageLayout() const { return *this; }
 

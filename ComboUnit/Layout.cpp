@@ -4,6 +4,8 @@
 #include "drawing/Palette.h"
 #include "platform/core/DeviceScale.h"
 
+#include <algorithm>
+
 namespace {
 
 template <class Control> void Place(Control* c, TPoint at) {
@@ -13,6 +15,11 @@ template <class Control> void Place(Control* c, TPoint at) {
 
 TExtent ExtentOf(const TPanel* p) {
     return {p->Width(), p->Height()};
+}
+
+// A finger's larger controls take a small screen's room in a folded column.
+TArrangement ArrangementFor(TPointer pointer) {
+    return pointer == TPointer::Coarse ? TArrangement::Block : TArrangement::Column;
 }
 
 } // namespace
@@ -47,10 +54,12 @@ void TJForm::FormResize() {
     const TRect area = LaidOutArea(ClientWidth(), ClientHeight(), PageScale());
     const TLayout layout =
         LayOut({Width() - ClientWidth() + area.Right, area.Bottom, ExtentOf(ButtonPanel),
-                reverseLabel->Height(), ExtentOf(ChoosePanel), ExtentOf(AboutPanel)});
+                reverseLabel->Height(), ExtentOf(ChoosePanel), ExtentOf(AboutPanel),
+                ArrangementFor(Pointer())});
     static_cast<TPageLayout&>(*this) = layout.Page;
     const TControlLayout& c = layout.Controls;
     ButtonPanel->SetLeft(c.ButtonPanelLeft);
+    ButtonPanel->SetTop(c.ButtonPanelTop);
     Place(reverseLabel, c.ReverseLabel);
     Place(CLRLabel, c.CLRLabel);
     for (int i = 0; i < SwatchCount; ++i) {
@@ -61,8 +70,9 @@ void TJForm::FormResize() {
     Place(AboutPanel, c.AboutPanel);
     for (TPanel* panel : {CBoxPanel, CHexPanel, CAll1Panel, CTri2Panel}) {
         panel->SetLeft(c.ToolPanelLeft);
+        panel->SetTop(c.ToolPanelTop);
     }
-    CTri2Panel->SetTop(c.Tri2PanelTop);
+    FitForFinger(Pointer());
 
     ComputeSquares();
     ComputeHexagons();
@@ -76,6 +86,21 @@ void TJForm::FormResize() {
     Timer2->SetEnabled(false);
     Timer2->Tag = 0;
     Invalidate();
+}
+
+// With a finger, no control is smaller than a swatch, so the form shown at
+// the least scale a swatch allows keeps every control a finger's target: the
+// one shorter button grows about its middle.
+void TJForm::FitForFinger(TPointer pointer) {
+    if (All1Height == 0) {
+        All1Top = All1Button->Top();
+        All1Height = All1Button->Height();
+    }
+    const int side = SwatchSide();
+    SetSmallestTarget(side);
+    const int grow = pointer == TPointer::Coarse ? std::max(0, side - All1Height) : 0;
+    All1Button->SetTop(All1Top - grow / 2);
+    All1Button->SetHeight(All1Height + grow);
 }
 
 void TJForm::HideToolPanels() {

@@ -8,6 +8,13 @@ struct TExtent {
     int Height = 0;
 };
 
+// Where the column of controls goes: at the right edge, as tall as the
+// window (the desktop's), or folded into a block of two columns, the buttons
+// beside the palette, which sits below the page in a portrait window and
+// beside it in a landscape one, for a finger's larger controls on a small
+// screen.
+enum class TArrangement { Column, Block };
+
 struct TLayoutSizes {
     int OuterWidth = 0; // of the window, with its frame
     int ClientHeight = 0;
@@ -15,6 +22,7 @@ struct TLayoutSizes {
     int ReverseLabelHeight = 0;
     TExtent ChoosePanel;
     TExtent AboutPanel;
+    TArrangement Arrangement = TArrangement::Column;
 };
 
 // Where the page and the chrome round it lie, in client pixels.
@@ -31,12 +39,13 @@ struct TPageLayout {
 // Where the controls of the column and the panels on the page go.
 struct TControlLayout {
     int ButtonPanelLeft = 0;
+    int ButtonPanelTop = 0;
     TPoint ReverseLabel;
     TPoint CLRLabel;
     TPoint ChoosePanel;
     TPoint AboutPanel;
     int ToolPanelLeft = 0;
-    int Tri2PanelTop = 0; // the other tool panels keep their own top
+    int ToolPanelTop = 0;
 };
 
 struct TLayout {

@@ -5,6 +5,7 @@
 #include "platform/core/PageMenu.h"
 #include "platform/core/PageStop.h"
 #include "platform/core/PointerRouter.h"
+#include "platform/core/TouchTargets.h"
 
 #include <functional>
 #include <string>
@@ -45,8 +46,18 @@ class TFormPage {
         const TRect page = PageBox();
         Menu.Open({page.Left, page.Top});
     }
+    // The pointer the screen has, which the form's layout follows: the
+    // desktop's is always fine.
+    [[nodiscard]] TPointer Pointer() const { return PointerValue; }
+    // The least factor the form may be shown at, for the pointer it has.
+    [[nodiscard]] double LeastShownScale() const {
+        return ::LeastShownScale(PointerValue, SmallestTarget);
+    }
 
   protected:
+    void SetPointer(TPointer pointer) { PointerValue = pointer; }
+    // The side of the form's smallest control, as its layout sets it.
+    void SetSmallestTarget(int side) { SmallestTarget = side; }
     // The page's control, made by the front end's form.
     void SetPageStop(TPageStop& stop) { Stop = &stop; }
     // The form's layout ran (its resize handler returned): the page's control
@@ -63,4 +74,6 @@ class TFormPage {
     TPageStop* Stop = nullptr;
     TPointerRouter Pointers;
     TPageMenu Menu;
+    TPointer PointerValue = TPointer::Fine;
+    int SmallestTarget = 0;
 };

@@ -44,11 +44,24 @@ void THeadlessDocument::RunProgram(const std::function<void()>& main) {
     EndTask();
 }
 
+void THeadlessDocument::SendViewport() {
+    lumigram_viewport(WindowValue.Width, WindowValue.Height, WindowValue.DevicePixelRatio, 0, 0,
+                      WindowValue.Pointer == TPointer::Coarse ? 1 : 0);
+}
+
+void THeadlessDocument::UsePointer(TPointer pointer) {
+    WindowValue.Pointer = pointer;
+    if (Record.Started) {
+        SendViewport();
+    }
+    EndTask();
+}
+
 // The page script's start: the mouse and the keyboard are listened to from
 // here on, and the program hears the window's size at once.
 void THeadlessDocument::Start() {
     Record.Started = true;
-    lumigram_viewport(WindowValue.Width, WindowValue.Height, WindowValue.DevicePixelRatio, 0, 0);
+    SendViewport();
 }
 
 void THeadlessDocument::Resize(int width, int height, double devicePixelRatio) {
@@ -57,7 +70,7 @@ void THeadlessDocument::Resize(int width, int height, double devicePixelRatio) {
     WindowValue.DevicePixelRatio = devicePixelRatio;
     Find(0)->Box = {0, 0, width, height};
     if (Record.Started) {
-        lumigram_viewport(width, height, devicePixelRatio, 0, 0);
+        SendViewport();
     }
     EndTask();
 }

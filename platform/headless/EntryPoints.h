@@ -4,7 +4,7 @@
 // (platform/web/Exports.cpp), for the headless document to call the same way.
 extern "C" {
 void lumigram_viewport(int width, int height, double devicePixelRatio, int deviceWidth,
-                       int deviceHeight);
+                       int deviceHeight, int coarse = 0);
 int lumigram_pointer_event(const char* type, int pointerId, const char* pointerType, int button,
                            int shift, double x, double y, double timeStamp = 0);
 int lumigram_wheel(double deltaX, double deltaY, int shift, double x, double y);

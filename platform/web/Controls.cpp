@@ -149,6 +149,11 @@ void TControl::SetTop(int top) {
     PlaceElement();
 }
 
+void TControl::SetHeight(int height) {
+    Bounds.Bottom = Bounds.Top + height;
+    PlaceElement();
+}
+
 void TControl::PlaceElement() {
     Dom::Place(IdValue, Bounds.Left, Bounds.Top, Width(), Height());
 }

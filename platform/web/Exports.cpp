@@ -85,11 +85,20 @@ template <class Handler> void Deliver(Handler&& handler) {
 
 extern "C" {
 
+// `coarse` is 1 where the screen's pointer is a finger.
 EMSCRIPTEN_KEEPALIVE void lumigram_viewport(int width, int height, double devicePixelRatio,
-                                            int deviceWidth, int deviceHeight) {
+                                            int deviceWidth, int deviceHeight, int coarse) {
+    const TPointer pointer = coarse != 0 ? TPointer::Coarse : TPointer::Fine;
     Deliver([&](TForm& form) {
-        form.ViewportChanged(width, height, devicePixelRatio, deviceWidth, deviceHeight);
+        form.ViewportChanged(width, height, devicePixelRatio, deviceWidth, deviceHeight, pointer);
     });
+}
+
+// The least factor the form may be shown at (0 for none), as its last layout
+// left it.
+EMSCRIPTEN_KEEPALIVE double lumigram_least_scale() {
+    const TForm* form = MainForm();
+    return form != nullptr ? form->LeastShownScale() : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int lumigram_largest_side(double devicePixelRatio) {

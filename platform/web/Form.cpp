@@ -101,8 +101,9 @@ int TForm::LargestClientSide(double devicePixelRatio) {
 
 // `deviceWidth` x `deviceHeight` is the canvas's size in the screen's pixels
 // where the browser says it (0 where it does not).
+// A change of pointer alone lays the form out again.
 void TForm::ViewportChanged(int width, int height, double devicePixelRatio, int deviceWidth,
-                            int deviceHeight) {
+                            int deviceHeight, TPointer pointer) {
     // The window the show fills is not the form's: the form keeps its page.
     if (Show) {
         Show->FitWindow();
@@ -110,9 +111,10 @@ void TForm::ViewportChanged(int width, int height, double devicePixelRatio, int 
     }
     const TPageSize size =
         PageSizeFor(width, height, devicePixelRatio, {deviceWidth, deviceHeight});
-    if (HasPage() && size == PageSize()) {
+    if (HasPage() && size == PageSize() && pointer == Pointer()) {
         return;
     }
+    SetPointer(pointer);
     RebuildPage(size);
     if (OnResize) {
         OnResize();

@@ -67,7 +67,7 @@ function(lumigram_front_end_program target)
     set(pre_js ${scripts})
     list(TRANSFORM pre_js PREPEND "SHELL:--pre-js ")
     target_link_options(${target} PRIVATE ${pre_js}
-        "-sEXPORTED_FUNCTIONS=_main,_lumigram_viewport,_lumigram_largest_side,_lumigram_pointer_event,_lumigram_wheel,_lumigram_focus,_lumigram_click,_lumigram_tick,_lumigram_paint_cycle,_lumigram_busy,_lumigram_key_event,_lumigram_menu_pick,_lumigram_recording_buffer,_lumigram_seekable_recording,_lumigram_seekable_recording_data,_lumigram_recording_done,_lumigram_full_screen"
+        "-sEXPORTED_FUNCTIONS=_main,_lumigram_viewport,_lumigram_largest_side,_lumigram_least_scale,_lumigram_pointer_event,_lumigram_wheel,_lumigram_focus,_lumigram_click,_lumigram_tick,_lumigram_paint_cycle,_lumigram_busy,_lumigram_key_event,_lumigram_menu_pick,_lumigram_recording_buffer,_lumigram_seekable_recording,_lumigram_seekable_recording_data,_lumigram_recording_done,_lumigram_full_screen"
         -sEXPORTED_RUNTIME_METHODS=ccall
         -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
         -sFILESYSTEM=0)

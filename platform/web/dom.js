@@ -699,12 +699,15 @@ var LumigramDom = (function () {
                     e.preventDefault();
                 }
             });
+            var finger = window.matchMedia("(pointer: coarse)");
             function viewport() {
+                var coarse = finger.matches ? 1 : 0;
                 LumigramViewport.follow(form, canvas, function (width, height, ratio) {
                     var device = LumigramViewport.devicePixels(width, height, ratio);
-                    _lumigram_viewport(width, height, ratio, device.width, device.height);
-                }, _lumigram_largest_side);
+                    _lumigram_viewport(width, height, ratio, device.width, device.height, coarse);
+                }, _lumigram_largest_side, _lumigram_least_scale);
             }
+            finger.addEventListener("change", viewport);
             document.addEventListener("keydown", function (e) {
                 forwardKey(e, 1);
             });

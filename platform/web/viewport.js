@@ -69,7 +69,10 @@ var LumigramViewport = (function () {
     // Lays the form out for a viewport of width x height CSS pixels and says
     // at what factor it is to be shown. `layOut(w, h, ratio)` lays it out;
     // `largest(ratio)` is the widest page side the form takes at a ratio.
-    function fit(form, width, height, layOut, largest) {
+    // The form is never shown below `least()`, the factor the program's layout
+    // asks for its pointer; where that leaves the viewport too small for the
+    // layout found, the layout takes the viewport's size at that factor.
+    function fit(form, width, height, layOut, largest, least) {
         var r = ratio();
         layOut(width, height, r);
         var box = controlsBox(form);
@@ -86,6 +89,12 @@ var LumigramViewport = (function () {
             return fitsDown(controlsBox(form), h);
         });
         var scale = Math.min(1, width / needWidth, height / needHeight);
+        var floor = Math.min(1, least());
+        if (scale < floor) {
+            scale = floor;
+            needWidth = Math.floor(width / scale);
+            needHeight = Math.floor(height / scale);
+        }
         var most = largest(r * scale);
         var layoutWidth = filled(needWidth, width, scale, most);
         var layoutHeight = filled(needHeight, height, scale, most);
@@ -182,10 +191,10 @@ var LumigramViewport = (function () {
 
     return {
         // Lays out and shows the form for the present viewport.
-        follow: function (form, canvas, layOut, largest) {
+        follow: function (form, canvas, layOut, largest, least) {
             var width = Math.max(0, Math.floor(window.innerWidth));
             var height = Math.max(0, Math.floor(window.innerHeight));
-            show(form, canvas, fit(form, width, height, layOut, largest));
+            show(form, canvas, fit(form, width, height, layOut, largest, least));
         },
         watchRatio: watchRatio,
         watchDevicePixels: watchDevicePixels,

@@ -1,6 +1,7 @@
 #include "figure/Layout.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -24,7 +25,8 @@ TEST(LayOut, RestoredWindow) {
     EXPECT_EQ(l.Controls.ChoosePanel, (TPoint{143, 156}));
     EXPECT_EQ(l.Controls.AboutPanel, (TPoint{159, 182}));
     EXPECT_EQ(l.Controls.ToolPanelLeft, 673);
-    EXPECT_EQ(l.Controls.Tri2PanelTop, 100);
+    EXPECT_EQ(l.Controls.ToolPanelTop, 100);
+    EXPECT_EQ(l.Controls.ButtonPanelTop, 0);
 }
 
 // Swatches sit 30 pixels apart from 3 pixels inside the palette's corner:
@@ -57,6 +59,70 @@ TEST(LayOut, WindowNarrowerThanTheColumn) {
     EXPECT_EQ(l.Controls.ButtonPanelLeft, -134);
     EXPECT_EQ(l.Page.PageRect, (TRect{0, 0, -136, 0}));
     EXPECT_EQ(l.Page.Center, (TPoint{-68, 0}));
+}
+
+TLayoutSizes Folded(int width, int height) {
+    TLayoutSizes s = FormSizes(width, height);
+    s.Arrangement = TArrangement::Block;
+    return s;
+}
+
+// Folded, the buttons and the palette sit side by side: below a portrait page,
+// centred across it, and beside a landscape one at the right edge; the tool
+// panels and the palette's labels keep their places relative to them.
+TEST(LayOut, FoldedColumnBelowAPortraitPageAndBesideALandscapeOne) {
+    struct Case {
+        int Width;
+        int Height;
+        TPoint Panel;
+        TRect Page;
+    };
+    for (const Case& c : {Case{390, 844, {63, 547}, {0, 0, 390, 545}},
+                          Case{844, 390, {580, 0}, {0, 0, 578, 390}}}) {
+        const TLayout l = LayOut(Folded(c.Width, c.Height));
+        const TPoint o{c.Panel.X + 138, c.Panel.Y + 57};
+        EXPECT_EQ((TPoint{l.Controls.ButtonPanelLeft, l.Controls.ButtonPanelTop}), c.Panel);
+        EXPECT_EQ(l.Page.PageRect, c.Page);
+        EXPECT_EQ(l.Page.PaletteOrigin, o);
+        EXPECT_EQ(l.Controls.ReverseLabel, (TPoint{o.X, o.Y - 53}));
+        EXPECT_EQ(l.Controls.CLRLabel, (TPoint{o.X + 70, o.Y - 33}));
+        EXPECT_EQ(l.Page.PalLabel, (TPoint{o.X + 1, o.Y + 126}));
+        EXPECT_EQ(l.Controls.ToolPanelLeft, c.Panel.X + 7);
+        EXPECT_EQ(l.Controls.ToolPanelTop, c.Panel.Y + 100);
+        EXPECT_EQ(l.Page.SwatchPos[0], (TPoint{o.X + 33, o.Y + 93}));
+    }
+}
+
+// Folded, at any window from a phone's to a desktop's that holds the chooser,
+// the column and the panels stay inside the window and the column off the page.
+TEST(LayOut, FoldedColumnInsideTheWindowAndOffThePage) {
+    const TRect buttons{0, 0, 134, 297};
+    const TRect palette{0, -53, 126, 158}; // from the palette's origin
+    const auto moved = [](TRect r, TPoint by) {
+        return TRect{r.Left + by.X, r.Top + by.Y, r.Right + by.X, r.Bottom + by.Y};
+    };
+    for (const auto& [w, h] : {std::pair{390, 844},
+                               {400, 600},
+                               {768, 1024},
+                               {844, 390},
+                               {1024, 768},
+                               {1920, 1080},
+                               {700, 320}}) {
+        const TLayout l = LayOut(Folded(w, h));
+        const TRect window{0, 0, w, h};
+        const TRect parts[] = {
+            moved(buttons, {l.Controls.ButtonPanelLeft, l.Controls.ButtonPanelTop}),
+            moved(palette, l.Page.PaletteOrigin),
+        };
+        for (const TRect& part : parts) {
+            EXPECT_EQ(part.Intersected(window), part) << w << "x" << h;
+            EXPECT_TRUE(part.Intersected(l.Page.PageRect).Empty()) << w << "x" << h;
+        }
+        const TRect chooser = moved({0, 0, 378, 265}, l.Controls.ChoosePanel);
+        const TRect about = moved({0, 0, 346, 212}, l.Controls.AboutPanel);
+        EXPECT_EQ(chooser.Intersected(l.Page.PageRect), chooser) << w << "x" << h;
+        EXPECT_EQ(about.Intersected(l.Page.PageRect), about) << w << "x" << h;
+    }
 }
 
 } // namespace

@@ -218,6 +218,119 @@ def check_menu_commands(page, url, failures):
               "which a tap ends")
 
 
+# Every control's CSS box, and whether it is shown (hidden ones are measured
+# too: a panel that opens later must fit as well).
+CONTROL_BOXES = """Array.from(document.querySelectorAll('#form button, #form [role=button]'))
+    .map(e => { const r = e.getBoundingClientRect();
+        return [e.id, r.left, r.top, r.right, r.bottom,
+                e.checkVisibility({visibilityProperty: true})]; })"""
+# The element a finger at the middle of each shown control lands on.
+LANDS_ON = """Array.from(document.querySelectorAll('#form button, #form [role=button]'))
+    .filter(e => e.checkVisibility({visibilityProperty: true}))
+    .map(e => { const r = e.getBoundingClientRect();
+        const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+        return [e.id, hit === null ? null : (hit.closest('[id]') || hit).id]; })"""
+FINGER_VIEWPORTS = [(320, 480), (390, 844), (768, 1024), (844, 390)]
+# A box's rounding to the screen may take a hair off 24.
+LEAST_SIDE = 24 - 1e-3
+
+
+def use_pointer(page, size, pointer):
+    """A screen whose main pointer is a finger's ("coarse") or a mouse's:
+    chromium's touch emulation makes it coarse, which an emulated media
+    feature does not undo."""
+    page.send("Emulation.setDeviceMetricsOverride",
+              {"width": size[0], "height": size[1], "deviceScaleFactor": 1,
+               "mobile": pointer == "coarse"})
+    page.send("Emulation.setTouchEmulationEnabled",
+              {"enabled": pointer == "coarse", "maxTouchPoints": 5})
+
+
+def tap_control(page, name):
+    at = page.evaluate(f"""(r => [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)])(
+        document.getElementById({name!r}).getBoundingClientRect())""")
+    tap(page, tuple(at), 1)
+
+
+def box_faults(boxes, size):
+    """What is wrong with the controls' boxes: too small, outside the
+    viewport, or two shown ones overlapping."""
+    faults = []
+    for name, left, top, right, bottom, _ in boxes:
+        if right - left < LEAST_SIDE or bottom - top < LEAST_SIDE:
+            faults.append(f"{name} is {right - left:.1f}x{bottom - top:.1f}")
+        if left < 0 or top < 0 or right > size[0] or bottom > size[1]:
+            faults.append(f"{name} at {left:.1f},{top:.1f}-{right:.1f},{bottom:.1f} is cut off")
+    shown = [b for b in boxes if b[5]]
+    for i, a in enumerate(shown):
+        for b in shown[i + 1:]:
+            if a[1] < b[3] and b[1] < a[3] and a[2] < b[4] and b[2] < a[4]:
+                faults.append(f"{a[0]} overlaps {b[0]}")
+    return faults
+
+
+def misses(page):
+    return [f"a tap on {name} lands on {hit}" for name, hit in page.evaluate(LANDS_ON)
+            if hit != name]
+
+
+def check_finger_targets(page, url, failures):
+    """With a finger, every control at least 24 CSS px, inside the viewport,
+    apart from the others and reached by a tap at its middle, the chooser
+    open as well as closed; a tap reaches a swatch and the page."""
+    for size in FINGER_VIEWPORTS:
+        use_pointer(page, size, "coarse")
+        page.evaluate("window.staleTestPage = true")
+        page.navigate(url)
+        page.wait_for(IDLE, TIMEOUT)
+        label = f"targets at {size[0]}x{size[1]}"
+        if not page.evaluate("matchMedia('(pointer: coarse)').matches"):
+            failures.add(f"{label}: the emulated screen has no coarse pointer")
+            continue
+        faults = box_faults(page.evaluate(CONTROL_BOXES), size) + misses(page)
+        before = digest(page)
+        tap_control(page, "redLabel")
+        if digest(page) == before:
+            faults.append("a tap on a swatch changed nothing")
+        hit = page.evaluate("(p => document.elementFromPoint(p[0], p[1]).id)(%s)"
+                            % list(page_point(page)))
+        if hit != "page":
+            faults.append(f"a tap on the page lands on {hit}")
+        tap_control(page, "ChooseButton")
+        faults += [f"chooser open: {f}" for f in
+                   box_faults(page.evaluate(CONTROL_BOXES), size) + misses(page)]
+        for fault in faults:
+            failures.add(f"{label}: {fault}")
+    if not any(m.startswith("targets") for m in failures.messages):
+        print("ok: with a finger every control is 24 CSS px or more, apart, inside the viewport")
+
+
+# The controls' boxes with a mouse, rounded to a tenth of a pixel.
+def mouse_boxes(page, url, size):
+    use_pointer(page, size, "fine")
+    page.evaluate("window.staleTestPage = true")
+    page.navigate(url)
+    page.wait_for(IDLE, TIMEOUT)
+    return [[round(v, 1) if isinstance(v, float) else v for v in box]
+            for box in page.evaluate(CONTROL_BOXES)]
+
+
+def check_mouse_layout_kept(page, url, failures):
+    """With a mouse, a viewport of a phone's size keeps the desktop's column."""
+    for size in FINGER_VIEWPORTS:
+        boxes = mouse_boxes(page, url, size)
+        if page.evaluate("matchMedia('(pointer: coarse)').matches"):
+            failures.add(f"mouse at {size}: the emulated screen's pointer is coarse")
+        column = {b[0]: b for b in boxes}
+        quit_, swatch = column["QuitButton"], column["redLabel"]
+        # The desktop's column: the palette under the buttons, at the right.
+        if not (swatch[2] > quit_[4] and swatch[1] < quit_[3] + 30
+                and quit_[1] > size[0] * 0.55):
+            failures.add(f"mouse at {size}: the column is not the desktop's: {quit_}, {swatch}")
+    if not any(m.startswith("mouse") for m in failures.messages):
+        print("ok: with a mouse the column stays the desktop's at every viewport")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
@@ -228,7 +341,8 @@ def main():
     browser = cdp.Browser()
     try:
         page = cdp.Page(browser)
-        for check in (check_menu_commands, check_menu_keys, check_taps):
+        for check in (check_finger_targets, check_mouse_layout_kept, check_menu_commands,
+                      check_menu_keys, check_taps):
             try:
                 check(page, url, failures)
             except cdp.ProtocolError as e:

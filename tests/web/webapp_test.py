@@ -22,8 +22,10 @@ import png  # noqa: E402
 
 MAIN = bt.MAIN_SIZE
 TIMEOUT = bt.TIMEOUT
-# Width, height, device pixel ratio, touch: the smallest, a phone, a small
-# window, and a 1024 x 768 window at 200% zoom.
+# Width, height, device pixel ratio, touch: the smallest, a phone-sized touch
+# screen whose main pointer is a mouse (a laptop's), a small window, and a
+# 1024 x 768 window at 200% zoom. A finger's screen has a layout of its own
+# (touch_test.py).
 SMALL_VIEWPORTS = [(100, 100, 1, False), (390, 844, 3, True), (640, 480, 1, False),
                    (512, 384, 2, False)]
 CANVAS = "document.getElementById('page')"
@@ -145,7 +147,9 @@ ROUNDS = [[], ["ChooseButton", "BoxCirc"], ["ChooseButton", "HexCirc"],
 def load_small(page, url, width, height, ratio, touch):
     page.send("Emulation.setDeviceMetricsOverride", {"width": width, "height": height,
                                                      "deviceScaleFactor": ratio, "mobile": touch})
-    page.send("Emulation.setTouchEmulationEnabled", {"enabled": touch, "maxTouchPoints": 1})
+    # Touch events reach the page without touch emulation, which would make
+    # the main pointer a finger's; here the mouse stays it.
+    page.send("Emulation.setTouchEmulationEnabled", {"enabled": False})
     page.evaluate("window.staleTestPage = true")
     page.navigate(url)
     page.wait_for(bt.IDLE, TIMEOUT)

@@ -2,6 +2,7 @@
 
 #include "canvas/Types.h"
 #include "platform/core/Input.h"
+#include "platform/core/TouchTargets.h"
 
 #include <cstdint>
 #include <functional>
@@ -123,6 +124,8 @@ struct TBrowserWindow {
     int Width = 800;
     int Height = 600;
     double DevicePixelRatio = 1.0;
+    // A finger's screen (a coarse pointer) or a mouse's.
+    TPointer Pointer = TPointer::Fine;
     int ScreenWidth = 1024;
     int ScreenHeight = 768;
     // The page's address ends in "?show".
@@ -147,6 +150,9 @@ class THeadlessDocument {
 
     // The user's events, each one browser task.
     void Resize(int width, int height, double devicePixelRatio);
+    // The screen's pointer changes (a tablet's keyboard and touchpad come
+    // and go).
+    void UsePointer(TPointer pointer);
     // A click at client pixel (x, y), with the modifiers held: the control
     // there takes it, else the canvas takes the mouse's pointer down and up;
     // the focus stays where it was.
@@ -223,6 +229,7 @@ class THeadlessDocument {
     void ShowEnded(std::string_view message);
 
   private:
+    void SendViewport();
     // Runs the posted microtasks, as the browser does at the end of a task.
     void EndTask();
     [[nodiscard]] TDocumentElement* Find(int id);

@@ -22,6 +22,7 @@ template <class Widget> class TControlOf : public Widget {
     [[nodiscard]] int Height() const { return this->height(); }
     void SetLeft(int left) { this->move(left, this->y()); }
     void SetTop(int top) { this->move(this->x(), top); }
+    void SetHeight(int height) { this->resize(this->width(), height); }
 
     // Right and bottom exclusive.
     [[nodiscard]] TRect BoundsRect() const {

@@ -55,6 +55,7 @@ class TControl {
     [[nodiscard]] int Height() const { return Bounds.Bottom - Bounds.Top; }
     void SetLeft(int left);
     void SetTop(int top);
+    void SetHeight(int height);
     // Right and bottom exclusive.
     [[nodiscard]] TRect BoundsRect() const { return Bounds; }
 

@@ -84,9 +84,9 @@ class TForm : public TControl, public TPaintCycle, public TFormPage, public TFor
 
     // From the page: the viewport's size in CSS pixels and the screen's
     // device pixel ratio, with the canvas's device size where the browser
-    // measured it.
+    // measured it, and the pointer the screen has.
     void ViewportChanged(int width, int height, double devicePixelRatio, int deviceWidth = 0,
-                         int deviceHeight = 0);
+                         int deviceHeight = 0, TPointer pointer = TPointer::Fine);
     // The largest page (canvas/PageMemory.h) bounds the canvas, so a bad
     // report cannot ask for more memory than a tab has.
     // The widest client side of a page at that ratio.
