@@ -43,7 +43,7 @@ openbox fluxbox icewm xfwm4 fvwm3 marco mate-settings-daemon-common i3-wm xwayla
 dbus at-spi2-core python3-pyatspi
 desktop-file-utils appstream weston qt6-wayland
 clang libclang-rt-14-dev
-emscripten nodejs chromium
+emscripten nodejs chromium ffmpeg
 xscreensaver
 "
 
@@ -66,7 +66,7 @@ emscripten python3
 
 # Debian's emscripten runs on Node.js; the page is served by Python's server.
 WEB_PACKAGES="
-emscripten nodejs librsvg2-bin ffmpeg
+emscripten nodejs librsvg2-bin
 python3
 "
 

@@ -494,7 +494,7 @@ def check_recording_seekable(data, name, last_block_ms, span_s, failures):
     import tempfile
     import webm
     if shutil.which("ffprobe") is None or shutil.which("ffmpeg") is None:
-        failures.add("Ctrl+R: ffprobe and ffmpeg are needed (scripts/install-deps.sh web)")
+        failures.add("Ctrl+R: ffprobe and ffmpeg are needed (scripts/install-deps.sh test)")
         return
     try:
         children = webm.segment_children(data)
