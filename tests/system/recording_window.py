@@ -127,13 +127,14 @@ def run(program, wm):
         # for the next run's dialog, and the toolkit's dialog a file of its own.
         kept = os.path.join(s.env.get("XDG_CONFIG_HOME", os.path.join(home, ".config")),
                             "lumigram.conf")
+        # The folder is kept once the recording is in place, a moment later.
+        expected = f"last-folder={os.path.dirname(saved[0])}\n"
+        if poll(lambda: read_text(kept) == expected, 20) is not True:
+            raise Failure(f"{kept} does not name the folder of {saved[0]}: {read_text(kept)!r}")
         others = [p for p in set(files_under(home)) - before
                   if p not in (saved[0], kept) and not p.endswith("QtProject.conf")]
         if others:
             raise Failure(f"files left behind: {others}")
-        with open(kept, encoding="utf-8") as f:
-            if f.read() != f"last-folder={os.path.dirname(saved[0])}\n":
-                raise Failure(f"{kept} does not name the folder of {saved[0]}")
         # In the normal state the form asks for its home size again (800 x
         # 600) after a resize from outside; either size is its own.
         left, right, top, bottom = s.frame_extents(wid)
@@ -142,6 +143,14 @@ def run(program, wm):
         if size not in (NEW_SIZE, home_size):
             raise Failure(f"the window is {size[0]}x{size[1]} after the resize to {NEW_SIZE}")
         print(f"ok: the window goes on at {size[0]}x{size[1]}")
+
+
+def read_text(path):
+    try:
+        with open(path, encoding="utf-8") as f:
+            return f.read()
+    except OSError:
+        return None
 
 
 def main():
