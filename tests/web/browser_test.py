@@ -110,6 +110,31 @@ class Failures:
         self.messages.append(message)
 
 
+def run_page_checks(site, failures, checks, passed):
+    """Serves the site and runs each check(page, url, failures) in one
+    browser, a protocol error a failure of its check, then the page's console
+    errors; prints `passed` and gives 0 when nothing failed."""
+    server, url = serve(site)
+    browser = cdp.Browser()
+    try:
+        page = cdp.Page(browser)
+        for check in checks:
+            try:
+                check(page, url, failures)
+            except cdp.ProtocolError as e:
+                failures.add(f"{check.__name__}: {e}")
+        for error in page.errors():
+            failures.add("console: " + error)
+    finally:
+        browser.close()
+        server.shutdown()
+    if failures.messages:
+        print(f"{len(failures.messages)} failures; browser images in {failures.folder}")
+        return 1
+    print(passed)
+    return 0
+
+
 def compare_page(page, reference, label, failures):
     width, height, expected = read_ppm(reference)
     got = page.evaluate(READ_CANVAS)

@@ -114,23 +114,11 @@ def main():
     args = parser.parse_args()
     if not os.path.exists(os.path.join(args.site, "lumigram.wasm")):
         sys.exit(f"no page in {args.site}: build the web preset (cmake --build --preset web)")
-    server, url = bt.serve(args.site)
     failures = bt.Failures(args.failures)
-    browser = cdp.Browser()
-    try:
-        page = cdp.Page(browser)
-        check_address_starts_it(page, url, args.reference, failures)
-        check_key_starts_it(page, url, args.reference, failures)
-        for error in page.errors():
-            failures.add("console: " + error)
-    finally:
-        browser.close()
-        server.shutdown()
-    if failures.messages:
-        print(f"{len(failures.messages)} failures; browser images in {args.failures}")
-        return 1
-    print("the show starts, runs and ends as it should")
-    return 0
+    checks = [lambda page, url, failures, check=check: check(page, url, args.reference, failures)
+              for check in (check_address_starts_it, check_key_starts_it)]
+    return bt.run_page_checks(args.site, failures, checks,
+                              "the show starts, runs and ends as it should")
 
 
 if __name__ == "__main__":

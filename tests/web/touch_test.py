@@ -336,27 +336,10 @@ def main():
     parser.add_argument("--site", required=True)
     parser.add_argument("--failures", required=True)
     args = parser.parse_args()
-    server, url = browser_test.serve(args.site)
     failures = browser_test.Failures(args.failures)
-    browser = cdp.Browser()
-    try:
-        page = cdp.Page(browser)
-        for check in (check_finger_targets, check_mouse_layout_kept, check_menu_commands,
-                      check_menu_keys, check_taps):
-            try:
-                check(page, url, failures)
-            except cdp.ProtocolError as e:
-                failures.add(f"{check.__name__}: {e}")
-        for error in page.errors():
-            failures.add("console: " + error)
-    finally:
-        browser.close()
-        server.shutdown()
-    if failures.messages:
-        print(f"{len(failures.messages)} failures")
-        return 1
-    print("all as expected")
-    return 0
+    return browser_test.run_page_checks(
+        args.site, failures, (check_finger_targets, check_mouse_layout_kept, check_menu_commands,
+                              check_menu_keys, check_taps), "all as expected")
 
 
 if __name__ == "__main__":
